@@ -1,0 +1,10 @@
+# Third-party libraries, found through pkg-config so that the installed
+# package config can find them again the same way.
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+pkg_check_modules(VELMORA_FREETYPE REQUIRED IMPORTED_TARGET GLOBAL freetype2)
+pkg_check_modules(VELMORA_FONTCONFIG REQUIRED IMPORTED_TARGET GLOBAL fontconfig)
+pkg_check_modules(VELMORA_JPEG REQUIRED IMPORTED_TARGET GLOBAL libjpeg)
+pkg_check_modules(VELMORA_PNG REQUIRED IMPORTED_TARGET GLOBAL libpng)
+pkg_check_modules(VELMORA_PIXMAN REQUIRED IMPORTED_TARGET GLOBAL pixman-1)
+pkg_check_modules(VELMORA_SDL2 REQUIRED IMPORTED_TARGET GLOBAL sdl2)

@@ -1,0 +1,58 @@
+# velmora_add_library(NAME DEPS dep...)
+#   One static library per layer folder, made of every .cpp in the folder and
+#   its sub-folders. Headers are included from the project root
+#   ("platform/base/TObject.h", "foundation/qConst.h").
+set(VELMORA_LIBRARIES "" CACHE INTERNAL "")
+set(VELMORA_WARNINGS -Wall -Wextra)
+
+function(velmora_add_library name)
+  cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS
+    ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.c)
+  if(NOT sources)
+    # A layer with headers only so far still links.
+    set(sources ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
+  endif()
+  add_library(${name} STATIC ${sources})
+  add_library(Velmora::${name} ALIAS ${name})
+  target_include_directories(${name} PUBLIC
+    $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}>
+    $<BUILD_INTERFACE:${PROJECT_BINARY_DIR}/generated>
+    $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}/velmora>)
+  target_compile_options(${name} PRIVATE ${VELMORA_WARNINGS})
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
+  set_target_properties(${name} PROPERTIES EXPORT_NAME ${name})
+  file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  set_property(GLOBAL APPEND PROPERTY VELMORA_HEADER_DIRS ${rel})
+  set(VELMORA_LIBRARIES ${VELMORA_LIBRARIES} ${name} CACHE INTERNAL "")
+endfunction()
+
+# velmora_add_test(NAME SOURCES file... DEPS dep...)
+#   A GoogleTest executable whose cases each become a ctest test. Tests run
+#   with the headless backend and with the test data folder in
+#   VELMORA_TEST_DATA.
+function(velmora_add_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_compile_options(${name} PRIVATE ${VELMORA_WARNINGS})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
+  target_compile_definitions(${name} PRIVATE
+    VELMORA_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+    VELMORA_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data")
+  gtest_discover_tests(${name}
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "VELMORA_BACKEND=headless"
+    TEST_PREFIX "${name}.")
+endfunction()
+
+# velmora_add_subdirectories() adds every sub-folder that has a CMakeLists.txt.
+macro(velmora_add_subdirectories)
+  file(GLOB _children RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  list(SORT _children)
+  foreach(_child IN LISTS _children)
+    if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${_child}
+       AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${_child}/CMakeLists.txt)
+      add_subdirectory(${_child})
+    endif()
+  endforeach()
+endmacro()
