@@ -56,3 +56,18 @@ macro(velmora_add_subdirectories)
     endif()
   endforeach()
 endmacro()
+
+# velmora_add_tests_in_folder(DEPS dep... [SUPPORT file...])
+#   Every *Test.cpp in the current folder becomes its own test executable
+#   test_<folder>_<stem>, so that test files can be added without touching
+#   this list. SUPPORT files (fixtures, helpers) are compiled into each.
+function(velmora_add_tests_in_folder)
+  cmake_parse_arguments(ARG "" "" "DEPS;SUPPORT" ${ARGN})
+  file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*Test.cpp)
+  file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
+  string(REPLACE "/" "_" prefix ${rel})
+  foreach(src IN LISTS tests)
+    get_filename_component(stem ${src} NAME_WE)
+    velmora_add_test(test_${prefix}_${stem} SOURCES ${src} ${ARG_SUPPORT} DEPS ${ARG_DEPS})
+  endforeach()
+endfunction()
