@@ -65,8 +65,7 @@ TBmpInfo ReadBmpInfo(std::span<const uint8_t> data, const String& sourceName);
 
 // Decodes a whole BMP file image. A zero width or height gives an empty
 // image; an empty span or any damage raises EInvalidGraphic.
-TRgbImage DecodeBmp(std::span<const uint8_t> data, const String& sourceName,
-                    TBmpInfo* info = nullptr);
+TRgbImage DecodeBmp(std::span<const uint8_t> data, const String& sourceName, TBmpInfo* info = nullptr);
 
 // Encodes 24-bit pixels (rows top-down, `stride` bytes apart, B, G, R) as
 // a BMP file: 24 bits per pixel, BI_RGB, bottom-up rows padded to 4 bytes.
