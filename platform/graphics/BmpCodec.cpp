@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "platform/graphics/BmpCodecErrors_p.h"
+#include "platform/base/Exceptions.h"
 #include "platform/graphics/BmpCodec_p.h"
 
 namespace velmora {

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "BmpFixtures.h"
+#include "platform/base/Exceptions.h"
 #include "platform/graphics/BmpCodec.h"
-#include "platform/graphics/BmpCodecErrors_p.h"
 
 // Each case names only the header fields it sets; the rest keep their defaults.
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
