@@ -1,0 +1,201 @@
+#pragma once
+// The pack's shared vocabulary: percentages, the enumerations that several
+// components publish, gradient strings, rectangle lists and the control kind
+// codes with the sets the painters decide by.
+#include <array>
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/base/Colors.h"
+#include "platform/base/Sets.h"
+#include "platform/base/Types.h"
+
+namespace velmora {
+
+// 0..100. For transparencies 0 = opaque, 100 = fully see-through.
+using TPercent = uint8_t;
+
+// A 256-bit set of byte values (characters or kind codes). Values outside
+// 0..255 are never members, so looking up any int is safe.
+class TqByteSet {
+ public:
+  struct Range {
+    int First;
+    int Last;  // inclusive
+  };
+
+  constexpr TqByteSet() = default;
+  constexpr TqByteSet(std::initializer_list<Range> ranges) {
+    for (const Range& r : ranges)
+      for (int v = r.First; v <= r.Last; ++v) Include(v);
+  }
+  // A set of the characters of a text: TqByteSet::Of(" ;,").
+  static constexpr TqByteSet Of(std::string_view chars) {
+    TqByteSet s;
+    for (char c : chars) s.Include(static_cast<unsigned char>(c));
+    return s;
+  }
+
+  constexpr bool Contains(int v) const noexcept {
+    if (v < 0 || v > 255) return false;
+    return (Bits[static_cast<unsigned>(v) >> 6] >> (v & 63)) & 1u;
+  }
+  constexpr bool Contains(char c) const noexcept {
+    return Contains(static_cast<int>(static_cast<unsigned char>(c)));
+  }
+  constexpr void Include(int v) noexcept {
+    if (v >= 0 && v <= 255) Bits[static_cast<unsigned>(v) >> 6] |= uint64_t{1} << (v & 63);
+  }
+  constexpr void Exclude(int v) noexcept {
+    if (v >= 0 && v <= 255) Bits[static_cast<unsigned>(v) >> 6] &= ~(uint64_t{1} << (v & 63));
+  }
+  constexpr bool IsEmpty() const noexcept { return (Bits[0] | Bits[1] | Bits[2] | Bits[3]) == 0; }
+  friend constexpr bool operator==(const TqByteSet&, const TqByteSet&) = default;
+
+ private:
+  std::array<uint64_t, 4> Bits{};
+};
+
+using TqCharSet = TqByteSet;  // a delimiter set of the word routines
+using TqKindSet = TqByteSet;  // a set of control kind codes
+
+// The shared enumerations; ordinals follow the declaration order from 0.
+enum TqControlBevel : uint8_t { cbNone, cbRaisedSoft, cbLoweredSoft, cbRaisedHard, cbLoweredHard };
+enum TqEditorBevel : uint8_t { ebNone, ebRaised, ebLowered, ebAsTopBorder, ebAsBottomBorder };
+enum TqPredefinedBorders : uint8_t {
+  pdBorder1,
+  pdBorder2,
+  pdBorder3,
+  pdBorder4,
+  pdBorder5,
+  pdBorder6,
+  pdCustom
+};
+enum TqHintStyle : uint8_t { hsSimply, hsComics, hsEllipse, hsBalloon, hsStandard, hsNone };
+enum TqHintsPredefinitions : uint8_t {
+  shSimply,
+  shGradient,
+  shTransparent,
+  shEllipse,
+  shBalloon,
+  shComicsGradient,
+  shComicsTransparent,
+  shStandard,
+  shNone,
+  shCustom
+};
+// Where an edit's attached caption stands. (The group box has a caption layout
+// of its own with the same type name in its own unit.)
+enum TqCaptionLayout : uint8_t { sclLeft, sclTopLeft, sclTopCenter, sclTopRight };
+enum TCheckAreaLayout : uint8_t { calLeft, calRight };
+
+enum TModeSelectionItem : uint8_t { msBorder, msColor };
+using TModeSelection = TSet<TModeSelectionItem>;
+
+// Days of the week as calendars publish them; dowLocaleDefault takes the
+// first day of the week from the locale.
+enum TCalDayOfWeek : uint8_t {
+  dowMonday,
+  dowTuesday,
+  dowWednesday,
+  dowThursday,
+  dowFriday,
+  dowSaturday,
+  dowSunday,
+  dowLocaleDefault
+};
+using TDaysOfWeek = TSet<TCalDayOfWeek>;
+
+// The show commands, with the ordinals of the platform's show-command values.
+enum TqWindowShowMode : uint8_t {
+  soHide,
+  soNormal,
+  soShowMinimized,
+  soMaximize,
+  soShowNoActivate,
+  soShow,
+  soMinimize,
+  soShowMinNoActive,
+  soShowNA,
+  soRestore,
+  soDefault
+};
+enum TPopupWindowAlign : uint8_t { pwaRight, pwaLeft };
+
+enum TqDisabledGlyphKindItem : uint8_t { dgBlended, dgGrayed };
+using TqDisabledGlyphKind = TSet<TqDisabledGlyphKindItem>;
+
+// A gradient data string; never longer than this.
+using TqGradientData = String;
+constexpr std::size_t MaxGradientDataLength = 255;
+// Cuts a text to what a gradient data string can hold.
+inline TqGradientData ToGradientData(std::string_view text) {
+  return TqGradientData(text.substr(0, MaxGradientDataLength));
+}
+
+// A list of rectangles.
+using TAOR = std::vector<TRect>;
+
+// The transparent colour of every skin bitmap unless a property says otherwise.
+constexpr TColor SkinTransparentColor = 0xFF00FF;
+
+// Control kind codes: each skinned control class writes its code into its skin
+// binding or style object; a derived class overwrites its ancestor's. 0 = no kind.
+namespace kind {
+constexpr int None = 0;
+constexpr int CustomListControl = 1;
+constexpr int Edit = 3;
+constexpr int CustomMaskEdit = 4;
+constexpr int Memo = 7;
+constexpr int CustomListBox = 8;
+constexpr int CustomColorBox = 9;
+constexpr int CustomComboBox = 11;
+constexpr int ComboBox = 13;
+constexpr int CheckedControl = 31;
+constexpr int CheckBox = 32;
+constexpr int RadioButton = 33;
+constexpr int CurrencyEdit = 41;
+constexpr int Panel = 51;
+constexpr int Container = 52;
+constexpr int ToolBar = 54;
+constexpr int DragBar = 56;
+constexpr int TabSheet = 57;
+constexpr int ScrollBox = 58;
+constexpr int CustomPanel = 68;
+constexpr int GroupBox = 74;
+constexpr int Splitter = 75;
+constexpr int ButtonControl = 91;
+constexpr int SpeedButton = 92;
+constexpr int Button = 93;
+constexpr int BitBtn = 94;
+constexpr int ColorSelect = 95;
+constexpr int CustomComboEdit = 131;
+constexpr int FileDirEdit = 132;
+constexpr int FilenameEdit = 133;
+constexpr int DirectoryEdit = 134;
+constexpr int CustomDateEdit = 137;
+constexpr int ComboEdit = 138;
+constexpr int DateEdit = 140;
+constexpr int CustomTabControl = 141;
+constexpr int ScrollBar = 142;
+constexpr int StatusBar = 151;
+constexpr int Gauge = 161;
+constexpr int TrackBar = 165;
+}  // namespace kind
+
+// Containers and bars: mouse enter, mouse leave and focus never make them hot.
+inline constexpr TqKindSet NoHotKinds{{51, 74}, {110, 110}, {141, 161}};
+// Never receive a drop shadow, whatever the settings.
+inline constexpr TqKindSet NoShadowKinds{{57, 57}, {74, 74}, {110, 110}, {141, 141}, {151, 151}};
+// Paint the drop shadows of their child controls onto their own cache.
+inline constexpr TqKindSet ContainerKinds{{51, 68}, {151, 151}};
+// Their painting transparency also lightens their drop shadow.
+inline constexpr TqKindSet SeeThroughKinds{{51, 68},   {91, 95},   {141, 141},
+                                           {151, 151}, {161, 161}, {165, 165}};
+// With SoftControl on, their window region loses one pixel at each corner.
+inline constexpr TqKindSet SoftKinds{{1, 140}, {150, 200}};
+
+}  // namespace velmora
