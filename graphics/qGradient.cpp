@@ -1,0 +1,164 @@
+// Parsing and painting of gradient data strings.
+#include "graphics/qGradient.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "graphics/qAlphaGraph.h"
+#include "graphics/qAlphaGraphMath.h"
+#if __has_include("platform/base/SysUtils.h")
+#include "platform/base/SysUtils.h"
+#define VELMORA_GRADIENT_HAS_SYSUTILS 1
+#else
+#include <charconv>
+#include <stdexcept>
+#endif
+
+namespace velmora {
+
+namespace {
+
+// The fields of a gradient text: maximal runs of characters other than ';'.
+std::vector<std::string_view> SplitFields(std::string_view text) {
+  std::vector<std::string_view> fields;
+  size_t i = 0;
+  while (i < text.size()) {
+    while (i < text.size() && text[i] == ';') ++i;
+    size_t start = i;
+    while (i < text.size() && text[i] != ';') ++i;
+    if (i > start) fields.push_back(text.substr(start, i - start));
+  }
+  return fields;
+}
+
+TqRGB ChannelsOf(TColor c) {
+  return {static_cast<uint8_t>(c & 0xFF), static_cast<uint8_t>((c >> 8) & 0xFF),
+          static_cast<uint8_t>((c >> 16) & 0xFF)};
+}
+
+// One band's colour walk: the start channel plus a step of (end - start) / n
+// added once per row (or column) in double precision, rounded half to even.
+// Position 0 is exactly the start colour and position n exactly the end one.
+class TBandWalk {
+ public:
+  TBandWalk(TColor from, TColor to, int n) : to_(ChannelsOf(to)), n_(n) {
+    TqRGB a = ChannelsOf(from);
+    value_[0] = a.R, value_[1] = a.G, value_[2] = a.B;
+    step_[0] = (double(to_.R) - a.R) / n;
+    step_[1] = (double(to_.G) - a.G) / n;
+    step_[2] = (double(to_.B) - a.B) / n;
+  }
+  // The colour of position k; called for k = 0, 1, ..., n in order.
+  TqRGB Next(int k) {
+    TqRGB c = k == n_ ? to_ : TqRGB{Channel(0), Channel(1), Channel(2)};
+    for (int i = 0; i < 3; ++i) value_[i] += step_[i];
+    return c;
+  }
+
+ private:
+  uint8_t Channel(int i) const { return static_cast<uint8_t>(std::clamp(RoundHalfEven(value_[i]), 0, 255)); }
+  double value_[3];
+  double step_[3];
+  TqRGB to_;
+  int n_;
+};
+
+// Walks the bands over positions first..first + extent - 1 and calls
+// paint(start, n, walk) for every band that covers n + 1 > 1 positions.
+// Returns the last position painted, or first - 1 when nothing was.
+template <class PaintBand>
+int WalkBands(const TqGradArray& arr, int first, int extent, PaintBand paint) {
+  const int last = first + extent - 1;
+  int p = first;
+  int painted = first - 1;
+  for (size_t i = 0; i < arr.size(); ++i) {
+    int start = p;
+    int64_t next = start + int64_t(extent) * arr[i].Percent / 100;
+    if (i + 1 == arr.size() || next > last) next = last;
+    p = static_cast<int>(next);
+    int n = p - start;
+    if (n <= 0) continue;
+    TBandWalk walk(arr[i].StartColor, arr[i].EndColor, n);
+    paint(start, n, walk);
+    painted = p;
+    // Every later band would start and end on the last position.
+    if (p == last) break;
+  }
+  return painted;
+}
+
+void PaintTopToBottom(const TqPixelView24& v, const TRect& r, const TqGradArray& arr) {
+  const size_t width = size_t(r.Right - r.Left);
+  WalkBands(arr, r.Top, r.Bottom - r.Top, [&](int start, int n, TBandWalk& walk) {
+    for (int k = 0; k <= n; ++k) FillPixelRun(v.Row(start + k) + size_t(r.Left) * 3, width, walk.Next(k));
+  });
+}
+
+// Every row of a left-to-right gradient is the same: the first row is
+// painted column by column and its painted span copied to the other rows.
+void PaintLeftToRight(const TqPixelView24& v, const TRect& r, const TqGradArray& arr) {
+  uint8_t* first = v.Row(r.Top);
+  int painted = WalkBands(arr, r.Left, r.Right - r.Left, [&](int start, int n, TBandWalk& walk) {
+    uint8_t* px = first + size_t(start) * 3;
+    for (int k = 0; k <= n; ++k, px += 3) {
+      TqRGB c = walk.Next(k);
+      px[0] = c.B, px[1] = c.G, px[2] = c.R;
+    }
+  });
+  if (painted < r.Left) return;
+  const size_t bytes = size_t(painted - r.Left + 1) * 3;
+  for (int y = r.Top + 1; y < r.Bottom; ++y)
+    std::copy_n(first + size_t(r.Left) * 3, bytes, v.Row(y) + size_t(r.Left) * 3);
+}
+
+#if VELMORA_GRADIENT_HAS_SYSUTILS
+int FieldToInt(std::string_view field) {
+  return StrToInt(String(field));
+}
+#else
+// FIXME: stand-in until the platform's StrToInt lands.
+int FieldToInt(std::string_view field) {
+  int v = 0;
+  auto [end, ec] = std::from_chars(field.data(), field.data() + field.size(), v);
+  if (ec != std::errc() || end != field.data() + field.size())
+    throw std::invalid_argument("'" + String(field) + "' is not a valid integer value");
+  return v;
+}
+#endif
+
+}  // namespace
+
+void ParseGradientData(const String& Text, TqGradArray& Arr) {
+  Arr.clear();
+  if (Text.empty()) return;
+  const std::vector<std::string_view> fields = SplitFields(Text);
+  Arr.assign(fields.size() / 5, TqGradientStep{});
+  for (size_t i = 0; i < Arr.size(); ++i) {
+    const std::string_view* g = &fields[5 * i];
+    Arr[i].StartColor = FieldToInt(g[0]);
+    Arr[i].EndColor = FieldToInt(g[1]);
+    Arr[i].Percent = static_cast<uint8_t>(FieldToInt(g[2]));
+    Arr[i].Direction = FieldToInt(g[3]);
+  }
+}
+
+void PaintGradient(const TqPixelView24& View, const TRect& Rect, const TqGradArray& Arr) noexcept {
+  if (View.Empty()) return;
+  TRect r{std::max(Rect.Left, 0), std::max(Rect.Top, 0), std::min(Rect.Right, View.Width),
+          std::min(Rect.Bottom, View.Height)};
+  if (r.Right <= r.Left || r.Bottom <= r.Top || Arr.empty()) return;
+  if (Arr[0].Direction == 0)
+    PaintTopToBottom(View, r, Arr);
+  else if (Arr[0].Direction == 1)
+    PaintLeftToRight(View, r, Arr);
+}
+
+void PaintGradient(TBitmap* Bmp, const TRect& Rect, const TqGradArray& Arr) noexcept {
+  try {
+    PaintGradient(PixelView24(Bmp), Rect, Arr);
+  } catch (...) {
+    // Painting never raises: a bitmap that cannot give its scan lines paints nothing.
+  }
+}
+
+}  // namespace velmora

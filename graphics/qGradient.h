@@ -1,0 +1,53 @@
+#pragma once
+// Gradient data strings and the gradient painter.
+//
+// A gradient data string is a list of signed decimal integers separated by
+// ';'. Every five numbers form one band:
+//
+//   start colour ; end colour ; percent ; direction ; (unused)
+//
+// e.g. "8421504;16777215;82;0;0;16777215;8421504;17;0;0;8421504;8421504;0;0;0"
+// paints grey to white over 82 % of the height, white to grey over 17 %, and
+// grey to the end. Only the first band's direction counts: 0 = bands follow
+// each other top to bottom, 1 = left to right. The last band always runs to
+// the end of the rectangle.
+#include <cstdint>
+#include <vector>
+
+#include "foundation/qConst.h"
+#include "graphics/qAlphaGraphKernels.h"
+#include "platform/base/Types.h"
+
+namespace velmora {
+
+class TBitmap;
+
+// One band. Colours carry red in bits 0-7, green 8-15, blue 16-23; the top
+// byte is ignored (system colours are not translated here).
+struct TqGradientStep {
+  TColor StartColor = 0;
+  TColor EndColor = 0;
+  uint8_t Percent = 0;  // low 8 bits of the text's value: 300 is 44, -1 is 255
+  int32_t Direction = 0;
+  friend bool operator==(const TqGradientStep&, const TqGradientStep&) = default;
+};
+
+using TqGradArray = std::vector<TqGradientStep>;
+
+// Empties Arr, then fills one element per whole group of five fields. Runs
+// of ';' count as one separator; a text of fewer than five fields gives an
+// empty array. A field that is not an integer raises EConvertError; Arr then
+// has its full length with the groups before the bad one filled and the rest
+// zero.
+void ParseGradientData(const String& Text, TqGradArray& Arr);
+
+// Paints the gradient into Rect (exclusive right and bottom) of a 24-bit
+// bitmap, clipped to it. An empty array, a first direction other than 0 and
+// 1, or an empty clipped rectangle paint nothing; pixels outside the painted
+// bands keep their values. Never raises.
+void PaintGradient(TBitmap* Bmp, const TRect& Rect, const TqGradArray& Arr) noexcept;
+
+// The same over a raw view of pixel rows (benchmarks, fuzzing, kernels).
+void PaintGradient(const TqPixelView24& View, const TRect& Rect, const TqGradArray& Arr) noexcept;
+
+}  // namespace velmora
