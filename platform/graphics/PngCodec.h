@@ -1,0 +1,40 @@
+#pragma once
+// PNG over libpng: writing (screenshots, pictures for the docs, golden
+// images of tests) and reading (golden images). Written files are 8-bit
+// RGB, non-interlaced, with fixed compression settings, so the same pixels
+// give the same bytes. Reading accepts every PNG colour type and depth and
+// gives 24-bit pixels: palettes and grey are expanded, 16-bit samples cut
+// to 8, alpha dropped. Damaged data raises EInvalidGraphic
+// "<source>: PNG error: <reason>"; sizes are limited as for BMP.
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "platform/graphics/BmpCodec.h"
+
+namespace velmora {
+
+class TBitmap;
+
+bool IsPngData(std::span<const uint8_t> data);
+
+// B, G, R (bytesPerPixel 3) or B, G, R, X (4) rows, top-down, `stride`
+// bytes apart.
+std::vector<uint8_t> EncodePng(const uint8_t* pixels, int width, int height, ptrdiff_t stride,
+                               int bytesPerPixel = 3);
+std::vector<uint8_t> EncodePng(const TRgbImage& image);
+TRgbImage DecodePng(std::span<const uint8_t> data, const String& sourceName);
+
+// Files. Reading a missing or unreadable file raises EInvalidGraphic
+// "<file>: cannot open file"; writing raises EFCreateError.
+std::vector<uint8_t> ReadImageFile(const String& fileName);
+void WriteImageFile(const String& fileName, std::span<const uint8_t> bytes);
+
+// The TBitmap side (pf24bit and pf32bit bitmaps are written as they are;
+// other formats through their 24-bit pixels).
+std::vector<uint8_t> SavePngToMemory(const TBitmap& bitmap);
+void SavePng(const TBitmap& bitmap, const String& fileName);
+void LoadPngFromMemory(TBitmap& into, std::span<const uint8_t> data, const String& sourceName);
+void LoadPng(TBitmap& into, const String& fileName);
+
+}  // namespace velmora

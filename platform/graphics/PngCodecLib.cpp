@@ -1,0 +1,186 @@
+// The PNG codec over libpng. libpng reports errors by longjmp to the point
+// set with setjmp(png_jmpbuf(...)); as in the JPEG codec, that point is set
+// in small guarded functions that hold no C++ objects, while the library
+// state lives in holders whose destructors release it.
+#include <png.h>
+
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "platform/base/Exceptions.h"
+#include "platform/graphics/PngCodec.h"
+
+namespace velmora {
+namespace {
+
+struct Writer {
+  png_structp Png = nullptr;
+  png_infop Info = nullptr;
+  std::vector<uint8_t> Out;
+  char Message[128] = {};
+  ~Writer() { png_destroy_write_struct(&Png, &Info); }
+};
+
+struct Reader {
+  png_structp Png = nullptr;
+  png_infop Info = nullptr;
+  const uint8_t* Data = nullptr;
+  size_t Size = 0;
+  size_t Pos = 0;
+  char Message[128] = {};
+  ~Reader() { png_destroy_read_struct(&Png, &Info, nullptr); }
+};
+
+template <class Holder>
+void KeepMessage(png_structp png, png_const_charp message) {
+  auto* h = static_cast<Holder*>(png_get_error_ptr(png));
+  std::snprintf(h->Message, sizeof h->Message, "%s", message);
+  png_longjmp(png, 1);
+}
+
+extern "C" void OnWriteError(png_structp png, png_const_charp m) {
+  KeepMessage<Writer>(png, m);
+}
+extern "C" void OnReadError(png_structp png, png_const_charp m) {
+  KeepMessage<Reader>(png, m);
+}
+extern "C" void OnWarning(png_structp, png_const_charp) {}
+
+// Appending may fail for want of memory; the error is raised outside the
+// catch block so that the longjmp leaves no exception half handled.
+extern "C" void OnWrite(png_structp png, png_bytep data, size_t length) {
+  auto* w = static_cast<Writer*>(png_get_io_ptr(png));
+  bool failed = false;
+  try {
+    w->Out.insert(w->Out.end(), data, data + length);
+  } catch (...) {
+    failed = true;
+  }
+  if (failed) png_error(png, "out of memory");
+}
+
+extern "C" void OnFlush(png_structp) {}
+
+extern "C" void OnRead(png_structp png, png_bytep data, size_t length) {
+  auto* r = static_cast<Reader*>(png_get_io_ptr(png));
+  if (r->Size - r->Pos < length) png_error(png, "data is truncated");
+  std::memcpy(data, r->Data + r->Pos, length);
+  r->Pos += length;
+}
+
+// ---- guarded steps
+
+bool GuardedWrite(Writer* w, png_bytepp rows, int width, int height, bool fourBytes) {
+  if (setjmp(png_jmpbuf(w->Png))) return false;
+  png_set_write_fn(w->Png, w, OnWrite, OnFlush);
+  png_set_IHDR(w->Png, w->Info, png_uint_32(width), png_uint_32(height), 8, PNG_COLOR_TYPE_RGB,
+               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_set_compression_level(w->Png, 6);
+  png_write_info(w->Png, w->Info);
+  png_set_bgr(w->Png);
+  if (fourBytes) png_set_filler(w->Png, 0, PNG_FILLER_AFTER);  // X is dropped on output
+  png_write_image(w->Png, rows);
+  png_write_end(w->Png, nullptr);
+  return true;
+}
+
+// Reads the header and sets up the transforms to 8-bit B, G, R.
+bool GuardedReadHeader(Reader* r, png_uint_32* width, png_uint_32* height) {
+  if (setjmp(png_jmpbuf(r->Png))) return false;
+  png_set_read_fn(r->Png, r, OnRead);
+  png_read_info(r->Png, r->Info);
+  *width = png_get_image_width(r->Png, r->Info);
+  *height = png_get_image_height(r->Png, r->Info);
+  png_set_expand(r->Png);
+  png_set_strip_16(r->Png);
+  png_set_strip_alpha(r->Png);
+  png_set_gray_to_rgb(r->Png);
+  png_set_bgr(r->Png);
+  png_set_interlace_handling(r->Png);
+  png_read_update_info(r->Png, r->Info);
+  return true;
+}
+
+bool GuardedReadImage(Reader* r, png_bytepp rows) {
+  if (setjmp(png_jmpbuf(r->Png))) return false;
+  png_read_image(r->Png, rows);
+  png_read_end(r->Png, nullptr);
+  return true;
+}
+
+}  // namespace
+
+bool IsPngData(std::span<const uint8_t> data) {
+  return data.size() >= 8 && png_sig_cmp(data.data(), 0, 8) == 0;
+}
+
+std::vector<uint8_t> EncodePng(const uint8_t* pixels, int width, int height, ptrdiff_t stride,
+                               int bytesPerPixel) {
+  CheckImageSize(width, height, "");
+  if (width == 0 || height == 0) throw EInvalidGraphic("cannot write an empty PNG image");
+  Writer w;
+  w.Png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &w, OnWriteError, OnWarning);
+  if (w.Png) w.Info = png_create_info_struct(w.Png);
+  if (!w.Info) throw EOutOfResources("PNG error: cannot create the writer");
+  std::vector<png_bytep> rows(static_cast<size_t>(height));
+  for (int y = 0; y < height; ++y) rows[size_t(y)] = const_cast<png_bytep>(pixels + y * stride);
+  if (!GuardedWrite(&w, rows.data(), width, height, bytesPerPixel == 4))
+    throw EInvalidGraphic(String("PNG error: ") + w.Message);
+  return std::move(w.Out);
+}
+
+std::vector<uint8_t> EncodePng(const TRgbImage& image) {
+  return EncodePng(image.Pixels.data(), image.Width, image.Height, ptrdiff_t(image.RowBytes()));
+}
+
+TRgbImage DecodePng(std::span<const uint8_t> data, const String& sourceName) {
+  if (data.empty()) RaiseInvalidGraphic(sourceName, "PNG data is empty");
+  if (!IsPngData(data)) RaiseInvalidGraphic(sourceName, "not a PNG file (bad signature)");
+  Reader r;
+  r.Data = data.data();
+  r.Size = data.size();
+  r.Png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &r, OnReadError, OnWarning);
+  if (r.Png) r.Info = png_create_info_struct(r.Png);
+  if (!r.Info) throw EOutOfResources("PNG error: cannot create the reader");
+  png_uint_32 width = 0, height = 0;
+  if (!GuardedReadHeader(&r, &width, &height))
+    RaiseInvalidGraphic(sourceName, String("PNG error: ") + r.Message);
+  CheckImageSize(width, height, sourceName);
+
+  TRgbImage image;
+  image.Width = int(width);
+  image.Height = int(height);
+  if (png_get_rowbytes(r.Png, r.Info) != image.RowBytes())
+    RaiseInvalidGraphic(sourceName, "PNG error: unexpected row layout");
+  image.Pixels.resize(image.RowBytes() * image.Height);
+  std::vector<png_bytep> rows(static_cast<size_t>(image.Height));
+  for (int y = 0; y < image.Height; ++y) rows[size_t(y)] = image.Row(y);
+  if (!GuardedReadImage(&r, rows.data())) RaiseInvalidGraphic(sourceName, String("PNG error: ") + r.Message);
+  return image;
+}
+
+std::vector<uint8_t> ReadImageFile(const String& fileName) {
+  std::ifstream in(fileName, std::ios::binary);
+  if (!in) RaiseInvalidGraphic(fileName, "cannot open file");
+  in.seekg(0, std::ios::end);
+  const std::streamoff size = in.tellg();
+  if (size < 0) RaiseInvalidGraphic(fileName, "cannot read file");
+  // A file far larger than any allowed picture is refused unread.
+  if (size > kMaxImageBytes + (int64_t(64) << 20)) RaiseInvalidGraphic(fileName, "file is too large");
+  std::vector<uint8_t> bytes(static_cast<size_t>(size));
+  in.seekg(0);
+  if (!in.read(reinterpret_cast<char*>(bytes.data()), size))
+    RaiseInvalidGraphic(fileName, "cannot read file");
+  return bytes;
+}
+
+void WriteImageFile(const String& fileName, std::span<const uint8_t> bytes) {
+  std::ofstream out(fileName, std::ios::binary | std::ios::trunc);
+  if (out) out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+  if (!out) throw EFCreateError("Cannot create file \"" + fileName + "\"");
+}
+
+}  // namespace velmora

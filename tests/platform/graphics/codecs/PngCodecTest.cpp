@@ -1,0 +1,76 @@
+// PNG: written pixels read back exactly, 32-bit rows drop their filler,
+// damaged data is refused.
+#include <gtest/gtest.h>
+
+#include "platform/base/Exceptions.h"
+#include "platform/graphics/PngCodec.h"
+
+namespace velmora {
+namespace {
+
+TRgbImage Ramp(int w, int h) {
+  TRgbImage img;
+  img.Width = w;
+  img.Height = h;
+  img.Pixels.resize(img.RowBytes() * h);
+  for (size_t i = 0; i < img.Pixels.size(); ++i) img.Pixels[i] = uint8_t(i * 7 + i / 5);
+  return img;
+}
+
+TEST(PngCodec, RoundTripIsExact) {
+  for (int w : {1, 3, 17}) {
+    const TRgbImage img = Ramp(w, 5);
+    const std::vector<uint8_t> file = EncodePng(img);
+    ASSERT_TRUE(IsPngData(file));
+    const TRgbImage back = DecodePng(file, "t.png");
+    EXPECT_EQ(back.Width, w);
+    EXPECT_EQ(back.Height, 5);
+    EXPECT_EQ(back.Pixels, img.Pixels) << "width " << w;
+  }
+}
+
+TEST(PngCodec, SameImageGivesSameBytes) {
+  EXPECT_EQ(EncodePng(Ramp(9, 9)), EncodePng(Ramp(9, 9)));
+}
+
+TEST(PngCodec, FourBytePixelsDropTheFiller) {
+  const uint8_t bgrx[] = {1, 2, 3, 99, 4, 5, 6, 99};
+  const TRgbImage back = DecodePng(EncodePng(bgrx, 2, 1, 8, 4), "");
+  EXPECT_EQ(back.Pixels, (std::vector<uint8_t>{1, 2, 3, 4, 5, 6}));
+}
+
+TEST(PngCodec, DamagedDataIsRefused) {
+  const std::vector<uint8_t> good = EncodePng(Ramp(8, 8));
+  std::vector<uint8_t> badCrc = good;
+  badCrc[20] ^= 0xFF;  // inside the IHDR chunk
+  struct Case {
+    const char* Name;
+    std::vector<uint8_t> Bytes;
+    const char* Message;
+  };
+  const Case cases[] = {
+      {"empty", {}, "shot.png: PNG data is empty"},
+      {"signature", {'B', 'M', 1, 2, 3, 4, 5, 6, 7}, "shot.png: not a PNG file (bad signature)"},
+      {"truncated", std::vector<uint8_t>(good.begin(), good.begin() + good.size() - 20),
+       "shot.png: PNG error: data is truncated"},
+      {"crc", badCrc, "shot.png: PNG error: IHDR: CRC error"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    try {
+      DecodePng(c.Bytes, "shot.png");
+      ADD_FAILURE() << "accepted";
+    } catch (const EInvalidGraphic& e) {
+      EXPECT_EQ(e.Message(), c.Message);
+    }
+  }
+}
+
+TEST(PngCodec, EveryTruncationIsRefused) {
+  const std::vector<uint8_t> good = EncodePng(Ramp(4, 4));
+  for (size_t n = 0; n < good.size(); ++n)
+    EXPECT_THROW(DecodePng(std::span(good.data(), n), ""), EInvalidGraphic) << n;
+}
+
+}  // namespace
+}  // namespace velmora
