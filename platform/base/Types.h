@@ -36,9 +36,15 @@ struct TRect {
   friend bool operator==(const TRect&, const TRect&) = default;
 };
 
-inline TPoint Point(int x, int y) { return {x, y}; }
-inline TRect Rect(int left, int top, int right, int bottom) { return {left, top, right, bottom}; }
-inline TRect Bounds(int left, int top, int width, int height) { return {left, top, left + width, top + height}; }
+inline TPoint Point(int x, int y) {
+  return {x, y};
+}
+inline TRect Rect(int left, int top, int right, int bottom) {
+  return {left, top, right, bottom};
+}
+inline TRect Bounds(int left, int top, int width, int height) {
+  return {left, top, left + width, top + height};
+}
 
 // The classic rectangle routines: empty results are all zeros and return false.
 inline bool IntersectRect(TRect& dst, const TRect& a, const TRect& b) {
@@ -82,6 +88,8 @@ inline void InflateRect(TRect& r, int dx, int dy) {
   r.Bottom += dy;
 }
 
-inline bool PtInRect(const TRect& r, TPoint p) { return r.Contains(p); }
+inline bool PtInRect(const TRect& r, TPoint p) {
+  return r.Contains(p);
+}
 
 }  // namespace velmora

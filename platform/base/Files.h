@@ -1,0 +1,102 @@
+#pragma once
+// Files, folders and paths. Both '\' and '/' separate path components, so
+// paths built the classic way (".\Skins", "\Options.dat") work unchanged;
+// the functions that touch the file system convert them to native form.
+// A path is absolute when it starts with a separator or has a drive colon.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velmora {
+
+constexpr char PathDelim = '/';
+inline bool IsPathDelimiter(char C) {
+  return C == '/' || C == '\\';
+}
+
+// Separators made '/', nothing else changed.
+std::string ToNativePath(std::string_view Path);
+bool IsPathAbsolute(std::string_view Path);
+// Up to and including the last separator (or drive colon); "" when none.
+std::string ExtractFilePath(std::string_view FileName);
+// ExtractFilePath without the trailing separator (a root keeps it).
+std::string ExtractFileDir(std::string_view FileName);
+std::string ExtractFileName(std::string_view FileName);
+// From the last '.' of the name part, including it; "" when none.
+std::string ExtractFileExt(std::string_view FileName);
+// Extension replaced or added (Extension includes its '.'; "" removes it).
+std::string ChangeFileExt(std::string_view FileName, std::string_view Extension);
+// A path ending in '\' or '/' is kept; otherwise '/' is appended ("" stays "").
+std::string IncludeTrailingPathDelimiter(std::string_view Path);
+std::string ExcludeTrailingPathDelimiter(std::string_view Path);
+// Absolute, native, with "." and ".." resolved; relative paths start at the
+// current folder.
+std::string ExpandFileName(std::string_view FileName);
+std::string GetCurrentDir();
+bool SetCurrentDir(std::string_view Dir);
+
+bool FileExists(std::string_view FileName);        // a file (not a folder)
+bool DirectoryExists(std::string_view Directory);  // a folder
+// Creates the folder and its missing parents; true when it exists afterwards.
+bool ForceDirectories(std::string_view Dir);
+bool CreateDir(std::string_view Dir);
+bool RemoveDir(std::string_view Dir);
+bool DeleteFile(std::string_view FileName);
+bool RenameFile(std::string_view OldName, std::string_view NewName);
+int64_t FileSize(std::string_view FileName);  // -1 when absent
+
+// Folder listing in the order the file system gives (nothing sorted);
+// "." and ".." left out.
+struct TSearchRec {
+  std::string Name;  // name within the folder
+  int64_t Size = 0;
+  int Attr = 0;     // faDirectory, faReadOnly, faHidden (a leading '.')
+  double Time = 0;  // modification time as TDateTime
+};
+constexpr int faReadOnly = 0x01;
+constexpr int faHidden = 0x02;
+constexpr int faSysFile = 0x04;
+constexpr int faDirectory = 0x10;
+constexpr int faArchive = 0x20;
+constexpr int faNormal = 0x80;
+constexpr int faAnyFile = 0xFF;
+
+// Entries of Folder whose names match Mask ('*' and '?', ASCII case ignored;
+// "*" and "*.*" match everything). Attr: faDirectory includes folders,
+// faAnyFile everything; files are always included.
+std::vector<TSearchRec> ListFolder(std::string_view Folder, std::string_view Mask = "*",
+                                   int Attr = faAnyFile);
+std::vector<std::string> ListSubFolders(std::string_view Folder);
+std::vector<std::string> ListFiles(std::string_view Folder, std::string_view Mask = "*");
+
+// The classic find loop over "folder/mask": 0 on success, else an error.
+struct TSearchHandle;
+struct TFindRec : TSearchRec {
+  TSearchHandle* Handle = nullptr;
+  int SearchAttr = 0;
+};
+int FindFirst(std::string_view Path, int Attr, TFindRec& F);
+int FindNext(TFindRec& F);
+void FindClose(TFindRec& F);
+bool MatchesMask(std::string_view Name, std::string_view Mask);
+
+// The path of an existing file or folder: the exact path when it exists,
+// otherwise each missing component is looked up once in its folder without
+// regard to ASCII case. "" when nothing matches.
+std::string FindFileIgnoringCase(std::string_view Path);
+// The entry of Folder named Name, exact case first, then ignoring case; "".
+std::string FindInFolderIgnoringCase(std::string_view Folder, std::string_view Name);
+
+// Reads a whole file; raises EFOpenError (with the name and the reason) when
+// it cannot be opened and EInOutError when it is larger than MaxSize.
+std::vector<uint8_t> ReadFileBytes(std::string_view FileName, int64_t MaxSize = 256 * 1024 * 1024);
+std::string ReadFileText(std::string_view FileName, int64_t MaxSize = 256 * 1024 * 1024);
+// Writes a whole file; raises EFCreateError.
+void WriteFileBytes(std::string_view FileName, const void* Data, size_t Size);
+
+// The running executable (/proc/self/exe) and its folder, ending with '/'.
+std::string ExecutableFileName();
+std::string ExecutableFolder();
+
+}  // namespace velmora
