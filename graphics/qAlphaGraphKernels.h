@@ -6,6 +6,7 @@
 // table directly and require bit-identical output.
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace velmora {
 
@@ -49,6 +50,8 @@ const TqBlendKernels& ReferenceBlendKernels() noexcept;
 const TqBlendKernels& FastBlendKernels() noexcept;
 // The table the bitmap routines use; chosen on first use.
 const TqBlendKernels& ActiveBlendKernels() noexcept;
+// Every table this machine can run, the reference first (for tests).
+std::vector<const TqBlendKernels*> AvailableBlendKernels();
 
 // Fills `pixels` pixels of a row with one colour (used by the gradient
 // painter and by solid fills on scan lines).

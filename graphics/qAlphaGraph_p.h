@@ -4,7 +4,9 @@
 
 namespace velmora {
 
-// The SSE2 kernel table, or nullptr where the compiler targets no SSE2.
+// The vector kernel tables, or nullptr where the build or the processor
+// lacks the instructions.
 const TqBlendKernels* Sse2BlendKernels() noexcept;
+const TqBlendKernels* Avx2BlendKernels() noexcept;
 
 }  // namespace velmora

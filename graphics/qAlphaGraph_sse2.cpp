@@ -59,14 +59,49 @@ void BlendRow256Sse2(uint8_t* d, const uint8_t* s, size_t bytes, unsigned level)
   ReferenceBlendKernels().BlendRow256(d + i, s + i, bytes - i, level);
 }
 
+// Nearest integer to t / 768 - 1/2, ties to even, from t = num + 384 in four
+// 32-bit lanes per argument (t <= 196224): with u = t >> 8 (<= 766),
+// q = floor(u / 3) = (u * 43691) >> 17; t is an exact multiple of 768 (a tie
+// of num / 768) when its low byte is 0 and u = 3q, and an odd q then steps
+// down to the even neighbour. Result in eight 16-bit lanes.
+inline __m128i RoundDiv768Lanes(__m128i t0, __m128i t1) {
+  const __m128i lowByte = _mm_set1_epi32(255);
+  const __m128i one = _mm_set1_epi16(1);
+  const __m128i three = _mm_set1_epi16(3);
+  __m128i u = _mm_packs_epi32(_mm_srli_epi32(t0, 8), _mm_srli_epi32(t1, 8));
+  __m128i low = _mm_packs_epi32(_mm_and_si128(t0, lowByte), _mm_and_si128(t1, lowByte));
+  __m128i q = _mm_srli_epi16(_mm_mulhi_epu16(u, _mm_set1_epi16(static_cast<short>(43691))), 1);
+  __m128i tie =
+      _mm_and_si128(_mm_cmpeq_epi16(low, _mm_setzero_si128()), _mm_cmpeq_epi16(u, _mm_mullo_epi16(q, three)));
+  return _mm_sub_epi16(q, _mm_and_si128(tie, _mm_and_si128(q, one)));
+}
+
+// num + 384 = d * sum + s * (768 - sum) + 384 for four channel pairs, from
+// 16-bit lanes of d and s interleaved and one multiply-add.
+inline __m128i Num768(__m128i d16, __m128i s16, __m128i weights, bool high) {
+  __m128i pairs = high ? _mm_unpackhi_epi16(d16, s16) : _mm_unpacklo_epi16(d16, s16);
+  return _mm_add_epi32(_mm_madd_epi16(pairs, weights), _mm_set1_epi32(384));
+}
+
 void BlendRow768Sse2(uint8_t* d, const uint8_t* s, size_t bytes, unsigned sum) noexcept {
-  // Equal level bytes (the usual L, L, L) make sum / 768 = L / 256 exactly;
-  // other sums are rare and take the reference path.
+  // Equal level bytes (the usual L, L, L) make sum / 768 = L / 256 exactly.
   if (sum % 3 == 0) {
     BlendRow256Sse2(d, s, bytes, sum / 3);
     return;
   }
-  ReferenceBlendKernels().BlendRow768(d, s, bytes, sum);
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i weights = _mm_set1_epi32(static_cast<int>(sum | ((768 - sum) << 16)));
+  size_t i = 0;
+  for (; i + 16 <= bytes; i += 16) {
+    __m128i dv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
+    __m128i src = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+    __m128i dl = _mm_unpacklo_epi8(dv, zero), dh = _mm_unpackhi_epi8(dv, zero);
+    __m128i sl = _mm_unpacklo_epi8(src, zero), sh = _mm_unpackhi_epi8(src, zero);
+    __m128i lo = RoundDiv768Lanes(Num768(dl, sl, weights, false), Num768(dl, sl, weights, true));
+    __m128i hi = RoundDiv768Lanes(Num768(dh, sh, weights, false), Num768(dh, sh, weights, true));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_packus_epi16(lo, hi));
+  }
+  ReferenceBlendKernels().BlendRow768(d + i, s + i, bytes - i, sum);
 }
 
 // Six 16-bit lane vectors covering 48 bytes (16 pixels) of a B, G, R row:

@@ -6,13 +6,7 @@
 
 #include "graphics/qAlphaGraph.h"
 #include "graphics/qAlphaGraphMath.h"
-#if __has_include("platform/base/SysUtils.h")
 #include "platform/base/SysUtils.h"
-#define VELMORA_GRADIENT_HAS_SYSUTILS 1
-#else
-#include <charconv>
-#include <stdexcept>
-#endif
 
 namespace velmora {
 
@@ -111,20 +105,9 @@ void PaintLeftToRight(const TqPixelView24& v, const TRect& r, const TqGradArray&
     std::copy_n(first + size_t(r.Left) * 3, bytes, v.Row(y) + size_t(r.Left) * 3);
 }
 
-#if VELMORA_GRADIENT_HAS_SYSUTILS
 int FieldToInt(std::string_view field) {
-  return StrToInt(String(field));
+  return StrToInt(field);
 }
-#else
-// FIXME: stand-in until the platform's StrToInt lands.
-int FieldToInt(std::string_view field) {
-  int v = 0;
-  auto [end, ec] = std::from_chars(field.data(), field.data() + field.size(), v);
-  if (ec != std::errc() || end != field.data() + field.size())
-    throw std::invalid_argument("'" + String(field) + "' is not a valid integer value");
-  return v;
-}
-#endif
 
 }  // namespace
 
@@ -134,11 +117,15 @@ void ParseGradientData(const String& Text, TqGradArray& Arr) {
   const std::vector<std::string_view> fields = SplitFields(Text);
   Arr.assign(fields.size() / 5, TqGradientStep{});
   for (size_t i = 0; i < Arr.size(); ++i) {
+    // The group is converted whole before it is stored, so a bad field
+    // leaves its own group zero along with the ones after it.
     const std::string_view* g = &fields[5 * i];
-    Arr[i].StartColor = FieldToInt(g[0]);
-    Arr[i].EndColor = FieldToInt(g[1]);
-    Arr[i].Percent = static_cast<uint8_t>(FieldToInt(g[2]));
-    Arr[i].Direction = FieldToInt(g[3]);
+    TqGradientStep step;
+    step.StartColor = FieldToInt(g[0]);
+    step.EndColor = FieldToInt(g[1]);
+    step.Percent = static_cast<uint8_t>(FieldToInt(g[2]));
+    step.Direction = FieldToInt(g[3]);
+    Arr[i] = step;
   }
 }
 

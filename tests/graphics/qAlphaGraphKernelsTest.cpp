@@ -3,8 +3,10 @@
 // length and alignment, and over random rectangles, masks and levels.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "graphics/qAlphaGraphKernels.h"
@@ -16,8 +18,17 @@ namespace {
 const TqBlendKernels& Ref() {
   return ReferenceBlendKernels();
 }
-const TqBlendKernels& Fast() {
-  return FastBlendKernels();
+
+// Every vector table of this machine is compared with the reference.
+class BlendKernelsVs : public ::testing::TestWithParam<const TqBlendKernels*> {
+ protected:
+  const TqBlendKernels& Fast() const { return *GetParam(); }
+};
+
+std::vector<const TqBlendKernels*> VectorTables() {
+  std::vector<const TqBlendKernels*> all = AvailableBlendKernels();
+  if (all.size() > 1) all.erase(all.begin());
+  return all;
 }
 
 // A pixel buffer with a view on it; rows padded like a bitmap's.
@@ -32,12 +43,15 @@ struct TBuffer {
   }
 };
 
-TEST(BlendKernels, FastTableIsChosenAndNamed) {
-  EXPECT_STRNE(Fast().Name, nullptr);
-  EXPECT_EQ(&ActiveBlendKernels(), &Fast());
+TEST(BlendKernels, FastTableIsChosenOnceAndListed) {
+  EXPECT_EQ(&ActiveBlendKernels(), &FastBlendKernels());
+  std::vector<const TqBlendKernels*> all = AvailableBlendKernels();
+  ASSERT_FALSE(all.empty());
+  EXPECT_EQ(all.front(), &ReferenceBlendKernels());
+  EXPECT_NE(std::find(all.begin(), all.end(), &FastBlendKernels()), all.end());
 }
 
-TEST(BlendKernels, BlendRow256AgreesForEveryValuePairAndLevel) {
+TEST_P(BlendKernelsVs, BlendRow256AgreesForEveryValuePairAndLevel) {
   std::vector<uint8_t> d(65536), s(65536);
   for (unsigned i = 0; i < 65536; ++i) d[i] = uint8_t(i), s[i] = uint8_t(i >> 8);
   for (unsigned level = 0; level <= 256; ++level) {
@@ -48,7 +62,7 @@ TEST(BlendKernels, BlendRow256AgreesForEveryValuePairAndLevel) {
   }
 }
 
-TEST(BlendKernels, BlendRow768AgreesForEveryValuePairAndLevelSum) {
+TEST_P(BlendKernelsVs, BlendRow768AgreesForEveryValuePairAndLevelSum) {
   std::vector<uint8_t> d(65536), s(65536);
   for (unsigned i = 0; i < 65536; ++i) d[i] = uint8_t(i), s[i] = uint8_t(i >> 8);
   for (unsigned sum = 0; sum <= 768; ++sum) {
@@ -61,7 +75,7 @@ TEST(BlendKernels, BlendRow768AgreesForEveryValuePairAndLevelSum) {
 
 // Rows of 256 pixels whose three channels each run through all 256 values;
 // the colour's channels run through all values across the calls.
-TEST(BlendKernels, FillRowAgreesForEveryValueColourAndPercentage) {
+TEST_P(BlendKernelsVs, FillRowAgreesForEveryValueColourAndPercentage) {
   std::vector<uint8_t> row(256 * 3);
   for (unsigned i = 0; i < 256; ++i)
     row[3 * i] = uint8_t(i), row[3 * i + 1] = uint8_t(255 - i), row[3 * i + 2] = uint8_t(i * 7);
@@ -75,7 +89,7 @@ TEST(BlendKernels, FillRowAgreesForEveryValueColourAndPercentage) {
     }
 }
 
-TEST(BlendKernels, MaskColorRowAgreesForEveryValueMaskAndColour) {
+TEST_P(BlendKernelsVs, MaskColorRowAgreesForEveryValueMaskAndColour) {
   const size_t pixels = 65536;
   std::vector<uint8_t> d(pixels * 3), m(pixels * 3);
   for (unsigned i = 0; i < pixels; ++i)
@@ -92,7 +106,7 @@ TEST(BlendKernels, MaskColorRowAgreesForEveryValueMaskAndColour) {
   }
 }
 
-TEST(BlendKernels, EveryTailLengthAndAlignmentAgrees) {
+TEST_P(BlendKernelsVs, EveryTailLengthAndAlignmentAgrees) {
   std::mt19937 rng(7);
   std::vector<uint8_t> src(300), base(300), mask(300);
   for (auto* v : {&src, &base, &mask})
@@ -129,7 +143,7 @@ TEST(BlendKernels, FillPixelRunWritesExactlyTheRun) {
   }
 }
 
-TEST(BlendViewsDifferential, RandomRectanglesMasksAndLevelsGiveIdenticalPixels) {
+TEST_P(BlendKernelsVs, RandomRectanglesMasksAndLevelsGiveIdenticalPixels) {
   std::mt19937 rng(2024);
   auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
   for (int round = 0; round < 400; ++round) {
@@ -164,6 +178,9 @@ TEST(BlendViewsDifferential, RandomRectanglesMasksAndLevelsGiveIdenticalPixels) 
     ASSERT_EQ(a.Bytes, b.Bytes) << "FillTransparentView round " << round;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(VectorTables, BlendKernelsVs, ::testing::ValuesIn(VectorTables()),
+                         [](const auto& info) { return std::string(info.param->Name); });
 
 }  // namespace
 }  // namespace velmora
