@@ -32,11 +32,13 @@ TBmpInfo ReadBmpInfo(std::span<const uint8_t> data, const String& sourceName) {
 
 TRgbImage DecodeBmp(std::span<const uint8_t> data, const String& sourceName, TBmpInfo* info) {
   const bmp::Layout layout = bmp::ParseLayout(data, sourceName);
+  const bool rle = layout.Compression == bmp::BI_RLE4 || layout.Compression == bmp::BI_RLE8;
+  if (!rle) bmp::CheckUncompressedSize(data, layout, sourceName);
   TRgbImage image;
   image.Width = layout.Info.Width;
   image.Height = layout.Info.Height;
   image.Pixels.resize(size_t(image.Width) * image.Height * 3);  // bounded by CheckImageSize
-  if (layout.Compression == bmp::BI_RLE4 || layout.Compression == bmp::BI_RLE8)
+  if (rle)
     bmp::DecodeRle(data, layout, image, sourceName);
   else
     bmp::DecodeUncompressed(data, layout, image, sourceName);

@@ -1,8 +1,8 @@
 // BMP pixel data: uncompressed rows of every depth and the two RLE forms.
 // Rows are converted one scan line at a time straight into the 24-bit
 // output; nothing is allocated per pixel.
+#include <cstring>
 #include <string>
-#include <vector>
 
 #include "platform/graphics/BmpCodec_p.h"
 
@@ -62,16 +62,12 @@ void DecodeRow(const Layout& l, const uint8_t* src, uint8_t* dst, const String& 
   }
 }
 
-// RLE decoding works on palette indexes first (pixels skipped by the delta
-// and end-of-line escapes keep index 0), then maps the whole image.
+// RLE decodes straight into the output; pixels skipped by the delta and
+// end-of-line escapes keep the colour of palette entry 0.
 class RleDecoder {
  public:
-  RleDecoder(std::span<const uint8_t> data, const Layout& l, const String& sourceName)
-      : data_(data),
-        pos_(l.DataOffset),
-        l_(l),
-        name_(sourceName),
-        indexes_(size_t(l.Info.Width) * l.Info.Height, 0) {}
+  RleDecoder(std::span<const uint8_t> data, const Layout& l, TRgbImage& out, const String& sourceName)
+      : data_(data), pos_(l.DataOffset), l_(l), out_(out), name_(sourceName) {}
 
   void Run() {
     const bool four = l_.Compression == BI_RLE4;
@@ -100,8 +96,6 @@ class RleDecoder {
     }
   }
 
-  const std::vector<uint8_t>& Indexes() const { return indexes_; }
-
  private:
   [[noreturn]] void Fail(const char* reason) { RaiseInvalidGraphic(name_, reason); }
 
@@ -114,15 +108,15 @@ class RleDecoder {
     if (y_ >= l_.Info.Height) Fail("BMP RLE data passes the end of the image");
     if (x_ + count > l_.Info.Width) Fail("BMP RLE run passes the end of a row");
     // Rows are stored bottom-up: the first stored row is the last output row.
-    uint8_t* row = indexes_.data() + size_t(l_.Info.Height - 1 - y_) * l_.Info.Width;
-    uint8_t* dst = row + x_;
+    uint8_t* dst = out_.Row(l_.Info.Height - 1 - y_) + size_t(x_) * 3;
     x_ += count;
     return dst;
   }
 
   void Fill(int count, uint8_t value, bool four) {
     uint8_t* dst = Target(count);
-    for (int i = 0; i < count; ++i) dst[i] = four ? ((i & 1) ? value & 0x0F : value >> 4) : value;
+    for (int i = 0; i < count; ++i, dst += 3)
+      PutIndex(l_, dst, four ? ((i & 1) ? value & 0x0F : value >> 4) : value, name_);
   }
 
   void Absolute(int count, bool four) {
@@ -130,28 +124,34 @@ class RleDecoder {
     if (pos_ + bytes > data_.size()) Fail("BMP RLE data is truncated");
     uint8_t* dst = Target(count);
     const uint8_t* src = data_.data() + pos_;
-    for (int i = 0; i < count; ++i) dst[i] = four ? ((i & 1) ? src[i / 2] & 0x0F : src[i / 2] >> 4) : src[i];
+    for (int i = 0; i < count; ++i, dst += 3)
+      PutIndex(l_, dst, four ? ((i & 1) ? src[i / 2] & 0x0F : src[i / 2] >> 4) : src[i], name_);
     pos_ += bytes + (bytes & 1);  // absolute runs are padded to 16 bits
   }
 
   std::span<const uint8_t> data_;
   size_t pos_;
   const Layout& l_;
+  TRgbImage& out_;
   const String& name_;
-  std::vector<uint8_t> indexes_;
   int x_ = 0;
   int y_ = 0;
 };
 
 }  // namespace
 
-void DecodeUncompressed(std::span<const uint8_t> data, const Layout& l, TRgbImage& out,
-                        const String& sourceName) {
+void CheckUncompressedSize(std::span<const uint8_t> data, const Layout& l, const String& sourceName) {
   if (l.Info.Width == 0 || l.Info.Height == 0) return;
   // The last row may lack its padding; every byte of every pixel must be there.
   const uint64_t lastRow = (uint64_t(l.Info.Width) * l.Info.BitsPerPixel + 7) / 8;
   const uint64_t needed = uint64_t(l.Info.Height - 1) * l.RowStride + lastRow;
   if (data.size() - l.DataOffset < needed) RaiseInvalidGraphic(sourceName, "BMP pixel data is truncated");
+}
+
+void DecodeUncompressed(std::span<const uint8_t> data, const Layout& l, TRgbImage& out,
+                        const String& sourceName) {
+  if (l.Info.Width == 0 || l.Info.Height == 0) return;
+  CheckUncompressedSize(data, l, sourceName);
   const uint8_t* src = data.data() + l.DataOffset;
   for (int r = 0; r < l.Info.Height; ++r, src += l.RowStride)
     DecodeRow(l, src, out.Row(OutputRow(l, r)), sourceName);
@@ -159,13 +159,8 @@ void DecodeUncompressed(std::span<const uint8_t> data, const Layout& l, TRgbImag
 
 void DecodeRle(std::span<const uint8_t> data, const Layout& l, TRgbImage& out, const String& sourceName) {
   if (l.Info.Width == 0 || l.Info.Height == 0) return;
-  RleDecoder decoder(data, l, sourceName);
-  decoder.Run();
-  const uint8_t* index = decoder.Indexes().data();
-  for (int y = 0; y < l.Info.Height; ++y) {
-    uint8_t* dst = out.Row(y);
-    for (int x = 0; x < l.Info.Width; ++x, dst += 3) PutIndex(l, dst, *index++, sourceName);
-  }
+  for (size_t i = 0; i < out.Pixels.size(); i += 3) std::memcpy(&out.Pixels[i], &l.Colors.Bgr[0], 3);
+  RleDecoder(data, l, out, sourceName).Run();
 }
 
 }  // namespace velmora::bmp

@@ -63,6 +63,10 @@ struct Layout {
 // Parses and validates the headers (sizes, offsets, masks, palette).
 Layout ParseLayout(std::span<const uint8_t> data, const String& sourceName);
 
+// Raises when uncompressed pixel data is shorter than the image needs
+// (called before the output is allocated).
+void CheckUncompressedSize(std::span<const uint8_t> data, const Layout& layout, const String& sourceName);
+
 // Pixel decoders: fill `out` (already sized) from data[layout.DataOffset..].
 void DecodeUncompressed(std::span<const uint8_t> data, const Layout& layout, TRgbImage& out,
                         const String& sourceName);

@@ -36,7 +36,9 @@ namespace {
 // A progressive file may hold any number of scans; damaged ones can repeat
 // them endlessly. Real files have at most a few dozen.
 constexpr int kMaxScans = 1000;
-constexpr long kMaxLibraryMemory = long(1) << 30;
+// libjpeg's own buffers (a progressive file keeps every coefficient: about
+// 3 bytes per pixel); beyond this it fails instead of allocating.
+constexpr long kMaxLibraryMemory = long(768) << 20;
 
 struct ErrorManager {
   jpeg_error_mgr Base;
@@ -164,17 +166,23 @@ bool GuardedStart(Decoder* d) {
   return true;
 }
 
-// Reads every row: straight into `out` when the output has at most three
-// bytes per pixel, else through `scratch` (one CMYK row) and `convert`.
-bool GuardedReadRows(Decoder* d, uint8_t* out, size_t stride, uint8_t* scratch,
+// Reads rows up to `rowEnd`: straight into `out` when the output has at
+// most three bytes per pixel, else through `scratch` (one CMYK row), then
+// `convert` puts them in the B, G, R layout.
+bool GuardedReadRows(Decoder* d, uint8_t* out, size_t stride, JDIMENSION rowEnd, uint8_t* scratch,
                      void (*convert)(const uint8_t*, uint8_t*, int, bool), bool gray) {
   if (setjmp(d->Err.Jump)) return false;
-  while (d->Info.output_scanline < d->Info.output_height) {
+  while (d->Info.output_scanline < rowEnd) {
     uint8_t* row = out + size_t(d->Info.output_scanline) * stride;
     JSAMPROW target = scratch ? scratch : row;
     jpeg_read_scanlines(&d->Info, &target, 1);
     if (convert) convert(target, row, int(d->Info.output_width), gray);
   }
+  return true;
+}
+
+bool GuardedFinish(Decoder* d) {
+  if (setjmp(d->Err.Jump)) return false;
   jpeg_finish_decompress(&d->Info);
   return true;
 }
@@ -273,12 +281,19 @@ TRgbImage DecodeJpeg(std::span<const uint8_t> data, bool grayscale, const String
   image.Width = int(info.output_width);
   image.Height = int(info.output_height);
   CheckImageSize(image.Width, image.Height, sourceName);
-  image.Pixels.resize(image.RowBytes() * size_t(image.Height));
   std::vector<uint8_t> scratch(cmyk ? size_t(image.Width) * 4 : 0);
   auto convert = cmyk ? CmykToBgr : grayscale ? SpreadGray : nullptr;
-  if (!GuardedReadRows(d.get(), image.Pixels.data(), image.RowBytes(), cmyk ? scratch.data() : nullptr,
-                       convert, grayscale))
-    Fail(d->Err, sourceName);
+  // The buffer grows with the rows that actually decode, so a tiny damaged
+  // file that claims a huge size fails before much is allocated.
+  JDIMENSION rows = 0;
+  while (rows < info.output_height) {
+    rows = std::min<JDIMENSION>(info.output_height, rows * 2 + 64);
+    image.Pixels.resize(image.RowBytes() * rows);
+    if (!GuardedReadRows(d.get(), image.Pixels.data(), image.RowBytes(), rows,
+                         cmyk ? scratch.data() : nullptr, convert, grayscale))
+      Fail(d->Err, sourceName);
+  }
+  if (!GuardedFinish(d.get())) Fail(d->Err, sourceName);
   return image;
 }
 
