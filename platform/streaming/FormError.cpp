@@ -1,7 +1,5 @@
 #include "platform/streaming/FormError.h"
 
-#include "platform/base/Exceptions.h"
-
 namespace velmora {
 
 String FormErrorMessage(int line, std::string_view property, std::string_view reason) {
@@ -17,7 +15,11 @@ String FormErrorMessage(int line, std::string_view property, std::string_view re
 }
 
 void RaiseFormError(int line, std::string_view property, std::string_view reason) {
-  throw EReadError(FormErrorMessage(line, property, reason));
+  throw EFormReadError(line, property, reason);
+}
+
+void RaiseFormWriteError(std::string_view property, std::string_view reason) {
+  throw EFormWriteError(property, reason);
 }
 
 }  // namespace velmora

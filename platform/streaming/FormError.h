@@ -4,6 +4,7 @@
 // unterminated string".
 #include <string_view>
 
+#include "platform/base/Exceptions.h"
 #include "platform/base/Types.h"
 
 namespace velmora {
@@ -12,7 +13,29 @@ namespace velmora {
 // line of 0 too (errors of the writer have no line).
 String FormErrorMessage(int line, std::string_view property, std::string_view reason);
 
-// Raises EReadError with that message.
+// What the reader raises: an EReadError that also keeps the parts.
+class EFormReadError : public EReadError {
+ public:
+  EFormReadError(int line, std::string_view property, std::string_view reason)
+      : EReadError(FormErrorMessage(line, property, reason)),
+        Line(line),
+        Property(property),
+        Reason(reason) {}
+  int Line;
+  String Property;
+  String Reason;
+};
+
+// What the writer raises.
+class EFormWriteError : public EWriteError {
+ public:
+  EFormWriteError(std::string_view property, std::string_view reason)
+      : EWriteError(FormErrorMessage(0, property, reason)), Property(property), Reason(reason) {}
+  String Property;
+  String Reason;
+};
+
 [[noreturn]] void RaiseFormError(int line, std::string_view property, std::string_view reason);
+[[noreturn]] void RaiseFormWriteError(std::string_view property, std::string_view reason);
 
 }  // namespace velmora

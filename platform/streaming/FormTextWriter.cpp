@@ -83,7 +83,7 @@ class TTextWriter {
   }
 
   void WriteFloat(double f) {
-    if (!std::isfinite(f)) RaiseFormError(0, FProperty, "a floating-point value must be finite");
+    if (!std::isfinite(f)) RaiseFormWriteError(FProperty, "a floating-point value must be finite");
     char buf[40];
     auto [end, ec] = std::to_chars(buf, buf + sizeof buf, f);
     String s(buf, end);

@@ -170,7 +170,7 @@ TEST(FormText, WriterRefusesNonFiniteFloat) {
   TFormObject root;
   root.ClassName = "T";
   root.Properties.push_back({0, "X", TFormValue::MakeFloat(std::numeric_limits<double>::infinity())});
-  EXPECT_THROW(WriteFormText(root), EReadError);
+  EXPECT_THROW(WriteFormText(root), EWriteError);
 }
 
 struct TBadCase {
