@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/base/Colors.h"
+#include "platform/base/Properties.h"
 #include "platform/base/Sets.h"
 #include "platform/base/Types.h"
 
@@ -127,6 +128,24 @@ enum TPopupWindowAlign : uint8_t { pwaRight, pwaLeft };
 
 enum TqDisabledGlyphKindItem : uint8_t { dgBlended, dgGrayed };
 using TqDisabledGlyphKind = TSet<TqDisabledGlyphKindItem>;
+
+// Value names for published properties and form data.
+VELMORA_ENUM_NAMES(TqControlBevel, cbNone, cbRaisedSoft, cbLoweredSoft, cbRaisedHard, cbLoweredHard)
+VELMORA_ENUM_NAMES(TqEditorBevel, ebNone, ebRaised, ebLowered, ebAsTopBorder, ebAsBottomBorder)
+VELMORA_ENUM_NAMES(TqPredefinedBorders, pdBorder1, pdBorder2, pdBorder3, pdBorder4, pdBorder5, pdBorder6,
+                   pdCustom)
+VELMORA_ENUM_NAMES(TqHintStyle, hsSimply, hsComics, hsEllipse, hsBalloon, hsStandard, hsNone)
+VELMORA_ENUM_NAMES(TqHintsPredefinitions, shSimply, shGradient, shTransparent, shEllipse, shBalloon,
+                   shComicsGradient, shComicsTransparent, shStandard, shNone, shCustom)
+VELMORA_ENUM_NAMES(TqCaptionLayout, sclLeft, sclTopLeft, sclTopCenter, sclTopRight)
+VELMORA_ENUM_NAMES(TCheckAreaLayout, calLeft, calRight)
+VELMORA_ENUM_NAMES(TModeSelectionItem, msBorder, msColor)
+VELMORA_ENUM_NAMES(TCalDayOfWeek, dowMonday, dowTuesday, dowWednesday, dowThursday, dowFriday, dowSaturday,
+                   dowSunday, dowLocaleDefault)
+VELMORA_ENUM_NAMES(TqWindowShowMode, soHide, soNormal, soShowMinimized, soMaximize, soShowNoActivate, soShow,
+                   soMinimize, soShowMinNoActive, soShowNA, soRestore, soDefault)
+VELMORA_ENUM_NAMES(TPopupWindowAlign, pwaRight, pwaLeft)
+VELMORA_ENUM_NAMES(TqDisabledGlyphKindItem, dgBlended, dgGrayed)
 
 // A gradient data string; never longer than this.
 using TqGradientData = String;

@@ -32,6 +32,14 @@ TEST(EnumerationTest, SetsHoldTheirMembers) {
   EXPECT_FALSE(weekend.Contains(dowMonday));
 }
 
+TEST(EnumerationTest, ValueNamesForFormData) {
+  EXPECT_EQ(VelmoraEnumInfo(cbNone).NameOf(cbLoweredHard), "cbLoweredHard");
+  EXPECT_EQ(VelmoraEnumInfo(ebNone).ValueOf("ebAsTopBorder"), ebAsTopBorder);
+  EXPECT_EQ(VelmoraEnumInfo(soHide).NameOf(soDefault), "soDefault");
+  EXPECT_EQ(VelmoraEnumInfo(shSimply).Names.size(), 10u);
+  EXPECT_EQ(VelmoraEnumInfo(dowMonday).NameOf(dowLocaleDefault), "dowLocaleDefault");
+}
+
 TEST(ColourTest, NamedColoursKeepTheirValues) {
   EXPECT_EQ(clRed, 0x0000FF);
   EXPECT_EQ(clBlue, 0xFF0000);
