@@ -12,21 +12,9 @@
 
 namespace velmora {
 
-// COLORREF is 0x00BBGGRR, red in the low byte, like TColor without the system bit.
-using COLORREF = uint32_t;
-inline constexpr COLORREF RGB(int r, int g, int b) {
-  return COLORREF(r & 255) | (COLORREF(g & 255) << 8) | (COLORREF(b & 255) << 16);
-}
-inline constexpr int GetRValue(COLORREF c) {
-  return int(c & 255);
-}
-inline constexpr int GetGValue(COLORREF c) {
-  return int((c >> 8) & 255);
-}
-inline constexpr int GetBValue(COLORREF c) {
-  return int((c >> 16) & 255);
-}
-inline constexpr COLORREF CLR_INVALID = 0xFFFFFFFF;
+// COLORREF is a resolved colour 0x00BBGGRR (RGB() of Colors.h), red in the low byte.
+using COLORREF = TColor;
+inline constexpr COLORREF CLR_INVALID = -1;
 
 enum class GdiKind { Pen, Brush, Font, Bitmap, Region };
 
@@ -119,6 +107,7 @@ HFONT CreateFontIndirect(const LOGFONT& log);
 // Frees a pen, brush, font, region or a bitmap made by CreateCompatibleBitmap.
 // Stock objects and bitmaps owned by a TBitmap are refused (false).
 bool DeleteObject(HGDIOBJ object);
+bool DeleteObject(HBITMAP bitmap);
 bool GetObject(HFONT font, LOGFONT* log);
 
 // Stock objects.

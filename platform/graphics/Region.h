@@ -42,5 +42,7 @@ std::vector<TRect> GetRegionRects(HRGN rgn);
 int RegionComplexity(HRGN rgn);
 // A new region with the same pixels (the caller owns it).
 HRGN DuplicateRgn(HRGN rgn);
+// Frees a region (the region type is opaque here, so it has its own overload).
+bool DeleteObject(HRGN rgn);
 
 }  // namespace velmora

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/base/Colors.h"
+#include "platform/base/Properties.h"
 #include "platform/graphics/DC.h"
 #include "platform/graphics/TGraphic.h"
 
@@ -17,8 +18,8 @@ namespace velmora {
 class TCanvas;
 class TBitmap;
 
-enum TPixelFormat { pfDevice, pf1bit, pf4bit, pf8bit, pf15bit, pf16bit, pf24bit, pf32bit, pfCustom };
-enum TTransparentMode { tmAuto, tmFixed };
+VELMORA_ENUM(TPixelFormat, pfDevice, pf1bit, pf4bit, pf8bit, pf15bit, pf16bit, pf24bit, pf32bit, pfCustom)
+VELMORA_ENUM(TTransparentMode, tmAuto, tmFixed)
 
 // Sizes refused before allocating (EInvalidGraphic).
 inline constexpr int kMaxBitmapSide = 32768;
@@ -35,6 +36,7 @@ struct BitmapObject : GdiObject {
 };
 
 class TBitmap : public TGraphic {
+  VELMORA_CLASS(TBitmap, TGraphic)
  public:
   TBitmap();
   TBitmap(int width, int height, TPixelFormat format = pf24bit);
@@ -55,7 +57,7 @@ class TBitmap : public TGraphic {
   // Converts the pixels: to a smaller format they are reduced to what it holds.
   void SetPixelFormat(TPixelFormat format);
   // Records the format the pixels came from without touching them (codecs).
-  void MarkPixelFormat(TPixelFormat format) { FFormat = format; }
+  void MarkPixelFormat(TPixelFormat format);
   int BytesPerPixel() const { return FBytesPerPixel; }  // 3, or 4 for pf32bit
   int Stride() const { return FStride; }                // bytes per row, a multiple of 4
 
@@ -87,6 +89,10 @@ class TBitmap : public TGraphic {
   void Draw(TCanvas& canvas, const TRect& rect) const override;
   void LoadFromStream(TStream& stream) override;  // BMP file data
   void SaveToStream(TStream& stream) const override;
+
+  // The BMP file bytes, for the published "Data" property of form data.
+  TBytes SaveData() const;
+  void LoadData(const TBytes& data);
 
   // Called after code wrote pixels through ScanLine, to raise OnChange.
   void PixelsChanged() { Changed(); }

@@ -12,6 +12,7 @@ class TCanvas;
 class TStream;
 
 class TGraphic : public TPersistent {
+  VELMORA_CLASS(TGraphic, TPersistent)
  public:
   TGraphic();
   ~TGraphic() override;

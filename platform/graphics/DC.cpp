@@ -1,0 +1,321 @@
+// Device contexts: creation, surfaces, selection, colours and modes, SaveDC.
+#include <algorithm>
+
+#include "platform/graphics/DC_p.h"
+#include "platform/graphics/TBitmap.h"
+
+namespace velmora {
+
+DC::DC() {
+  S.Font.Log = DefaultLogFont();
+  auto* pen = static_cast<HPEN>(GetStockObject(BLACK_PEN));
+  S.Pen = {pen->Style, pen->Width, pen->Color, pen, pen->Serial};
+  auto* brush = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+  S.Brush = {brush->Style, brush->Hatch, brush->Color, brush, brush->Serial};
+  auto* font = static_cast<HFONT>(GetStockObject(SYSTEM_FONT));
+  S.Font.Handle = font;
+  S.Font.Serial = font->Serial;
+}
+
+DC::~DC() {
+  Untrack(S.Bitmap);
+  for (DCState& st : Saved) Untrack(st.Bitmap);
+}
+
+TSurface DC::Surface() const {
+  if (!Memory) return Fixed;
+  if (!S.Bitmap || !S.Bitmap->Bitmap) return {};
+  return S.Bitmap->Bitmap->Surface();
+}
+
+const PixRegion& DC::Clip() {
+  TSurface surface = Surface();
+  // A memory DC's bitmap may have been resized or reallocated since.
+  if (FClipValid && surface.Bits == FClipSurface.Bits && surface.Width == FClipSurface.Width &&
+      surface.Height == FClipSurface.Height)
+    return FClip;
+  FClip = PixRegion(TRect{0, 0, surface.Width, surface.Height});
+  if (HasSystemClip) FClip.Intersect(SystemClip);
+  if (S.HasClip) {
+    PixRegion user = S.Clip;
+    user.Translate(DeviceOrigin.X, DeviceOrigin.Y);
+    FClip.Intersect(user);
+  }
+  FClipSurface = surface;
+  FClipValid = true;
+  return FClip;
+}
+
+void DC::Track(BitmapObject* bitmap) {
+  if (!bitmap) return;
+  auto& list = bitmap->SelectedIn;
+  if (std::find(list.begin(), list.end(), this) == list.end()) list.push_back(this);
+}
+
+void DC::Untrack(BitmapObject* bitmap) {
+  if (!bitmap) return;
+  auto& list = bitmap->SelectedIn;
+  list.erase(std::remove(list.begin(), list.end(), this), list.end());
+}
+
+void DC::Select(BitmapObject* bitmap) {
+  BitmapObject* old = S.Bitmap;
+  S.Bitmap = bitmap;
+  Track(bitmap);
+  bool stillUsed =
+      old && std::any_of(Saved.begin(), Saved.end(), [&](const DCState& st) { return st.Bitmap == old; });
+  if (old && old != bitmap && !stillUsed) Untrack(old);
+  ClipChanged();
+}
+
+void DC::Retrack(const std::vector<BitmapObject*>& before) {
+  auto used = [&](BitmapObject* b) {
+    return b == S.Bitmap ||
+           std::any_of(Saved.begin(), Saved.end(), [&](const DCState& st) { return st.Bitmap == b; });
+  };
+  for (BitmapObject* b : before)
+    if (b && !used(b)) Untrack(b);
+}
+
+void DC::ForgetBitmap(BitmapObject* bitmap) {
+  if (S.Bitmap == bitmap) S.Bitmap = nullptr;
+  for (DCState& st : Saved)
+    if (st.Bitmap == bitmap) st.Bitmap = nullptr;
+  ClipChanged();
+}
+
+TFontFace* DC::Face() {
+  if (!S.Font.Face) S.Font.Face = FindFontFace(S.Font.Log);
+  return S.Font.Face;
+}
+
+BitmapObject::~BitmapObject() {
+  // Detach from every DC that still has this bitmap selected or saved.
+  std::vector<DC*> dcs;
+  dcs.swap(SelectedIn);
+  for (DC* dc : dcs) dc->ForgetBitmap(this);
+}
+
+COLORREF ResolveColor(TColor color) {
+  TColor c = ColorToRGB(color);
+  if (c == clNone || c == clDefault) return clBlack;
+  return c & 0xFFFFFF;
+}
+
+HDC CreateSurfaceDC(const TSurface& surface, TPoint deviceOrigin, HRGN systemClip) {
+  auto* dc = new DC;
+  dc->Fixed = surface;
+  dc->DeviceOrigin = deviceOrigin;
+  SetDCSystemClip(dc, systemClip);
+  return dc;
+}
+
+void SetDCSurface(HDC dc, const TSurface& surface) {
+  if (!dc || dc->Memory) return;
+  dc->Fixed = surface;
+  dc->ClipChanged();
+}
+
+void SetDCDeviceOrigin(HDC dc, TPoint deviceOrigin) {
+  if (!dc) return;
+  dc->DeviceOrigin = deviceOrigin;
+  dc->ClipChanged();
+}
+
+void SetDCSystemClip(HDC dc, HRGN systemClip) {
+  if (!dc) return;
+  dc->HasSystemClip = systemClip != nullptr;
+  dc->SystemClip = PixRegion();
+  if (systemClip) pixman_region32_copy(dc->SystemClip.Get(), &systemClip->Rgn);
+  dc->ClipChanged();
+}
+
+TPoint GetDCDeviceOrigin(HDC dc) {
+  return dc ? dc->DeviceOrigin : TPoint{};
+}
+
+HDC CreateCompatibleDC(HDC) {
+  auto* dc = new DC;
+  dc->Memory = true;
+  return dc;
+}
+
+HBITMAP CreateCompatibleBitmap(HDC, int width, int height) {
+  auto bitmap = std::make_unique<TBitmap>();
+  bitmap->SetSize(std::max(width, 0), std::max(height, 0));
+  HBITMAP handle = bitmap->Handle();
+  handle->Owned = std::move(bitmap);
+  return handle;
+}
+
+bool DeleteDC(HDC dc) {
+  delete dc;
+  return dc != nullptr;
+}
+
+TSurface GetDCSurface(HDC dc) {
+  return dc ? dc->Surface() : TSurface{};
+}
+
+HPEN SelectObject(HDC dc, HPEN pen) {
+  if (!dc || !pen) return nullptr;
+  HPEN old = dc->S.Pen.Handle;
+  dc->S.Pen = {pen->Style, pen->Width, pen->Color, pen, pen->Serial};
+  return old;
+}
+
+HBRUSH SelectObject(HDC dc, HBRUSH brush) {
+  if (!dc || !brush) return nullptr;
+  HBRUSH old = dc->S.Brush.Handle;
+  dc->S.Brush = {brush->Style, brush->Hatch, brush->Color, brush, brush->Serial};
+  return old;
+}
+
+HFONT SelectObject(HDC dc, HFONT font) {
+  if (!dc || !font) return nullptr;
+  HFONT old = dc->S.Font.Handle;
+  dc->S.Font.Log = font->Log;
+  dc->S.Font.Face = nullptr;
+  dc->S.Font.Handle = font;
+  dc->S.Font.Serial = font->Serial;
+  return old;
+}
+
+HBITMAP SelectObject(HDC dc, HBITMAP bitmap) {
+  if (!dc || !bitmap || !dc->Memory) return nullptr;
+  HBITMAP old = dc->S.Bitmap;
+  dc->Select(bitmap);
+  return old;
+}
+
+HGDIOBJ SelectObject(HDC dc, HGDIOBJ object) {
+  if (!dc || !object) return nullptr;
+  switch (object->Kind) {
+    case GdiKind::Pen:
+      return SelectObject(dc, static_cast<HPEN>(object));
+    case GdiKind::Brush:
+      return SelectObject(dc, static_cast<HBRUSH>(object));
+    case GdiKind::Font:
+      return SelectObject(dc, static_cast<HFONT>(object));
+    case GdiKind::Bitmap:
+      return SelectObject(dc, static_cast<HBITMAP>(object));
+    case GdiKind::Region: {
+      int kind = SelectClipRgn(dc, static_cast<HRGN>(object));
+      return reinterpret_cast<HGDIOBJ>(intptr_t(kind));  // the classic answer: the complexity
+    }
+  }
+  return nullptr;
+}
+
+uint64_t GetCurrentObjectSerial(HDC dc, GdiKind kind) {
+  if (!dc) return 0;
+  switch (kind) {
+    case GdiKind::Pen:
+      return dc->S.Pen.Serial;
+    case GdiKind::Brush:
+      return dc->S.Brush.Serial;
+    case GdiKind::Font:
+      return dc->S.Font.Serial;
+    case GdiKind::Bitmap:
+      return dc->S.Bitmap ? dc->S.Bitmap->Serial : 0;
+    case GdiKind::Region:
+      return 0;
+  }
+  return 0;
+}
+
+HGDIOBJ GetCurrentObject(HDC dc, GdiKind kind) {
+  if (!dc) return nullptr;
+  switch (kind) {
+    case GdiKind::Pen:
+      return dc->S.Pen.Handle;
+    case GdiKind::Brush:
+      return dc->S.Brush.Handle;
+    case GdiKind::Font:
+      return dc->S.Font.Handle;
+    case GdiKind::Bitmap:
+      return dc->S.Bitmap;
+    case GdiKind::Region:
+      return nullptr;
+  }
+  return nullptr;
+}
+
+COLORREF SetTextColor(HDC dc, TColor color) {
+  if (!dc) return CLR_INVALID;
+  COLORREF old = ResolveColor(dc->S.TextColor);
+  dc->S.TextColor = color;
+  return old;
+}
+COLORREF GetTextColor(HDC dc) {
+  return dc ? ResolveColor(dc->S.TextColor) : CLR_INVALID;
+}
+
+COLORREF SetBkColor(HDC dc, TColor color) {
+  if (!dc) return CLR_INVALID;
+  COLORREF old = ResolveColor(dc->S.BkColor);
+  dc->S.BkColor = color;
+  return old;
+}
+COLORREF GetBkColor(HDC dc) {
+  return dc ? ResolveColor(dc->S.BkColor) : CLR_INVALID;
+}
+
+int SetBkMode(HDC dc, int mode) {
+  if (!dc || (mode != TRANSPARENT && mode != OPAQUE)) return 0;
+  int old = dc->S.BkMode;
+  dc->S.BkMode = mode;
+  return old;
+}
+int GetBkMode(HDC dc) {
+  return dc ? dc->S.BkMode : 0;
+}
+
+int SetROP2(HDC dc, int mode) {
+  if (!dc || mode < R2_BLACK || mode > R2_WHITE) return 0;
+  int old = dc->S.Rop2;
+  dc->S.Rop2 = mode;
+  return old;
+}
+int GetROP2(HDC dc) {
+  return dc ? dc->S.Rop2 : 0;
+}
+
+int SetPolyFillMode(HDC dc, int mode) {
+  if (!dc || (mode != ALTERNATE && mode != WINDING)) return 0;
+  int old = dc->S.PolyFillMode;
+  dc->S.PolyFillMode = mode;
+  return old;
+}
+
+unsigned SetTextAlign(HDC dc, unsigned align) {
+  if (!dc) return 0;
+  unsigned old = dc->S.TextAlign;
+  dc->S.TextAlign = align;
+  return old;
+}
+unsigned GetTextAlign(HDC dc) {
+  return dc ? dc->S.TextAlign : 0;
+}
+
+int SaveDC(HDC dc) {
+  if (!dc) return 0;
+  dc->Saved.push_back(dc->S);
+  return int(dc->Saved.size());
+}
+
+bool RestoreDC(HDC dc, int level) {
+  if (!dc) return false;
+  int depth = int(dc->Saved.size());
+  int target = level < 0 ? depth + level + 1 : level;  // the depth whose state comes back
+  if (target < 1 || target > depth) return false;
+  std::vector<BitmapObject*> before{dc->S.Bitmap};
+  for (const DCState& st : dc->Saved) before.push_back(st.Bitmap);
+  dc->S = dc->Saved[size_t(target - 1)];
+  dc->Saved.resize(size_t(target - 1));
+  dc->Retrack(before);
+  dc->ClipChanged();
+  return true;
+}
+
+}  // namespace velmora

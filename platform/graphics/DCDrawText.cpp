@@ -1,0 +1,184 @@
+// DrawText: lines, mnemonic prefixes, word breaks, tab stops, end ellipsis,
+// alignment and the measuring mode (DT_CALCRECT).
+#include <algorithm>
+#include <string>
+
+#include "platform/graphics/DCText_p.h"
+
+namespace velmora {
+
+namespace {
+
+struct TextLine {
+  std::string Text;
+  std::vector<size_t> Underlined;  // byte offsets of mnemonic characters
+};
+
+// Removes the prefix marks: "&x" underlines x, "&&" is a literal '&'.
+TextLine StripPrefixes(std::string_view s, bool prefixes) {
+  TextLine line;
+  if (!prefixes) {
+    line.Text = s;
+    return line;
+  }
+  line.Text.reserve(s.size());
+  for (size_t i = 0; i < s.size(); ++i) {
+    if (s[i] == '&' && i + 1 < s.size()) {
+      ++i;
+      if (s[i] != '&') line.Underlined.push_back(line.Text.size());
+    } else if (s[i] == '&') {
+      continue;  // a trailing '&' marks nothing
+    }
+    line.Text += s[i];
+  }
+  return line;
+}
+
+std::vector<std::string_view> SplitLines(std::string_view text, bool single) {
+  std::vector<std::string_view> out;
+  if (single) {
+    out.push_back(text);
+    return out;
+  }
+  size_t start = 0;
+  for (size_t i = 0; i <= text.size(); ++i) {
+    if (i == text.size() || text[i] == '\n' || text[i] == '\r') {
+      out.push_back(text.substr(start, i - start));
+      if (i < text.size() && text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+      start = i + 1;
+    }
+  }
+  return out;
+}
+
+TextLine Slice(const TextLine& line, size_t from, size_t to) {
+  TextLine out;
+  out.Text = line.Text.substr(from, to - from);
+  for (size_t u : line.Underlined)
+    if (u >= from && u < to) out.Underlined.push_back(u - from);
+  return out;
+}
+
+// Greedy breaking at spaces; a word wider than the line stays whole.
+void BreakWords(TFontFace& face, const TextLine& line, int width, const TextLayoutOptions& opt,
+                std::vector<TextLine>& out) {
+  const std::string& s = line.Text;
+  size_t start = 0;
+  while (true) {
+    size_t lastFit = std::string::npos;  // end of the last word that fits
+    size_t pos = start;
+    while (pos < s.size()) {
+      size_t wordEnd = s.find(' ', pos);
+      if (wordEnd == std::string::npos) wordEnd = s.size();
+      if (MeasureText(face, std::string_view(s).substr(start, wordEnd - start), opt) > width &&
+          lastFit != std::string::npos)
+        break;
+      lastFit = wordEnd;
+      pos = wordEnd;
+      while (pos < s.size() && s[pos] == ' ') ++pos;
+    }
+    if (lastFit == std::string::npos) lastFit = s.size();
+    out.push_back(Slice(line, start, lastFit));
+    size_t next = lastFit;
+    while (next < s.size() && s[next] == ' ') ++next;
+    if (next >= s.size()) return;
+    start = next;
+  }
+}
+
+// Cuts characters from the end until the rest followed by "..." fits.
+void EndEllipsis(TFontFace& face, TextLine& line, int width, const TextLayoutOptions& opt) {
+  if (MeasureText(face, line.Text, opt) <= width) return;
+  std::string& s = line.Text;
+  while (!s.empty()) {
+    size_t cut = s.size() - 1;
+    while (cut > 0 && (static_cast<unsigned char>(s[cut]) & 0xC0) == 0x80) --cut;  // whole characters
+    s.erase(cut);
+    if (MeasureText(face, s + "...", opt) <= width) break;
+  }
+  const size_t kept = s.size();
+  s += "...";
+  std::erase_if(line.Underlined, [kept](size_t u) { return u >= kept; });
+}
+
+}  // namespace
+
+int DrawText(HDC dc, std::string_view text, TRect* rect, unsigned format) {
+  if (!dc || !rect) return 0;
+  TFontFace& face = *dc->Face();
+  const TFontMetrics& m = face.Metrics();
+  const bool single = format & DT_SINGLELINE;
+  TextLayoutOptions opt;
+  opt.ExpandTabs = format & DT_EXPANDTABS;
+  opt.TabWidth = 8 * std::max(1, m.AveCharWidth);
+  const int width = rect->Width();
+
+  std::vector<TextLine> lines;
+  if (!text.empty()) {
+    for (std::string_view raw : SplitLines(text, single)) {
+      TextLine line = StripPrefixes(raw, !(format & DT_NOPREFIX));
+      if ((format & DT_WORDBREAK) && !single)
+        BreakWords(face, line, width, opt, lines);
+      else
+        lines.push_back(std::move(line));
+    }
+  }
+  if (format & DT_END_ELLIPSIS)
+    for (TextLine& line : lines) EndEllipsis(face, line, width, opt);
+
+  const int lineHeight = m.Height;
+  const int total = lineHeight * int(lines.size());
+  if (format & DT_CALCRECT) {
+    int widest = 0;
+    for (const TextLine& line : lines) widest = std::max(widest, MeasureText(face, line.Text, opt));
+    rect->Right = rect->Left + widest;
+    rect->Bottom = rect->Top + total;
+    return total;
+  }
+
+  int y = rect->Top;
+  if (single && (format & DT_VCENTER))
+    y = rect->Top + (rect->Height() - lineHeight) / 2;
+  else if (single && (format & DT_BOTTOM))
+    y = rect->Bottom - lineHeight;
+
+  Target t;
+  if (lines.empty() || !MakeTarget(*dc, t)) return total;
+  TRect clip = t.Bounds;
+  if (!(format & DT_NOCLIP)) {
+    TRect r = *rect;
+    OffsetRect(r, t.Offset.X, t.Offset.Y);
+    if (!IntersectRect(clip, clip, r)) return total;
+  }
+  const Paint back = SolidPaint(dc->S.BkColor, R2_COPYPEN);
+  const Paint rule = SolidPaint(dc->S.TextColor, R2_COPYPEN);
+  for (const TextLine& line : lines) {
+    const int w = MeasureText(face, line.Text, opt);
+    int x = rect->Left;
+    if (format & DT_CENTER)
+      x = rect->Left + (width - w) / 2;
+    else if (format & DT_RIGHT)
+      x = rect->Right - w;
+    const int sx = x + t.Offset.X, sy = y + t.Offset.Y;
+    if (dc->S.BkMode == OPAQUE) {
+      TRect cell{sx, sy, sx + w, sy + lineHeight};
+      if (IntersectRect(cell, cell, clip)) FillBox(t, cell, back);
+    }
+    DrawTextRun(*dc, t, sx, sy, line.Text, clip, opt);
+    if (!(format & DT_HIDEPREFIX)) {
+      for (size_t u : line.Underlined) {
+        size_t next = u;
+        NextCodePoint(line.Text, next);
+        const int ux = OffsetOfByte(face, line.Text, u, opt),
+                  uw = OffsetOfByte(face, line.Text, next, opt) - ux;
+        const int uy = sy + m.Ascent + m.UnderlinePosition;
+        TRect r{sx + ux, uy, sx + ux + uw, uy + m.LineThickness};
+        if (IntersectRect(r, r, clip)) FillBox(t, r, rule);
+      }
+    }
+    y += lineHeight;
+  }
+  return total;
+}
+
+}  // namespace velmora

@@ -1,0 +1,97 @@
+// Row spans of filled shapes: ellipses, rounded rectangles and polygons.
+// Shapes cover exactly their bounding rectangle [l, r) x [t, b): an ellipse
+// passes through the centres of the outermost pixels of each side, widened by
+// half a pixel, so every row and column of the box holds at least one pixel.
+#include <algorithm>
+#include <cmath>
+
+#include "platform/graphics/DCGeometry_p.h"
+
+namespace velmora {
+
+void EllipseRows(const TRect& box, std::vector<SpanRow>& rows) {
+  rows.clear();
+  const int w = box.Width(), h = box.Height();
+  if (w <= 0 || h <= 0) return;
+  // Semi-axes between the centres of the outer pixels.
+  const double a = (w - 1) / 2.0, b = (h - 1) / 2.0;
+  for (int j = 0; j < h; ++j) {
+    double half = a;
+    if (b > 0) {
+      const double dy = (j - b) / b;
+      half = a * std::sqrt(std::max(0.0, 1.0 - dy * dy));
+    }
+    const int x1 = int(std::ceil(a - half - 0.5 - 1e-9));
+    const int x2 = int(std::floor(a + half + 0.5 + 1e-9)) + 1;
+    rows.push_back({box.Top + j, box.Left + std::max(0, x1), box.Left + std::min(w, x2)});
+  }
+}
+
+void RoundRectRows(const TRect& box, int cw, int ch, std::vector<SpanRow>& rows) {
+  rows.clear();
+  const int w = box.Width(), h = box.Height();
+  if (w <= 0 || h <= 0) return;
+  cw = std::clamp(cw, 0, w);
+  ch = std::clamp(ch, 0, h);
+  if (cw < 2 || ch < 2) {
+    for (int y = box.Top; y < box.Bottom; ++y) rows.push_back({y, box.Left, box.Right});
+    return;
+  }
+  std::vector<SpanRow> corner;
+  EllipseRows(TRect{0, 0, cw, ch}, corner);
+  const int top = ch / 2, bottom = ch - ch / 2;  // corner rows above and below the straight part
+  for (int j = 0; j < h; ++j) {
+    int ej = -1;
+    if (j < top)
+      ej = j;
+    else if (j >= h - bottom)
+      ej = ch - (h - j);
+    if (ej < 0 || ej >= ch) {
+      rows.push_back({box.Top + j, box.Left, box.Right});
+      continue;
+    }
+    const SpanRow& c = corner[size_t(ej)];
+    // Left half of the corner ellipse at the left edge, right half at the right edge.
+    rows.push_back({box.Top + j, box.Left + c.X1, box.Right - cw + c.X2});
+  }
+}
+
+void PolygonRows(const std::vector<DPoint>& pts, bool winding, const TRect& limit,
+                 std::vector<SpanRow>& rows) {
+  rows.clear();
+  const size_t n = pts.size();
+  if (n < 3) return;
+  double minY = pts[0].Y, maxY = pts[0].Y;
+  for (const DPoint& p : pts) {
+    minY = std::min(minY, p.Y);
+    maxY = std::max(maxY, p.Y);
+  }
+  const int y0 = std::max(limit.Top, int(std::floor(minY - 0.5)));
+  const int y1 = std::min(limit.Bottom, int(std::ceil(maxY + 0.5)));
+  std::vector<std::pair<double, int>> xs;  // crossing and direction
+  for (int y = y0; y < y1; ++y) {
+    const double yc = y + 0.5;
+    xs.clear();
+    for (size_t i = 0; i < n; ++i) {
+      const DPoint& p = pts[i];
+      const DPoint& q = pts[(i + 1) % n];
+      if (p.Y == q.Y) continue;
+      const bool down = q.Y > p.Y;
+      const double lo = down ? p.Y : q.Y, hi = down ? q.Y : p.Y;
+      if (yc < lo || yc >= hi) continue;
+      xs.push_back({p.X + (yc - p.Y) * (q.X - p.X) / (q.Y - p.Y), down ? 1 : -1});
+    }
+    std::sort(xs.begin(), xs.end());
+    int wind = 0;
+    for (size_t i = 0; i + 1 < xs.size(); ++i) {
+      wind += winding ? xs[i].second : 1;
+      const bool inside = winding ? wind != 0 : (wind & 1) != 0;
+      if (!inside) continue;
+      const int a = int(std::ceil(xs[i].first - 0.5)), b = int(std::ceil(xs[i + 1].first - 0.5));
+      const int l = std::max(a, limit.Left), r = std::min(b, limit.Right);
+      if (l < r) rows.push_back({y, l, r});
+    }
+  }
+}
+
+}  // namespace velmora

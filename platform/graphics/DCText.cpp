@@ -1,0 +1,173 @@
+// Text output: metrics, extents, TextOut and ExtTextOut. Glyph coverage is
+// blended over the surface in the text colour.
+#include <algorithm>
+
+#include "platform/graphics/DCText_p.h"
+
+namespace velmora {
+
+namespace {
+
+// d + (c - d) * a / 255, rounded to nearest: the coverage blend of text.
+inline uint8_t MixCoverage(uint8_t d, uint8_t c, unsigned a) {
+  return uint8_t((c * a + d * (255u - a) + 127u) / 255u);
+}
+
+template <class Fn>
+void WalkText(TFontFace& face, std::string_view text, const TextLayoutOptions& opt, Fn&& fn) {
+  int x = 0;
+  for (size_t i = 0; i < text.size();) {
+    const size_t at = i;
+    const char32_t cp = NextCodePoint(text, i);
+    if (cp == '\t' && opt.ExpandTabs && opt.TabWidth > 0) {
+      x = (x / opt.TabWidth + 1) * opt.TabWidth;
+      continue;
+    }
+    const TGlyph& g = face.Glyph(cp);
+    if (!fn(at, x, g)) return;
+    x += g.Advance;
+  }
+  fn(text.size(), x, face.Glyph(0));  // the end position
+}
+
+void BlendGlyph(const Target& t, const TGlyph& g, int gx, int gy, const TRect& clip, uint32_t color) {
+  TRect box{gx, gy, gx + g.Width, gy + g.Rows};
+  if (!IntersectRect(box, box, clip)) return;
+  const uint8_t cb = uint8_t(color), cg = uint8_t(color >> 8), cr = uint8_t(color >> 16);
+  ForEachClipRect(t, box, [&](const TRect& c) {
+    for (int y = c.Top; y < c.Bottom; ++y) {
+      const uint8_t* cov = g.Coverage.data() + ptrdiff_t(y - gy) * g.Width + (c.Left - gx);
+      uint8_t* p = t.Bits + ptrdiff_t(y) * t.Stride + ptrdiff_t(c.Left) * t.Bpp;
+      for (int x = c.Left; x < c.Right; ++x, ++cov, p += t.Bpp) {
+        const unsigned a = *cov;
+        if (a == 0) continue;
+        if (a == 255) {
+          StorePixel(p, t.Bpp, color);
+          continue;
+        }
+        p[0] = MixCoverage(p[0], cb, a);
+        p[1] = MixCoverage(p[1], cg, a);
+        p[2] = MixCoverage(p[2], cr, a);
+        if (t.Bpp == 4) p[3] = 255;
+      }
+    }
+  });
+}
+
+TextLayoutOptions NoTabs() {
+  return {};
+}
+
+}  // namespace
+
+int MeasureText(TFontFace& face, std::string_view text, const TextLayoutOptions& opt) {
+  int width = 0;
+  WalkText(face, text, opt, [&](size_t, int x, const TGlyph&) {
+    width = x;
+    return true;
+  });
+  return width;
+}
+
+int OffsetOfByte(TFontFace& face, std::string_view text, size_t at, const TextLayoutOptions& opt) {
+  int result = 0;
+  WalkText(face, text, opt, [&](size_t pos, int x, const TGlyph&) {
+    result = x;
+    return pos < at;
+  });
+  return result;
+}
+
+void DrawTextRun(DC& dc, const Target& t, int x, int y, std::string_view text, const TRect& clip,
+                 const TextLayoutOptions& opt) {
+  TFontFace& face = *dc.Face();
+  const TFontMetrics& m = face.Metrics();
+  const uint32_t color = PixelOf(ResolveColor(dc.S.TextColor));
+  const int baseline = y + m.Ascent;
+  int width = 0;
+  WalkText(face, text, opt, [&](size_t, int px, const TGlyph& g) {
+    if (!g.Coverage.empty()) BlendGlyph(t, g, x + px + g.Left, baseline - g.Top, clip, color);
+    width = px;
+    return true;
+  });
+  const Paint line = SolidPaint(dc.S.TextColor, R2_COPYPEN);
+  auto rule = [&](int top) {
+    TRect r{x, top, x + width, top + m.LineThickness};
+    if (IntersectRect(r, r, clip)) FillBox(t, r, line);
+  };
+  if (dc.S.Font.Log.lfUnderline) rule(baseline + m.UnderlinePosition);
+  if (dc.S.Font.Log.lfStrikeOut) rule(baseline - m.StrikeOutPosition);
+}
+
+bool GetTextMetrics(HDC dc, TTextMetric* metric) {
+  if (!dc || !metric) return false;
+  TFontFace& face = *dc->Face();
+  const TFontMetrics& m = face.Metrics();
+  *metric = {};
+  metric->tmHeight = m.Height;
+  metric->tmAscent = m.Ascent;
+  metric->tmDescent = m.Descent;
+  metric->tmInternalLeading = m.InternalLeading;
+  metric->tmAveCharWidth = m.AveCharWidth;
+  metric->tmMaxCharWidth = m.MaxCharWidth;
+  metric->tmWeight = face.Bold() ? FW_BOLD : FW_NORMAL;
+  metric->tmItalic = face.Italic();
+  metric->tmUnderlined = dc->S.Font.Log.lfUnderline;
+  metric->tmStruckOut = dc->S.Font.Log.lfStrikeOut;
+  metric->tmCharSet = dc->S.Font.Log.lfCharSet;
+  return true;
+}
+
+bool GetTextExtentPoint32(HDC dc, std::string_view text, TSize* size) {
+  if (!dc || !size) return false;
+  TFontFace& face = *dc->Face();
+  *size = {MeasureText(face, text, NoTabs()), face.Metrics().Height};
+  return true;
+}
+
+bool ExtTextOut(HDC dc, int x, int y, unsigned options, const TRect* rect, std::string_view text) {
+  if (!dc) return false;
+  TFontFace& face = *dc->Face();
+  const TFontMetrics& m = face.Metrics();
+  const int width = MeasureText(face, text, NoTabs());
+  const unsigned align = dc->S.TextAlign;
+  if (align & TA_UPDATECP) {
+    x = dc->S.Pos.X;
+    y = dc->S.Pos.Y;
+  }
+  int left = x, top = y;
+  if ((align & TA_CENTER) == TA_CENTER)
+    left -= width / 2;
+  else if (align & TA_RIGHT)
+    left -= width;
+  if ((align & TA_BASELINE) == TA_BASELINE)
+    top -= m.Ascent;
+  else if (align & TA_BOTTOM)
+    top -= m.Height;
+  if (align & TA_UPDATECP)
+    dc->S.Pos.X += (align & TA_RIGHT) && (align & TA_CENTER) != TA_CENTER ? -width : width;
+  Target t;
+  if (!MakeTarget(*dc, t)) return true;
+  TRect clip = t.Bounds;
+  if (rect && (options & ETO_CLIPPED)) {
+    TRect r = *rect;
+    OffsetRect(r, t.Offset.X, t.Offset.Y);
+    if (!IntersectRect(clip, clip, r)) return true;
+  }
+  if (rect && (options & ETO_OPAQUE)) {
+    TRect r = *rect;
+    OffsetRect(r, t.Offset.X, t.Offset.Y);
+    FillBox(t, r, SolidPaint(dc->S.BkColor, R2_COPYPEN));
+  } else if (dc->S.BkMode == OPAQUE) {
+    TRect cell{left + t.Offset.X, top + t.Offset.Y, left + t.Offset.X + width, top + t.Offset.Y + m.Height};
+    if (IntersectRect(cell, cell, clip)) FillBox(t, cell, SolidPaint(dc->S.BkColor, R2_COPYPEN));
+  }
+  DrawTextRun(*dc, t, left + t.Offset.X, top + t.Offset.Y, text, clip, NoTabs());
+  return true;
+}
+
+bool TextOut(HDC dc, int x, int y, std::string_view text) {
+  return ExtTextOut(dc, x, y, 0, nullptr, text);
+}
+
+}  // namespace velmora

@@ -1,0 +1,238 @@
+// The font engine over fontconfig and FreeType. Faces are cached by family,
+// style and pixel size for the life of the program; each keeps its glyphs.
+#include "platform/graphics/Fonts.h"
+
+#include <fontconfig/fontconfig.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_OUTLINE_H
+#include FT_SYNTHESIS_H
+#include FT_TRUETYPE_TABLES_H
+
+#include <cmath>
+#include <filesystem>
+#include <map>
+#include <unordered_map>
+
+namespace velmora {
+
+int PointsToPixels(int points) {
+  return int(std::lround(points * 96.0 / 72.0));
+}
+
+LOGFONT DefaultLogFont() {
+  LOGFONT log;
+  log.lfFaceName = kDefaultFontName;
+  log.lfHeight = -PointsToPixels(kDefaultFontPoints);
+  return log;
+}
+
+char32_t NextCodePoint(std::string_view text, size_t& pos) {
+  const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned c = byte(pos++);
+  if (c < 0x80) return c;
+  int extra = c >= 0xF0 && c < 0xF8 ? 3 : c >= 0xE0 ? 2 : c >= 0xC2 && c < 0xE0 ? 1 : -1;
+  if (extra < 0 || c >= 0xF8) return 0xFFFD;
+  char32_t cp = c & (0x3F >> extra);
+  for (int i = 0; i < extra; ++i) {
+    if (pos >= text.size() || (byte(pos) & 0xC0) != 0x80) return 0xFFFD;
+    cp = (cp << 6) | (byte(pos++) & 0x3F);
+  }
+  // Overlong forms, surrogates and values past U+10FFFF are not characters.
+  if ((extra == 2 && cp < 0x800) || (extra == 3 && (cp < 0x10000 || cp > 0x10FFFF)) ||
+      (cp >= 0xD800 && cp <= 0xDFFF))
+    return 0xFFFD;
+  return cp;
+}
+
+int TFontFace::TextWidth(std::string_view text) {
+  int w = 0;
+  for (size_t i = 0; i < text.size();) w += Glyph(NextCodePoint(text, i)).Advance;
+  return w;
+}
+
+namespace {
+
+bool FileExists(const String& path) {
+  std::error_code ec;
+  return std::filesystem::is_regular_file(path, ec);
+}
+
+struct FaceFile {
+  String Path;
+  int Index = 0;
+  bool Bold = false;    // the file's own weight
+  bool Italic = false;  // the file's own slant
+};
+
+// Where fonts-dejavu-core puts its files, for machines where fontconfig finds nothing.
+FaceFile FallbackFile(bool bold, bool italic) {
+  static const char* const kDirs[] = {"/usr/share/fonts/truetype/dejavu/", "/usr/share/fonts/dejavu/",
+                                      "/usr/share/fonts/TTF/"};
+  const char* name = bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf";
+  const char* styled =
+      bold ? (italic ? "DejaVuSans-BoldOblique.ttf" : name) : (italic ? "DejaVuSans-Oblique.ttf" : name);
+  for (const char* dir : kDirs) {
+    if (FileExists(String(dir) + styled)) return {String(dir) + styled, 0, bold, italic && styled != name};
+    if (FileExists(String(dir) + name)) return {String(dir) + name, 0, bold, false};
+  }
+  return {};
+}
+
+FaceFile MatchFile(const String& family, bool bold, bool italic) {
+  static bool ready = FcInit();
+  FaceFile out;
+  if (ready) {
+    FcPattern* pat = FcPatternCreate();
+    FcPatternAddString(pat, FC_FAMILY,
+                       reinterpret_cast<const FcChar8*>(family.empty() ? kDefaultFontName : family.c_str()));
+    FcPatternAddInteger(pat, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcPatternAddInteger(pat, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+    FcPatternAddBool(pat, FC_SCALABLE, FcTrue);
+    FcConfigSubstitute(nullptr, pat, FcMatchPattern);
+    FcDefaultSubstitute(pat);
+    FcResult result = FcResultNoMatch;
+    if (FcPattern* match = FcFontMatch(nullptr, pat, &result)) {
+      FcChar8* file = nullptr;
+      int index = 0, weight = FC_WEIGHT_REGULAR, slant = FC_SLANT_ROMAN;
+      if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file) {
+        FcPatternGetInteger(match, FC_INDEX, 0, &index);
+        FcPatternGetInteger(match, FC_WEIGHT, 0, &weight);
+        FcPatternGetInteger(match, FC_SLANT, 0, &slant);
+        out = {reinterpret_cast<const char*>(file), index, weight >= FC_WEIGHT_DEMIBOLD,
+               slant != FC_SLANT_ROMAN};
+      }
+      FcPatternDestroy(match);
+    }
+    FcPatternDestroy(pat);
+  }
+  if (out.Path.empty() || !FileExists(out.Path)) out = FallbackFile(bold, italic);
+  return out;
+}
+
+FT_Library Library() {
+  static FT_Library lib = [] {
+    FT_Library l = nullptr;
+    if (FT_Init_FreeType(&l) != 0) l = nullptr;
+    return l;
+  }();
+  return lib;
+}
+
+int Scale(long units, int em, int upem) {
+  return int(std::lround(double(units) * em / upem));
+}
+
+class FaceImpl final : public TFontFace {
+ public:
+  FaceImpl(const FaceFile& file, const LOGFONT& log) : FFile(file) {
+    FBold = log.lfWeight >= 600;
+    FItalic = log.lfItalic;
+    FSynthBold = FBold && !file.Bold;
+    FSynthItalic = FItalic && !file.Italic;
+    if (!Library() || file.Path.empty() ||
+        FT_New_Face(Library(), file.Path.c_str(), file.Index, &FFace) != 0) {
+      FFace = nullptr;
+      FMetrics = {10, 3, 13, 2, 6, 11, 1, 1, 4};
+      return;
+    }
+    const int upem = FFace->units_per_EM ? FFace->units_per_EM : 2048;
+    int em = 11;
+    if (log.lfHeight < 0)
+      em = -log.lfHeight;
+    else if (log.lfHeight > 0)  // a cell height: ascent + descent
+      em = std::max(1, int(std::lround(double(log.lfHeight) * upem / (FFace->ascender - FFace->descender))));
+    em = std::min(em, 2048);
+    FEm = em;
+    FT_Set_Pixel_Sizes(FFace, 0, FT_UInt(em));
+    TFontMetrics& m = FMetrics;
+    m.Ascent = Scale(FFace->ascender, em, upem);
+    m.Descent = Scale(-FFace->descender, em, upem);
+    m.Height = m.Ascent + m.Descent;
+    m.InternalLeading = std::max(0, m.Height - em);
+    m.MaxCharWidth = Scale(FFace->max_advance_width, em, upem);
+    m.UnderlinePosition = std::max(1, Scale(-FFace->underline_position, em, upem));
+    m.LineThickness = std::max(1, Scale(FFace->underline_thickness, em, upem));
+    auto* os2 = static_cast<TT_OS2*>(FT_Get_Sfnt_Table(FFace, FT_SFNT_OS2));
+    m.StrikeOutPosition =
+        os2 && os2->yStrikeoutPosition > 0 ? Scale(os2->yStrikeoutPosition, em, upem) : m.Ascent / 3;
+    m.AveCharWidth = os2 && os2->xAvgCharWidth > 0 ? Scale(os2->xAvgCharWidth, em, upem) : Glyph('x').Advance;
+    if (FSynthBold) m.AveCharWidth += 1;
+  }
+  ~FaceImpl() override {
+    if (FFace) FT_Done_Face(FFace);
+  }
+
+  const TFontMetrics& Metrics() const override { return FMetrics; }
+  bool Bold() const override { return FBold; }
+  bool Italic() const override { return FItalic; }
+  const String& FileName() const override { return FFile.Path; }
+
+  const TGlyph& Glyph(char32_t cp) override {
+    auto it = FGlyphs.find(cp);
+    if (it != FGlyphs.end()) return it->second;
+    return FGlyphs.emplace(cp, Render(cp)).first->second;
+  }
+
+ private:
+  TGlyph Render(char32_t cp) {
+    TGlyph g;
+    if (!FFace || cp < 0x20 || cp == 0x7F) return g;  // control characters take no room
+    // No hinting: outlines are scaled exactly, so pixels never depend on a hinter.
+    if (FT_Load_Char(FFace, cp, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) return g;
+    FT_GlyphSlot slot = FFace->glyph;
+    g.Advance = int(std::lround(slot->linearHoriAdvance / 65536.0));
+    if (FSynthItalic) FT_GlyphSlot_Oblique(slot);
+    if (FSynthBold) {
+      FT_Outline_Embolden(&slot->outline, std::max<FT_Pos>(32, FEm * 2));
+      g.Advance += 1;
+    }
+    if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) return g;
+    const FT_Bitmap& bm = slot->bitmap;
+    g.Left = slot->bitmap_left;
+    g.Top = slot->bitmap_top;
+    g.Width = int(bm.width);
+    g.Rows = int(bm.rows);
+    g.Coverage.resize(size_t(g.Width) * size_t(g.Rows));
+    for (int y = 0; y < g.Rows; ++y) {
+      const unsigned char* src = bm.buffer + ptrdiff_t(y) * bm.pitch;
+      std::copy(src, src + g.Width, g.Coverage.begin() + ptrdiff_t(y) * g.Width);
+    }
+    return g;
+  }
+
+  FaceFile FFile;
+  FT_Face FFace = nullptr;
+  int FEm = 11;
+  bool FBold = false, FItalic = false, FSynthBold = false, FSynthItalic = false;
+  TFontMetrics FMetrics;
+  std::unordered_map<char32_t, TGlyph> FGlyphs;
+};
+
+String LowerAscii(String s) {
+  for (char& c : s)
+    if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+  return s;
+}
+
+}  // namespace
+
+TFontFace* FindFontFace(const LOGFONT& log) {
+  // Faces and file matches live for the program: DCs keep plain pointers to them.
+  static auto* faces = new std::map<String, std::unique_ptr<FaceImpl>>;
+  static auto* files = new std::map<String, FaceFile>;
+  const bool bold = log.lfWeight >= 600, italic = log.lfItalic;
+  const String family = LowerAscii(log.lfFaceName.empty() ? String(kDefaultFontName) : log.lfFaceName);
+  const String style = String(bold ? "b" : "-") + (italic ? "i" : "-");
+  const String key = family + '|' + style + '|' + std::to_string(log.lfHeight);
+  auto it = faces->find(key);
+  if (it != faces->end()) return it->second.get();
+  auto fit = files->find(family + '|' + style);
+  if (fit == files->end())
+    fit = files->emplace(family + '|' + style, MatchFile(log.lfFaceName, bold, italic)).first;
+  LOGFONT use = log;
+  if (use.lfHeight == 0) use.lfHeight = -PointsToPixels(kDefaultFontPoints);
+  return faces->emplace(key, std::make_unique<FaceImpl>(fit->second, use)).first->second.get();
+}
+
+}  // namespace velmora

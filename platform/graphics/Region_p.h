@@ -1,0 +1,55 @@
+#pragma once
+// The region object behind an HRGN, shared by the region and DC code.
+#include <pixman.h>
+
+#include "platform/graphics/Region.h"
+
+namespace velmora {
+
+struct RegionObject : GdiObject {
+  RegionObject() : GdiObject(GdiKind::Region) { pixman_region32_init(&Rgn); }
+  ~RegionObject() override { pixman_region32_fini(&Rgn); }
+  pixman_region32_t Rgn;
+};
+
+// A value wrapper of a pixman region for internal state (DC clips).
+class PixRegion {
+ public:
+  PixRegion() { pixman_region32_init(&FRgn); }
+  explicit PixRegion(const TRect& r) {
+    if (r.IsEmpty())
+      pixman_region32_init(&FRgn);
+    else
+      pixman_region32_init_rect(&FRgn, r.Left, r.Top, unsigned(r.Width()), unsigned(r.Height()));
+  }
+  PixRegion(const PixRegion& o) {
+    pixman_region32_init(&FRgn);
+    pixman_region32_copy(&FRgn, const_cast<pixman_region32_t*>(&o.FRgn));
+  }
+  PixRegion& operator=(const PixRegion& o) {
+    if (this != &o) pixman_region32_copy(&FRgn, const_cast<pixman_region32_t*>(&o.FRgn));
+    return *this;
+  }
+  ~PixRegion() { pixman_region32_fini(&FRgn); }
+
+  pixman_region32_t* Get() { return &FRgn; }
+  const pixman_region32_t* Get() const { return &FRgn; }
+  bool Empty() const { return !pixman_region32_not_empty(const_cast<pixman_region32_t*>(&FRgn)); }
+  TRect Bounds() const;
+  void Intersect(const TRect& r);
+  void Intersect(const PixRegion& o);
+  void Subtract(const TRect& r);
+  void Translate(int dx, int dy) { pixman_region32_translate(&FRgn, dx, dy); }
+  const pixman_box32_t* Rects(int* count) const {
+    return pixman_region32_rectangles(const_cast<pixman_region32_t*>(&FRgn), count);
+  }
+
+ private:
+  pixman_region32_t FRgn;
+};
+
+inline TRect BoxToRect(const pixman_box32_t& b) {
+  return {b.x1, b.y1, b.x2, b.y2};
+}
+
+}  // namespace velmora

@@ -1,0 +1,225 @@
+// TCanvas: drawing through the DC with the canvas's pen, brush and font.
+#include "platform/graphics/TCanvas.h"
+
+#include "platform/base/Exceptions.h"
+#include "platform/graphics/TGraphic.h"
+
+namespace velmora {
+
+VELMORA_REGISTER_CLASS(TCanvas)
+
+namespace {
+
+int Rop2Of(TPenMode mode) {
+  static const int kModes[] = {R2_BLACK,       R2_WHITE,      R2_NOP,         R2_NOT,
+                               R2_COPYPEN,     R2_NOTCOPYPEN, R2_MERGEPENNOT, R2_MASKPENNOT,
+                               R2_MERGENOTPEN, R2_MASKNOTPEN, R2_MERGEPEN,    R2_NOTMERGEPEN,
+                               R2_MASKPEN,     R2_NOTMASKPEN, R2_XORPEN,      R2_NOTXORPEN};
+  return kModes[mode];
+}
+
+}  // namespace
+
+TCanvas::TCanvas() = default;
+
+TCanvas::TCanvas(HDC ownedDC) : FHandle(ownedDC), FOwnsHandle(ownedDC != nullptr) {}
+
+TCanvas::~TCanvas() {
+  if (FOwnsHandle) DeleteDC(FHandle);
+}
+
+HDC TCanvas::Handle() {
+  if (!FHandle) CreateHandle();
+  if (!FHandle) throw EInvalidOperation("Canvas does not allow drawing");
+  return FHandle;
+}
+
+void TCanvas::SetHandle(HDC dc) {
+  if (dc == FHandle) return;
+  if (FOwnsHandle) DeleteDC(FHandle);
+  FHandle = dc;
+  FOwnsHandle = false;
+}
+
+void TCanvas::RequiredState() {
+  HDC dc = Handle();
+  HPEN pen = FPen.Handle();
+  if (GetCurrentObjectSerial(dc, GdiKind::Pen) != pen->Serial) SelectObject(dc, pen);
+  HBRUSH brush = FBrush.Handle();
+  if (GetCurrentObjectSerial(dc, GdiKind::Brush) != brush->Serial) SelectObject(dc, brush);
+  HFONT font = FFont.Handle();
+  if (GetCurrentObjectSerial(dc, GdiKind::Font) != font->Serial) SelectObject(dc, font);
+  // Colours and modes are plain values: setting them each time keeps them right after a RestoreDC.
+  SetTextColor(dc, FFont.Color());
+  SetBkColor(dc, FBrush.Color());
+  SetBkMode(dc, FBrush.Style() == bsClear ? TRANSPARENT : OPAQUE);
+  SetROP2(dc, Rop2Of(FPen.Mode()));
+}
+
+void TCanvas::Changing() {
+  if (OnChanging) OnChanging(this);
+}
+
+void TCanvas::Changed() {
+  if (OnChange) OnChange(this);
+}
+
+TPoint TCanvas::PenPos() {
+  TPoint p;
+  GetCurrentPositionEx(Handle(), &p);
+  return p;
+}
+
+TRect TCanvas::ClipRect() {
+  TRect r;
+  GetClipBox(Handle(), &r);
+  return r;
+}
+
+void TCanvas::FillRect(const TRect& rect) {
+  RequiredState();
+  Changing();
+  ::velmora::FillRect(FHandle, rect, FBrush.Handle());
+  Changed();
+}
+
+void TCanvas::FrameRect(const TRect& rect) {
+  RequiredState();
+  Changing();
+  ::velmora::FrameRect(FHandle, rect, FBrush.Handle());
+  Changed();
+}
+
+void TCanvas::DrawFocusRect(const TRect& rect) {
+  RequiredState();
+  Changing();
+  ::velmora::DrawFocusRect(FHandle, rect);
+  Changed();
+}
+
+void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
+  RequiredState();
+  Changing();
+  ::velmora::Rectangle(FHandle, x1, y1, x2, y2);
+  Changed();
+}
+
+void TCanvas::MoveTo(int x, int y) {
+  MoveToEx(Handle(), x, y);
+}
+
+void TCanvas::LineTo(int x, int y) {
+  RequiredState();
+  Changing();
+  ::velmora::LineTo(FHandle, x, y);
+  Changed();
+}
+
+void TCanvas::Polyline(const std::vector<TPoint>& points) {
+  RequiredState();
+  Changing();
+  ::velmora::Polyline(FHandle, points.data(), int(points.size()));
+  Changed();
+}
+
+void TCanvas::Polygon(const std::vector<TPoint>& points) {
+  RequiredState();
+  Changing();
+  ::velmora::Polygon(FHandle, points.data(), int(points.size()));
+  Changed();
+}
+
+void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
+  RequiredState();
+  Changing();
+  ::velmora::Ellipse(FHandle, x1, y1, x2, y2);
+  Changed();
+}
+
+void TCanvas::RoundRect(int x1, int y1, int x2, int y2, int cornerWidth, int cornerHeight) {
+  RequiredState();
+  Changing();
+  ::velmora::RoundRect(FHandle, x1, y1, x2, y2, cornerWidth, cornerHeight);
+  Changed();
+}
+
+void TCanvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
+  RequiredState();
+  Changing();
+  ::velmora::Arc(FHandle, x1, y1, x2, y2, x3, y3, x4, y4);
+  Changed();
+}
+
+void TCanvas::Pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
+  RequiredState();
+  Changing();
+  ::velmora::Pie(FHandle, x1, y1, x2, y2, x3, y3, x4, y4);
+  Changed();
+}
+
+void TCanvas::TextOut(int x, int y, const String& text) {
+  RequiredState();
+  Changing();
+  ::velmora::TextOut(FHandle, x, y, text);
+  TSize size;
+  GetTextExtentPoint32(FHandle, text, &size);
+  MoveToEx(FHandle, x + size.cx, y);
+  Changed();
+}
+
+void TCanvas::TextRect(const TRect& rect, int x, int y, const String& text) {
+  RequiredState();
+  Changing();
+  unsigned options = ETO_CLIPPED;
+  if (FBrush.Style() != bsClear) options |= ETO_OPAQUE;
+  ExtTextOut(FHandle, x, y, options, &rect, text);
+  Changed();
+}
+
+TSize TCanvas::TextExtent(const String& text) {
+  RequiredState();
+  TSize size;
+  GetTextExtentPoint32(FHandle, text, &size);
+  return size;
+}
+
+int TCanvas::TextWidth(const String& text) {
+  return TextExtent(text).cx;
+}
+int TCanvas::TextHeight(const String& text) {
+  return TextExtent(text).cy;
+}
+
+void TCanvas::Draw(int x, int y, const TGraphic& graphic) {
+  if (graphic.Empty()) return;
+  Changing();
+  graphic.Draw(*this, Bounds(x, y, graphic.Width(), graphic.Height()));
+  Changed();
+}
+
+void TCanvas::StretchDraw(const TRect& rect, const TGraphic& graphic) {
+  if (graphic.Empty()) return;
+  Changing();
+  graphic.Draw(*this, rect);
+  Changed();
+}
+
+void TCanvas::CopyRect(const TRect& dest, TCanvas& source, const TRect& sourceRect) {
+  RequiredState();
+  Changing();
+  StretchBlt(FHandle, dest.Left, dest.Top, dest.Width(), dest.Height(), source.Handle(), sourceRect.Left,
+             sourceRect.Top, sourceRect.Width(), sourceRect.Height(), FCopyMode);
+  Changed();
+}
+
+TColor TCanvas::Pixels(int x, int y) {
+  return GetPixel(Handle(), x, y);
+}
+
+void TCanvas::SetPixels(int x, int y, TColor color) {
+  Changing();
+  SetPixel(Handle(), x, y, color);
+  Changed();
+}
+
+}  // namespace velmora

@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include "platform/graphics/Region.h"
+
+namespace velmora {
+namespace {
+
+// Owns a region for the length of a test.
+struct Rgn {
+  HRGN h;
+  explicit Rgn(HRGN r) : h(r) {}
+  Rgn(int l, int t, int r, int b) : h(CreateRectRgn(l, t, r, b)) {}
+  ~Rgn() { DeleteObject(h); }
+  operator HRGN() const { return h; }
+};
+
+struct CombineCase {
+  const char* name;
+  int mode;
+  int expectedKind;
+  std::vector<TRect> rects;
+};
+
+TEST(Region, CombineTable) {
+  // a = (0,0,10,10), b = (5,5,15,15)
+  const std::vector<CombineCase> cases = {
+      {"and", RGN_AND, SIMPLEREGION, {{5, 5, 10, 10}}},
+      {"or", RGN_OR, COMPLEXREGION, {{0, 0, 10, 5}, {0, 5, 15, 10}, {5, 10, 15, 15}}},
+      {"diff", RGN_DIFF, COMPLEXREGION, {{0, 0, 10, 5}, {0, 5, 5, 10}}},
+      {"xor", RGN_XOR, COMPLEXREGION, {{0, 0, 10, 5}, {0, 5, 5, 10}, {10, 5, 15, 10}, {5, 10, 15, 15}}},
+      {"copy", RGN_COPY, SIMPLEREGION, {{0, 0, 10, 10}}},
+  };
+  for (const CombineCase& c : cases) {
+    Rgn a(0, 0, 10, 10), b(5, 5, 15, 15), dst(0, 0, 0, 0);
+    EXPECT_EQ(CombineRgn(dst, a, b, c.mode), c.expectedKind) << c.name;
+    EXPECT_EQ(GetRegionRects(dst), c.rects) << c.name;
+  }
+}
+
+TEST(Region, CombineIntoASourceAndDisjointAnd) {
+  Rgn a(0, 0, 10, 10), b(5, 5, 15, 15);
+  EXPECT_EQ(CombineRgn(a, a, b, RGN_XOR), COMPLEXREGION);  // dst is a source
+  EXPECT_TRUE(PtInRegion(a, 0, 0));
+  EXPECT_FALSE(PtInRegion(a, 7, 7));
+  EXPECT_TRUE(PtInRegion(a, 14, 14));
+  Rgn c(20, 20, 30, 30), d(0, 0, 0, 0);
+  EXPECT_EQ(CombineRgn(d, b, c, RGN_AND), NULLREGION);
+  TRect box{1, 2, 3, 4};
+  EXPECT_EQ(GetRgnBox(d, &box), NULLREGION);
+  EXPECT_EQ(box, TRect{});
+  EXPECT_EQ(CombineRgn(d, nullptr, c, RGN_OR), ERROR);
+  EXPECT_EQ(CombineRgn(d, b, c, 99), ERROR);
+}
+
+TEST(Region, OffsetContainsBoundsAndEquality) {
+  Rgn a(0, 0, 10, 10);
+  EXPECT_EQ(OffsetRgn(a, 5, -2), SIMPLEREGION);
+  TRect box;
+  EXPECT_EQ(GetRgnBox(a, &box), SIMPLEREGION);
+  EXPECT_EQ(box, (TRect{5, -2, 15, 8}));
+  // Exclusive right and bottom edges.
+  EXPECT_TRUE(PtInRegion(a, 5, -2));
+  EXPECT_TRUE(PtInRegion(a, 14, 7));
+  EXPECT_FALSE(PtInRegion(a, 15, 7));
+  EXPECT_FALSE(PtInRegion(a, 14, 8));
+  EXPECT_TRUE(RectInRegion(a, {14, 7, 20, 20}));
+  EXPECT_FALSE(RectInRegion(a, {15, 0, 20, 20}));
+  EXPECT_FALSE(RectInRegion(a, {6, 0, 6, 5}));  // an empty rectangle meets nothing
+  Rgn b(5, -2, 15, 8);
+  EXPECT_TRUE(EqualRgn(a, b));
+  SetRectRgn(b, 5, -2, 15, 9);
+  EXPECT_FALSE(EqualRgn(a, b));
+}
+
+TEST(Region, EmptyAndInvertedRectanglesAreEmpty) {
+  Rgn a(10, 10, 5, 20);
+  EXPECT_EQ(RegionComplexity(a), NULLREGION);
+  EXPECT_TRUE(GetRegionRects(a).empty());
+}
+
+TEST(Region, ManyOneRowCutsStayBanded) {
+  // Cutting single-row runs out of a rectangle, as mask cutting does.
+  Rgn r(0, 0, 100, 50);
+  for (int y = 0; y < 50; ++y) {
+    Rgn cut(0, y, 3 + y % 5, y + 1);
+    CombineRgn(r, r, cut, RGN_DIFF);
+  }
+  EXPECT_FALSE(PtInRegion(r, 0, 0));
+  EXPECT_TRUE(PtInRegion(r, 3, 0));
+  EXPECT_FALSE(PtInRegion(r, 6, 4));
+  EXPECT_TRUE(PtInRegion(r, 7, 4));
+  const auto rects = GetRegionRects(r);
+  for (size_t i = 1; i < rects.size(); ++i) EXPECT_LE(rects[i - 1].Top, rects[i].Top);
+  Rgn copy(CreateRgnFromRects(rects));
+  EXPECT_TRUE(EqualRgn(copy, r));
+}
+
+TEST(Region, SoftCornersUnion) {
+  // The union of (1, 0, w - 1, h) and (0, 1, w, h - 1) cuts one pixel off each corner.
+  Rgn a(1, 0, 9, 6), b(0, 1, 10, 5);
+  CombineRgn(a, a, b, RGN_OR);
+  EXPECT_FALSE(PtInRegion(a, 0, 0));
+  EXPECT_FALSE(PtInRegion(a, 9, 5));
+  EXPECT_TRUE(PtInRegion(a, 1, 0));
+  EXPECT_TRUE(PtInRegion(a, 0, 1));
+  EXPECT_EQ(GetRegionRects(a).size(), 3u);
+}
+
+}  // namespace
+}  // namespace velmora
