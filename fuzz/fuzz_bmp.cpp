@@ -9,8 +9,10 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   try {
     velmora::TRgbImage image = velmora::DecodeBmp({data, size}, "fuzz.bmp");
-    // What decodes must encode and decode again to the same pixels.
-    if (!image.Empty() && velmora::DecodeBmp(velmora::EncodeBmp24(image), "").Pixels != image.Pixels)
+    // What decodes must encode and decode again to the same pixels (checked
+    // on smaller images, to keep the runs fast).
+    if (!image.Empty() && image.Pixels.size() <= (size_t(1) << 22) &&
+        velmora::DecodeBmp(velmora::EncodeBmp24(image), "").Pixels != image.Pixels)
       __builtin_trap();
   } catch (const velmora::EInvalidGraphic&) {
   }

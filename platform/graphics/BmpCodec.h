@@ -47,6 +47,7 @@ struct TBmpInfo {
   int Height = 0;
   int BitsPerPixel = 0;  // as stored: 1, 4, 8, 16, 24 or 32
   bool TopDown = false;
+  bool Rgb555 = false;  // 16 bits per pixel with 5-5-5 masks
 };
 
 // Raises EInvalidGraphic with "<sourceName>: <reason>" (just the reason when
@@ -73,9 +74,14 @@ std::vector<uint8_t> EncodeBmp24(const uint8_t* pixels, int width, int height, p
 std::vector<uint8_t> EncodeBmp24(const TRgbImage& image);
 
 // The TBitmap side, used by TBitmap::LoadFromStream/SaveToStream. ReadBmp
-// replaces the bitmap's size and pixels (pf24bit) only after the whole file
-// decoded, so a damaged file leaves the bitmap as it was; it returns the
-// file's own bits per pixel. WriteBmp stores a 24-bit file.
+// replaces the bitmap's size and pixels only after the whole file decoded,
+// so a damaged file leaves the bitmap as it was. The pixels are always
+// stored 24-bit; a file of 1, 4, 8 or 16 bits per pixel marks the bitmap
+// with that format (pf1bit, pf4bit, pf8bit, pf15bit for 5-5-5, pf16bit
+// for other masks), so that asking for pf24bit later changes nothing. 24-
+// and 32-bit files give pf24bit (alpha is dropped). Returns the file's bits
+// per pixel. WriteBmp stores a 24-bit file (an empty bitmap gives a valid
+// 0 x 0 file).
 int ReadBmp(std::span<const uint8_t> data, TBitmap& into, const String& sourceName);
 std::vector<uint8_t> WriteBmp(const TBitmap& bitmap);
 

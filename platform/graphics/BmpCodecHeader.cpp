@@ -167,6 +167,8 @@ Layout ParseLayout(std::span<const uint8_t> data, const String& sourceName) {
     SetDefaultMasks(l, sourceName);
   }
 
+  l.Info.Rgb555 =
+      l.Info.BitsPerPixel == 16 && l.Red.Mask == 0x7C00 && l.Green.Mask == 0x03E0 && l.Blue.Mask == 0x001F;
   if (l.Info.BitsPerPixel <= 8) {
     const size_t entrySize = headerSize == kCoreHeaderSize ? 3 : 4;
     ReadPalette(data, l, paletteStart, entrySize, colorsUsed, sourceName);

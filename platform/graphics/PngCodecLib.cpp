@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/base/Exceptions.h"
+#include "platform/base/Files.h"
 #include "platform/graphics/PngCodec.h"
 
 namespace velmora {
@@ -163,7 +164,7 @@ TRgbImage DecodePng(std::span<const uint8_t> data, const String& sourceName) {
 }
 
 std::vector<uint8_t> ReadImageFile(const String& fileName) {
-  std::ifstream in(fileName, std::ios::binary);
+  std::ifstream in(ToNativePath(fileName), std::ios::binary);
   if (!in) RaiseInvalidGraphic(fileName, "cannot open file");
   in.seekg(0, std::ios::end);
   const std::streamoff size = in.tellg();
@@ -178,7 +179,7 @@ std::vector<uint8_t> ReadImageFile(const String& fileName) {
 }
 
 void WriteImageFile(const String& fileName, std::span<const uint8_t> bytes) {
-  std::ofstream out(fileName, std::ios::binary | std::ios::trunc);
+  std::ofstream out(ToNativePath(fileName), std::ios::binary | std::ios::trunc);
   if (out) out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
   if (!out) throw EFCreateError("Cannot create file \"" + fileName + "\"");
 }
