@@ -94,7 +94,6 @@ class TCollection : public TPersistent {
   friend class TCollectionItem;
   void InsertItem(TCollectionItem* Item);
   void RemoveItem(TCollectionItem* Item);
-  void ItemChanged(TCollectionItem* Item);
 
   TClass itemClass_ = nullptr;
   std::vector<TCollectionItem*> items_;

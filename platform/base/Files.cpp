@@ -1,0 +1,234 @@
+// File system access: existence tests, folders, listings, whole-file reads,
+// the case-insensitive lookup and the executable's own path.
+#include "platform/base/Files.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstring>
+
+#include "platform/base/Exceptions.h"
+#include "platform/base/SysUtils.h"
+
+namespace velmora {
+
+namespace {
+
+bool Stat(std::string_view path, struct stat& st) {
+  return ::stat(ToNativePath(path).c_str(), &st) == 0;
+}
+
+double ToDateTime(time_t t) {
+  return static_cast<double>(t) / 86400.0 + 25569.0;
+}
+
+}  // namespace
+
+bool FileExists(std::string_view FileName) {
+  struct stat st;
+  return !FileName.empty() && Stat(FileName, st) && !S_ISDIR(st.st_mode);
+}
+
+bool DirectoryExists(std::string_view Directory) {
+  struct stat st;
+  return !Directory.empty() && Stat(Directory, st) && S_ISDIR(st.st_mode);
+}
+
+bool CreateDir(std::string_view Dir) {
+  return ::mkdir(ToNativePath(Dir).c_str(), 0777) == 0;
+}
+
+bool RemoveDir(std::string_view Dir) {
+  return ::rmdir(ToNativePath(Dir).c_str()) == 0;
+}
+
+bool ForceDirectories(std::string_view Dir) {
+  std::string path = ExcludeTrailingPathDelimiter(ToNativePath(Dir));
+  if (path.empty()) return false;
+  if (DirectoryExists(path)) return true;
+  std::string parent = ExtractFileDir(path);
+  if (!parent.empty() && parent != path && !ForceDirectories(parent)) return false;
+  return CreateDir(path) || DirectoryExists(path);
+}
+
+bool DeleteFile(std::string_view FileName) {
+  return ::unlink(ToNativePath(FileName).c_str()) == 0;
+}
+
+bool RenameFile(std::string_view OldName, std::string_view NewName) {
+  return std::rename(ToNativePath(OldName).c_str(), ToNativePath(NewName).c_str()) == 0;
+}
+
+int64_t FileSize(std::string_view FileName) {
+  struct stat st;
+  if (!Stat(FileName, st) || S_ISDIR(st.st_mode)) return -1;
+  return static_cast<int64_t>(st.st_size);
+}
+
+std::vector<TSearchRec> ListFolder(std::string_view Folder, std::string_view Mask, int Attr) {
+  std::vector<TSearchRec> list;
+  std::string folder = ToNativePath(Folder.empty() ? std::string_view(".") : Folder);
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return list;
+  std::string prefix = IncludeTrailingPathDelimiter(folder);
+  while (dirent* e = ::readdir(dir)) {
+    std::string name = e->d_name;
+    if (name == "." || name == ".." || !MatchesMask(name, Mask)) continue;
+    TSearchRec rec;
+    rec.Name = name;
+    struct stat st;
+    if (::stat((prefix + name).c_str(), &st) == 0) {
+      rec.Size = S_ISDIR(st.st_mode) ? 0 : static_cast<int64_t>(st.st_size);
+      rec.Time = ToDateTime(st.st_mtime);
+      if (S_ISDIR(st.st_mode)) rec.Attr |= faDirectory;
+      if (!(st.st_mode & S_IWUSR)) rec.Attr |= faReadOnly;
+    }
+    if (name[0] == '.') rec.Attr |= faHidden;
+    if (!(rec.Attr & faDirectory)) rec.Attr |= faArchive;
+    if ((rec.Attr & faDirectory) && !(Attr & faDirectory)) continue;
+    list.push_back(std::move(rec));
+  }
+  ::closedir(dir);
+  return list;
+}
+
+std::vector<std::string> ListSubFolders(std::string_view Folder) {
+  std::vector<std::string> names;
+  for (const TSearchRec& r : ListFolder(Folder, "*", faDirectory)) {
+    if (r.Attr & faDirectory) names.push_back(r.Name);
+  }
+  return names;
+}
+
+std::vector<std::string> ListFiles(std::string_view Folder, std::string_view Mask) {
+  std::vector<std::string> names;
+  for (const TSearchRec& r : ListFolder(Folder, Mask, 0)) names.push_back(r.Name);
+  return names;
+}
+
+struct TSearchHandle {
+  std::vector<TSearchRec> Entries;
+  size_t Next = 0;
+};
+
+int FindNext(TFindRec& F) {
+  if (!F.Handle || F.Handle->Next >= F.Handle->Entries.size()) return ENOENT;
+  static_cast<TSearchRec&>(F) = F.Handle->Entries[F.Handle->Next++];
+  return 0;
+}
+
+int FindFirst(std::string_view Path, int Attr, TFindRec& F) {
+  FindClose(F);
+  std::string folder = ExtractFilePath(Path);
+  std::string mask = ExtractFileName(Path);
+  if (mask.empty()) mask = "*";
+  F.SearchAttr = Attr;
+  F.Handle = new TSearchHandle{ListFolder(folder.empty() ? "." : folder, mask, Attr), 0};
+  int rc = FindNext(F);
+  if (rc != 0) FindClose(F);
+  return rc;
+}
+
+void FindClose(TFindRec& F) {
+  delete F.Handle;
+  F.Handle = nullptr;
+}
+
+std::string FindInFolderIgnoringCase(std::string_view Folder, std::string_view Name) {
+  std::string prefix = Folder.empty() ? std::string() : IncludeTrailingPathDelimiter(ToNativePath(Folder));
+  struct stat st;
+  if (::stat((prefix + std::string(Name)).c_str(), &st) == 0) return prefix + std::string(Name);
+  for (const TSearchRec& r : ListFolder(Folder.empty() ? "." : Folder, "*", faAnyFile)) {
+    if (SameText(r.Name, Name)) return prefix + r.Name;
+  }
+  return {};
+}
+
+std::string FindFileIgnoringCase(std::string_view Path) {
+  std::string native = ToNativePath(Path);
+  struct stat st;
+  if (native.empty()) return {};
+  if (::stat(native.c_str(), &st) == 0) return native;
+  // Walk the components, fixing the case of each one that is missing.
+  std::string resolved = native[0] == '/' ? "/" : "";
+  std::vector<std::string> parts = SplitString(native, '/');
+  for (size_t i = 0; i < parts.size(); ++i) {
+    const std::string& part = parts[i];
+    if (part.empty()) continue;
+    std::string candidate = resolved + part;
+    if (part == "." || part == ".." || ::stat(candidate.c_str(), &st) == 0) {
+      resolved = candidate;
+    } else {
+      std::string found = FindInFolderIgnoringCase(resolved.empty() ? "" : resolved, part);
+      if (found.empty()) return {};
+      resolved = found;
+    }
+    if (i + 1 < parts.size()) resolved += '/';
+  }
+  return resolved;
+}
+
+std::vector<uint8_t> ReadFileBytes(std::string_view FileName, int64_t MaxSize) {
+  std::string native = ToNativePath(FileName);
+  int fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0)
+    throw EFOpenError("Cannot open file \"" + std::string(FileName) + "\". " + std::strerror(errno));
+  struct stat st;
+  if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+    ::close(fd);
+    throw EFOpenError("Cannot open file \"" + std::string(FileName) + "\". It is a folder or unreadable");
+  }
+  std::vector<uint8_t> data;
+  uint8_t buffer[65536];
+  while (true) {
+    ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      int err = errno;
+      ::close(fd);
+      throw EInOutError("Cannot read file \"" + std::string(FileName) + "\". " + std::strerror(err), err);
+    }
+    if (n == 0) break;
+    if (static_cast<int64_t>(data.size()) + n > MaxSize) {
+      ::close(fd);
+      throw EInOutError(
+          "File \"" + std::string(FileName) + "\" is larger than " + IntToStr(MaxSize) + " bytes", EFBIG);
+    }
+    data.insert(data.end(), buffer, buffer + n);
+  }
+  ::close(fd);
+  return data;
+}
+
+std::string ReadFileText(std::string_view FileName, int64_t MaxSize) {
+  std::vector<uint8_t> bytes = ReadFileBytes(FileName, MaxSize);
+  return std::string(bytes.begin(), bytes.end());
+}
+
+void WriteFileBytes(std::string_view FileName, const void* Data, size_t Size) {
+  std::string native = ToNativePath(FileName);
+  std::FILE* f = std::fopen(native.c_str(), "wb");
+  if (!f)
+    throw EFCreateError("Cannot create file \"" + std::string(FileName) + "\". " + std::strerror(errno));
+  bool ok = Size == 0 || std::fwrite(Data, 1, Size, f) == Size;
+  ok = (std::fclose(f) == 0) && ok;
+  if (!ok) throw EWriteError("Cannot write file \"" + std::string(FileName) + "\"");
+}
+
+std::string ExecutableFileName() {
+  char buf[PATH_MAX];
+  ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
+  if (n <= 0) return {};
+  return std::string(buf, static_cast<size_t>(n));
+}
+
+std::string ExecutableFolder() {
+  return ExtractFilePath(ExecutableFileName());
+}
+
+}  // namespace velmora

@@ -1,0 +1,187 @@
+#include "platform/base/TComponent.h"
+
+#include <algorithm>
+
+#include "platform/base/Exceptions.h"
+#include "platform/base/Properties.h"
+#include "platform/base/SysUtils.h"
+
+namespace velmora {
+
+VELMORA_REGISTER_CLASS(TComponent, Publish::String("Name", &TComponent::Name, &TComponent::SetName),
+                       Publish::Integer("Tag", &TComponent::Tag, &TComponent::SetTag, 0))
+
+namespace detail {
+TComponent* AsComponent(TObject* object) {
+  return dynamic_cast<TComponent*>(object);
+}
+}  // namespace detail
+
+bool IsValidIdent(const std::string& Ident) {
+  if (Ident.empty()) return false;
+  auto alpha = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; };
+  if (!alpha(Ident[0])) return false;
+  return std::all_of(Ident.begin(), Ident.end(), [&](char c) { return alpha(c) || (c >= '0' && c <= '9'); });
+}
+
+TComponent::TComponent(TComponent* AOwner) {
+  if (AOwner) AOwner->InsertComponent(this);
+}
+
+void TComponent::operator delete(TComponent* component, std::destroying_delete_t) {
+  // Phase one while the whole object still exists, then the destructors.
+  component->BeginDestroy();
+  void* memory = dynamic_cast<void*>(component);
+  component->~TComponent();
+  ::operator delete(memory);
+}
+
+void TComponent::BeginDestroy() {
+  if (!state_.Contains(csDestroying)) Destroying();
+}
+
+TComponent::~TComponent() {
+  BeginDestroy();
+  NotifyFreeNotifiers();
+  DestroyComponents();
+  if (owner_) owner_->RemoveComponent(this);
+}
+
+void TComponent::Destroying() {
+  if (state_.Contains(csDestroying)) return;
+  state_.Include(csDestroying);
+  // Owned components are marked before anything is deleted.
+  for (TComponent* c : std::vector<TComponent*>(components_)) c->BeginDestroy();
+}
+
+void TComponent::NotifyFreeNotifiers() {
+  while (!freeNotifies_.empty()) {
+    TComponent* other = freeNotifies_.back();
+    freeNotifies_.pop_back();
+    auto& theirs = other->freeNotifies_;
+    theirs.erase(std::remove(theirs.begin(), theirs.end(), this), theirs.end());
+    other->Notification(this, opRemove);
+  }
+}
+
+void TComponent::DestroyComponents() {
+  // Last created first; each removal still notifies the remaining ones.
+  while (!components_.empty()) {
+    TComponent* c = components_.back();
+    RemoveComponent(c);
+    delete c;
+  }
+}
+
+TComponent* TComponent::Components(int Index) const {
+  if (Index < 0 || Index >= ComponentCount()) {
+    throw EListError("List index out of bounds (" + IntToStr(Index) + ")");
+  }
+  return components_[static_cast<size_t>(Index)];
+}
+
+int TComponent::ComponentIndex() const {
+  if (!owner_) return -1;
+  const auto& list = owner_->components_;
+  auto it = std::find(list.begin(), list.end(), this);
+  return it == list.end() ? -1 : static_cast<int>(it - list.begin());
+}
+
+void TComponent::InsertComponent(TComponent* AComponent) {
+  if (!AComponent || AComponent->owner_ == this) return;
+  if (AComponent->owner_) AComponent->owner_->RemoveComponent(AComponent);
+  ValidateRename(AComponent, {}, AComponent->name_);
+  components_.push_back(AComponent);
+  AComponent->owner_ = this;
+  if (state_.Contains(csDesigning)) AComponent->SetDesigning(true);
+  Notification(AComponent, opInsert);
+}
+
+void TComponent::RemoveComponent(TComponent* AComponent) {
+  if (!AComponent || AComponent->owner_ != this) return;
+  Notification(AComponent, opRemove);
+  components_.erase(std::remove(components_.begin(), components_.end(), AComponent), components_.end());
+  AComponent->owner_ = nullptr;
+}
+
+TComponent* TComponent::FindComponent(const std::string& AName) const {
+  if (AName.empty()) return nullptr;
+  for (TComponent* c : components_) {
+    if (SameText(c->name_, AName)) return c;
+  }
+  return nullptr;
+}
+
+void TComponent::ValidateRename(TComponent* AComponent, const std::string& CurName,
+                                const std::string& NewName) {
+  if (NewName.empty() || SameText(CurName, NewName)) return;
+  TComponent* other = FindComponent(NewName);
+  if (other && other != AComponent) throw EComponentError("A component named " + NewName + " already exists");
+}
+
+void TComponent::SetName(const std::string& NewName) {
+  if (name_ == NewName) return;
+  if (!NewName.empty() && !IsValidIdent(NewName)) {
+    throw EComponentError("'" + NewName + "' is not a valid component name");
+  }
+  if (owner_) owner_->ValidateRename(this, name_, NewName);
+  name_ = NewName;
+}
+
+void TComponent::SetDesigning(bool Value, bool SetChildren) {
+  if (Value) {
+    state_.Include(csDesigning);
+  } else {
+    state_.Exclude(csDesigning);
+  }
+  if (SetChildren) {
+    for (TComponent* c : components_) c->SetDesigning(Value, true);
+  }
+}
+
+void TComponent::FreeNotification(TComponent* AComponent) {
+  if (!AComponent || AComponent == this) return;
+  // Components of the same owner hear of each other through the owner.
+  if (owner_ && AComponent->owner_ == owner_) return;
+  if (std::find(freeNotifies_.begin(), freeNotifies_.end(), AComponent) == freeNotifies_.end()) {
+    freeNotifies_.push_back(AComponent);
+    AComponent->freeNotifies_.push_back(this);
+  }
+  state_.Include(csFreeNotification);
+}
+
+void TComponent::RemoveFreeNotification(TComponent* AComponent) {
+  if (!AComponent) return;
+  freeNotifies_.erase(std::remove(freeNotifies_.begin(), freeNotifies_.end(), AComponent),
+                      freeNotifies_.end());
+  auto& theirs = AComponent->freeNotifies_;
+  theirs.erase(std::remove(theirs.begin(), theirs.end(), this), theirs.end());
+}
+
+void TComponent::Notification(TComponent* AComponent, TOperation Operation) {
+  if (Operation == opRemove && AComponent) RemoveFreeNotification(AComponent);
+  // A handler may free components: walk a copy and skip the ones gone since.
+  std::vector<TComponent*> snapshot(components_);
+  for (TComponent* c : snapshot) {
+    if (std::find(components_.begin(), components_.end(), c) != components_.end()) {
+      c->Notification(AComponent, Operation);
+    }
+  }
+}
+
+void TComponent::Loaded() {
+  state_.Exclude(csLoading);
+}
+
+void TComponent::SetParentComponent(TComponent* Value) {
+  (void)Value;
+}
+
+void TComponent::GetChildren(const std::function<void(TComponent*)>& Proc, TComponent* Root) {
+  if (Root != this) return;
+  for (TComponent* c : std::vector<TComponent*>(components_)) {
+    if (!c->HasParent()) Proc(c);
+  }
+}
+
+}  // namespace velmora
