@@ -6,9 +6,6 @@
 #include "platform/base/Exceptions.h"
 #include "platform/graphics/BmpCodec.h"
 
-// Each case names only the header fields it sets; the rest keep their defaults.
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-
 namespace velmora {
 namespace {
 

@@ -7,6 +7,10 @@
 
 #include "platform/graphics/BmpCodec.h"
 
+// Each case names only the header fields it sets (designated initialisers);
+// the rest keep their defaults, which GCC would otherwise warn about.
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+
 namespace velmora::test {
 
 struct BmpSpec {

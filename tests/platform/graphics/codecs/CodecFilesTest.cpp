@@ -22,8 +22,7 @@ std::vector<fs::path> FilesIn(const fs::path& folder) {
 TEST(CodecFiles, BmpSeedsDecode) {
   const auto files = FilesIn(fs::path(VELMORA_SOURCE_DIR) / "fuzz/corpus/bmp");
   EXPECT_GE(files.size(), 9u);
-  for (const fs::path& f : files)
-    EXPECT_FALSE(DecodeBmp(ReadImageFile(f.string()), f.string()).Empty()) << f;
+  for (const fs::path& f : files) EXPECT_FALSE(DecodeBmp(ReadImageFile(f.string()), f.string()).Empty()) << f;
 }
 
 TEST(CodecFiles, JpegSeedsDecodeToFlatGrey) {
