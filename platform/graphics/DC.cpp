@@ -143,7 +143,9 @@ HDC CreateCompatibleDC(HDC) {
 HBITMAP CreateCompatibleBitmap(HDC, int width, int height) {
   auto bitmap = std::make_unique<TBitmap>();
   bitmap->SetSize(std::max(width, 0), std::max(height, 0));
-  HBITMAP handle = bitmap->Handle();
+  // A handle of its own that owns the bitmap (not the bitmap's own handle,
+  // which the bitmap owns in turn).
+  auto* handle = new BitmapObject(bitmap.get());
   handle->Owned = std::move(bitmap);
   return handle;
 }

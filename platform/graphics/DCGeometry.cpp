@@ -1,7 +1,7 @@
 // Row spans of filled shapes: ellipses, rounded rectangles and polygons.
 // Shapes cover exactly their bounding rectangle [l, r) x [t, b): an ellipse
-// passes through the centres of the outermost pixels of each side, widened by
-// half a pixel, so every row and column of the box holds at least one pixel.
+// takes the pixels whose centres lie inside the ellipse inscribed in the box,
+// and thin ones are widened so that every side of the box is touched.
 #include <algorithm>
 #include <cmath>
 
@@ -13,17 +13,25 @@ void EllipseRows(const TRect& box, std::vector<SpanRow>& rows) {
   rows.clear();
   const int w = box.Width(), h = box.Height();
   if (w <= 0 || h <= 0) return;
-  // Semi-axes between the centres of the outer pixels.
-  const double a = (w - 1) / 2.0, b = (h - 1) / 2.0;
+  const double a = w / 2.0, b = h / 2.0;
+  const int minRun = (w & 1) ? 1 : 2;  // the centre pixel(s) of a row
   for (int j = 0; j < h; ++j) {
-    double half = a;
-    if (b > 0) {
-      const double dy = (j - b) / b;
-      half = a * std::sqrt(std::max(0.0, 1.0 - dy * dy));
+    // Pixels whose centres lie inside the ellipse inscribed in the box.
+    const double dy = (j + 0.5 - b) / b;
+    const double half = a * std::sqrt(std::max(0.0, 1.0 - dy * dy));
+    int x1 = int(std::ceil(a - half - 0.5 - 1e-9));
+    int x2 = int(std::floor(a + half - 0.5 + 1e-9)) + 1;
+    // Thin ellipses still touch every side of their box: the middle row(s)
+    // run full width and no row is left empty.
+    const bool middle = (h & 1) ? j == h / 2 : (j == h / 2 - 1 || j == h / 2);
+    if (middle) {
+      x1 = 0;
+      x2 = w;
+    } else if (x2 - x1 < minRun) {
+      x1 = (w - minRun) / 2;
+      x2 = x1 + minRun;
     }
-    const int x1 = int(std::ceil(a - half - 0.5 - 1e-9));
-    const int x2 = int(std::floor(a + half + 0.5 + 1e-9)) + 1;
-    rows.push_back({box.Top + j, box.Left + std::max(0, x1), box.Left + std::min(w, x2)});
+    rows.push_back({box.Top + j, box.Left + x1, box.Left + x2});
   }
 }
 

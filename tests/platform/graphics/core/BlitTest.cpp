@@ -1,0 +1,207 @@
+// Block transfers: raster operations on 24- and 32-bit targets, clipping at
+// the surface edges, overlapping copies and stretching.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/graphics/TCanvas.h"
+#include "tests/platform/graphics/core/PixelTestUtil.h"
+
+namespace velmora {
+namespace {
+
+using test::Px;
+
+// A 32-bit window-like surface with its own DC.
+struct Surface32 {
+  std::vector<uint8_t> bits;
+  TSurface s;
+  HDC dc;
+  Surface32(int w, int h, TPoint origin = {}, HRGN clip = nullptr) : bits(size_t(w) * h * 4, 0) {
+    s = {bits.data(), w, h, w * 4, 4};
+    dc = CreateSurfaceDC(s, origin, clip);
+  }
+  ~Surface32() { DeleteDC(dc); }
+  TColor At(int x, int y) const {
+    const uint8_t* p = bits.data() + (size_t(y) * s.Width + x) * 4;
+    return RGB(p[2], p[1], p[0]);
+  }
+  uint8_t X(int x, int y) const { return bits[(size_t(y) * s.Width + x) * 4 + 3]; }
+};
+
+void Fill(TBitmap& b, TColor c) {
+  b.Canvas().Brush().SetColor(c);
+  b.Canvas().FillRect(Rect(0, 0, b.Width(), b.Height()));
+}
+
+struct RopCase {
+  const char* name;
+  uint32_t rop;
+  TColor expected;  // source 0x0F33F0, destination 0x3355AA, brush 0x00FF00
+};
+
+TEST(Blit, RasterOperationsOn24And32BitTargets) {
+  const TColor src = 0x0F33F0, dst = 0x3355AA, pat = 0x00FF00;
+  const RopCase cases[] = {
+      {"SRCCOPY", SRCCOPY, src},
+      {"SRCAND", SRCAND, src & dst},
+      {"SRCPAINT", SRCPAINT, src | dst},
+      {"SRCINVERT", SRCINVERT, src ^ dst},
+      {"NOTSRCCOPY", NOTSRCCOPY, ~src & 0xFFFFFF},
+      {"DSTINVERT", DSTINVERT, ~dst & 0xFFFFFF},
+      {"PATCOPY", PATCOPY, pat},
+      {"PATINVERT", PATINVERT, pat ^ dst},
+      {"BLACKNESS", BLACKNESS, 0},
+      {"WHITENESS", WHITENESS, 0xFFFFFF},
+      {"SRCERASE", SRCERASE, src & (~dst & 0xFFFFFF)},
+      {"MERGEPAINT", MERGEPAINT, (~src & 0xFFFFFF) | dst},
+  };
+  TBitmap source(4, 4);
+  Fill(source, src);
+  for (const RopCase& k : cases) {
+    TBitmap target(4, 4);
+    Fill(target, dst);
+    target.Canvas().Brush().SetColor(pat);
+    target.Canvas().RequiredState();
+    BitBlt(target.Canvas().Handle(), 1, 1, 2, 2, source.Canvas().Handle(), 0, 0, k.rop);
+    EXPECT_EQ(Px(target, 1, 1), k.expected) << k.name;
+    EXPECT_EQ(Px(target, 2, 2), k.expected) << k.name;
+    EXPECT_EQ(Px(target, 0, 0), dst) << k.name;
+    EXPECT_EQ(Px(target, 3, 3), dst) << k.name;
+
+    Surface32 win(4, 4);
+    HBRUSH fill = CreateSolidBrush(dst);
+    FillRect(win.dc, Rect(0, 0, 4, 4), fill);
+    HBRUSH brush = CreateSolidBrush(pat);
+    SelectObject(win.dc, brush);
+    BitBlt(win.dc, 1, 1, 2, 2, source.Canvas().Handle(), 0, 0, k.rop);
+    EXPECT_EQ(win.At(1, 1), k.expected) << k.name << " (32-bit)";
+    EXPECT_EQ(win.At(0, 0), dst) << k.name << " (32-bit)";
+    EXPECT_EQ(win.X(1, 1), 255) << k.name;
+    SelectObject(win.dc, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    DeleteObject(brush);
+    DeleteObject(fill);
+  }
+}
+
+TEST(Blit, ReadsNothingOutsideTheSource) {
+  TBitmap source(4, 4), target(8, 8);
+  Fill(source, clRed);
+  Fill(target, clBlue);
+  // The source rectangle sticks out on every side: only its real pixels arrive.
+  BitBlt(target.Canvas().Handle(), 0, 0, 8, 8, source.Canvas().Handle(), -2, -2, SRCCOPY);
+  EXPECT_EQ(Px(target, 1, 1), clBlue);
+  EXPECT_EQ(Px(target, 2, 2), clRed);
+  EXPECT_EQ(Px(target, 5, 5), clRed);
+  EXPECT_EQ(Px(target, 6, 6), clBlue);
+  EXPECT_EQ(Px(target, 6, 2), clBlue);
+}
+
+TEST(Blit, ClipsAtTheDestinationSurfaceEdges) {
+  TBitmap source(4, 4), target(4, 4);
+  Fill(source, clRed);
+  Fill(target, clBlue);
+  BitBlt(target.Canvas().Handle(), 2, -2, 4, 4, source.Canvas().Handle(), 0, 0, SRCCOPY);
+  EXPECT_EQ(Px(target, 2, 0), clRed);
+  EXPECT_EQ(Px(target, 3, 1), clRed);
+  EXPECT_EQ(Px(target, 2, 2), clBlue);
+  EXPECT_EQ(Px(target, 1, 0), clBlue);
+  // Entirely outside: nothing happens, nothing crashes.
+  EXPECT_TRUE(BitBlt(target.Canvas().Handle(), 100, 100, 4, 4, source.Canvas().Handle(), 0, 0, SRCCOPY));
+  EXPECT_TRUE(BitBlt(target.Canvas().Handle(), 0, 0, 4, 4, source.Canvas().Handle(), 50, 0, SRCCOPY));
+}
+
+TEST(Blit, OverlappingCopyWithinOneBitmap) {
+  TBitmap b(6, 1);
+  for (int x = 0; x < 6; ++x) b.Canvas().SetPixels(x, 0, RGB(x * 10, 0, 0));
+  BitBlt(b.Canvas().Handle(), 1, 0, 5, 1, b.Canvas().Handle(), 0, 0, SRCCOPY);
+  for (int x = 1; x < 6; ++x) EXPECT_EQ(Px(b, x, 0), RGB((x - 1) * 10, 0, 0));
+  BitBlt(b.Canvas().Handle(), 0, 0, 5, 1, b.Canvas().Handle(), 1, 0, SRCCOPY);
+  for (int x = 0; x < 5; ++x) EXPECT_EQ(Px(b, x, 0), RGB(x * 10, 0, 0));
+}
+
+TEST(Blit, From32BitBackTo24Bit) {
+  Surface32 win(4, 4);
+  HBRUSH green = CreateSolidBrush(clLime);
+  FillRect(win.dc, Rect(0, 0, 4, 4), green);
+  DeleteObject(green);
+  TBitmap b(4, 4);
+  BitBlt(b.Canvas().Handle(), 0, 0, 4, 4, win.dc, 0, 0, SRCCOPY);
+  EXPECT_EQ(Px(b, 3, 3), clLime);
+}
+
+TEST(Blit, WindowDCOriginAndSystemClip) {
+  HRGN visible = CreateRectRgn(0, 0, 6, 6);  // surface coordinates
+  Surface32 win(8, 8, {2, 2}, visible);
+  DeleteObject(visible);
+  HBRUSH red = CreateSolidBrush(clRed);
+  FillRect(win.dc, Rect(0, 0, 10, 10), red);
+  EXPECT_EQ(win.At(1, 1), clBlack);  // before the origin
+  EXPECT_EQ(win.At(2, 2), clRed);
+  EXPECT_EQ(win.At(5, 5), clRed);
+  EXPECT_EQ(win.At(6, 6), clBlack);  // outside the system clip
+  // A user clip cannot widen the system clip.
+  HRGN all = CreateRectRgn(-10, -10, 100, 100);
+  SelectClipRgn(win.dc, all);
+  FillRect(win.dc, Rect(0, 0, 10, 10), red);
+  EXPECT_EQ(win.At(7, 7), clBlack);
+  TRect box;
+  GetClipBox(win.dc, &box);
+  EXPECT_EQ(box, Rect(-2, -2, 4, 4));
+  DeleteObject(all);
+  DeleteObject(red);
+}
+
+TEST(Blit, StretchNearestPixelAndMirror) {
+  TBitmap source(2, 2), target(4, 4);
+  source.Canvas().SetPixels(0, 0, clRed);
+  source.Canvas().SetPixels(1, 0, clLime);
+  source.Canvas().SetPixels(0, 1, clBlue);
+  source.Canvas().SetPixels(1, 1, clWhite);
+  StretchBlt(target.Canvas().Handle(), 0, 0, 4, 4, source.Canvas().Handle(), 0, 0, 2, 2, SRCCOPY);
+  EXPECT_EQ(Px(target, 0, 0), clRed);
+  EXPECT_EQ(Px(target, 1, 1), clRed);
+  EXPECT_EQ(Px(target, 2, 0), clLime);
+  EXPECT_EQ(Px(target, 3, 1), clLime);
+  EXPECT_EQ(Px(target, 0, 3), clBlue);
+  EXPECT_EQ(Px(target, 3, 3), clWhite);
+  // A negative width mirrors left to right.
+  StretchBlt(target.Canvas().Handle(), 4, 0, -4, 4, source.Canvas().Handle(), 0, 0, 2, 2, SRCCOPY);
+  EXPECT_EQ(Px(target, 0, 0), clLime);
+  EXPECT_EQ(Px(target, 3, 0), clRed);
+  // Shrinking takes every other pixel.
+  TBitmap small(1, 1);
+  StretchBlt(small.Canvas().Handle(), 0, 0, 1, 1, target.Canvas().Handle(), 0, 0, 4, 4, SRCCOPY);
+  EXPECT_EQ(Px(small, 0, 0), clBlue);  // the sample (2, 2) of the mirrored picture
+}
+
+TEST(Blit, TransparentBltSkipsTheKeyColour) {
+  TBitmap source(3, 1), target(3, 1);
+  source.Canvas().SetPixels(0, 0, clFuchsia);
+  source.Canvas().SetPixels(1, 0, clRed);
+  source.Canvas().SetPixels(2, 0, clFuchsia);
+  Fill(target, clBlue);
+  TransparentBlt(target.Canvas().Handle(), 0, 0, 3, 1, source.Canvas().Handle(), 0, 0, 3, 1, clFuchsia);
+  EXPECT_EQ(Px(target, 0, 0), clBlue);
+  EXPECT_EQ(Px(target, 1, 0), clRed);
+  EXPECT_EQ(Px(target, 2, 0), clBlue);
+}
+
+TEST(Blit, CanvasDrawOfATransparentBitmap) {
+  TBitmap glyph(2, 2), target(4, 4);
+  Fill(glyph, clRed);
+  glyph.Canvas().SetPixels(0, 1, clFuchsia);  // bottom-left: the automatic transparent colour
+  glyph.SetTransparent(true);
+  EXPECT_EQ(glyph.TransparentColor(), clFuchsia);
+  Fill(target, clBlue);
+  target.Canvas().Draw(1, 1, glyph);
+  EXPECT_EQ(Px(target, 1, 1), clRed);
+  EXPECT_EQ(Px(target, 1, 2), clBlue);
+  EXPECT_EQ(Px(target, 2, 2), clRed);
+  // Drawing reaches past nothing but the canvas.
+  target.Canvas().Draw(3, 3, glyph);
+  EXPECT_EQ(Px(target, 3, 3), clRed);
+}
+
+}  // namespace
+}  // namespace velmora

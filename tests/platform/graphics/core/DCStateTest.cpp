@@ -1,0 +1,171 @@
+// Device context state: origins, clipping, SaveDC/RestoreDC, selection and the
+// canvas staying in step with its DC.
+#include <gtest/gtest.h>
+
+#include "platform/graphics/TCanvas.h"
+#include "tests/platform/graphics/core/PixelTestUtil.h"
+
+namespace velmora {
+namespace {
+
+using test::Grid;
+using test::Px;
+using test::Rows;
+
+class DCState : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    test::White(bmp, 8, 6);
+    dc = bmp.Canvas().Handle();
+    black = CreateSolidBrush(clBlack);
+  }
+  void TearDown() override { DeleteObject(black); }
+  void FillAll() { FillRect(dc, Rect(-100, -100, 100, 100), black); }
+  std::string G() const { return Grid(bmp, clBlack); }
+  TBitmap bmp;
+  HDC dc = nullptr;
+  HBRUSH black = nullptr;
+};
+
+TEST_F(DCState, ViewportOriginMovesDrawing) {
+  TPoint old;
+  SetViewportOrgEx(dc, 2, 1, &old);
+  EXPECT_EQ(old, TPoint{});
+  FillRect(dc, Rect(0, 0, 2, 2), black);
+  OffsetViewportOrgEx(dc, 3, 0);
+  SetPixel(dc, 0, 0, clBlack);
+  TPoint now;
+  GetViewportOrgEx(dc, &now);
+  EXPECT_EQ(now, (TPoint{5, 1}));
+  EXPECT_EQ(G(), Rows({"........", "..##.#..", "..##....", "........", "........", "........"}));
+}
+
+TEST_F(DCState, IntersectAndExcludeClipRectangles) {
+  IntersectClipRect(dc, 1, 1, 7, 5);
+  ExcludeClipRect(dc, 3, 2, 5, 4);
+  FillAll();
+  EXPECT_EQ(G(), Rows({"........", ".######.", ".##..##.", ".##..##.", ".######.", "........"}));
+  TRect box;
+  EXPECT_EQ(GetClipBox(dc, &box), COMPLEXREGION);
+  EXPECT_EQ(box, Rect(1, 1, 7, 5));
+  EXPECT_FALSE(PtVisible(dc, 3, 2));
+  EXPECT_TRUE(PtVisible(dc, 2, 2));
+}
+
+TEST_F(DCState, ClipRegionIsInDeviceUnitsAndClipRectsLogical) {
+  SetViewportOrgEx(dc, 2, 0);
+  HRGN rgn = CreateRectRgn(0, 0, 4, 6);  // device pixels: columns 0..3
+  SelectClipRgn(dc, rgn);
+  DeleteObject(rgn);                   // the DC keeps its own copy
+  IntersectClipRect(dc, 1, 0, 10, 6);  // logical: device columns 3 and up
+  FillAll();
+  EXPECT_EQ(G(), Rows({"...#....", "...#....", "...#....", "...#....", "...#....", "...#...."}));
+  TRect box;
+  GetClipBox(dc, &box);
+  EXPECT_EQ(box, Rect(1, 0, 2, 6));  // logical
+  SelectClipRgn(dc, nullptr);
+  GetClipBox(dc, &box);
+  EXPECT_EQ(box, Rect(-2, 0, 6, 6));  // the whole surface
+}
+
+TEST_F(DCState, SaveAndRestoreBringBackOriginClipAndObjects) {
+  HPEN red = CreatePen(PS_SOLID, 1, clRed);
+  HPEN old = SelectObject(dc, red);
+  EXPECT_EQ(SaveDC(dc), 1);
+  SetViewportOrgEx(dc, 3, 3);
+  IntersectClipRect(dc, 0, 0, 1, 1);
+  SelectObject(dc, static_cast<HPEN>(GetStockObject(BLACK_PEN)));
+  SetBkMode(dc, TRANSPARENT);
+  EXPECT_EQ(SaveDC(dc), 2);
+  SetViewportOrgEx(dc, 0, 0);
+  EXPECT_TRUE(RestoreDC(dc, -1));
+  FillAll();
+  EXPECT_EQ(Px(bmp, 3, 3), clBlack);
+  EXPECT_EQ(Px(bmp, 4, 3), clWhite);
+  EXPECT_TRUE(RestoreDC(dc, 1));
+  EXPECT_EQ(GetBkMode(dc), OPAQUE);
+  EXPECT_EQ(GetCurrentObject(dc, GdiKind::Pen), red);
+  TPoint org;
+  GetViewportOrgEx(dc, &org);
+  EXPECT_EQ(org, TPoint{});
+  test::White(bmp, 8, 6);
+  FillAll();
+  EXPECT_EQ(Px(bmp, 7, 5), clBlack);  // the clip is gone
+  EXPECT_FALSE(RestoreDC(dc, 1));     // nothing saved any more
+  SelectObject(dc, old);
+  DeleteObject(red);
+}
+
+TEST_F(DCState, CanvasReselectsItsObjectsAfterARestore) {
+  TCanvas& c = bmp.Canvas();
+  c.Brush().SetColor(clRed);
+  c.FillRect(Rect(0, 0, 1, 1));
+  SaveDC(dc);
+  SelectObject(dc, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+  c.Brush().SetColor(clLime);  // the canvas selects its new brush
+  c.Rectangle(1, 1, 3, 3);
+  RestoreDC(dc, -1);  // the DC holds the red brush again
+  c.Pen().SetStyle(psClear);
+  c.Rectangle(4, 0, 5, 1);  // the canvas puts its lime brush back
+  EXPECT_EQ(Px(bmp, 0, 0), clRed);
+  EXPECT_EQ(Px(bmp, 4, 0), clLime);
+}
+
+TEST_F(DCState, StockObjectsAndDeleteObject) {
+  EXPECT_NE(GetStockObject(NULL_BRUSH), nullptr);
+  EXPECT_FALSE(DeleteObject(GetStockObject(WHITE_BRUSH)));  // stock objects stay
+  EXPECT_EQ(GetStockObject(-1), nullptr);
+  SelectObject(dc, static_cast<HBRUSH>(GetStockObject(NULL_BRUSH)));
+  SelectObject(dc, static_cast<HPEN>(GetStockObject(NULL_PEN)));
+  Rectangle(dc, 0, 0, 8, 6);  // neither pen nor brush: nothing
+  EXPECT_EQ(G(), Rows({"........", "........", "........", "........", "........", "........"}));
+  // Deleting a selected object leaves the DC drawing with its values.
+  HBRUSH b = CreateSolidBrush(clBlack);
+  SelectObject(dc, b);
+  DeleteObject(b);
+  Rectangle(dc, 0, 0, 2, 1);
+  EXPECT_EQ(Px(bmp, 1, 0), clBlack);
+}
+
+TEST_F(DCState, SystemColoursResolveWhenUsed) {
+  HBRUSH face = GetSysColorBrush(COLOR_BTNFACE);
+  FillRect(dc, Rect(0, 0, 1, 1), face);
+  EXPECT_EQ(Px(bmp, 0, 0), GetSysColor(COLOR_BTNFACE));
+  const TColor old = GetSysColor(COLOR_BTNFACE);
+  SetSysColor(COLOR_BTNFACE, clRed);
+  FillRect(dc, Rect(0, 0, 1, 1), face);
+  EXPECT_EQ(Px(bmp, 0, 0), clRed);
+  SetSysColor(COLOR_BTNFACE, old);
+}
+
+TEST_F(DCState, MemoryDCWithoutBitmapDrawsNothingAndBitmapDeathDetaches) {
+  HDC mem = CreateCompatibleDC(nullptr);
+  EXPECT_TRUE(FillRect(mem, Rect(0, 0, 10, 10), black));
+  EXPECT_EQ(GetPixel(mem, 0, 0), CLR_INVALID);
+  {
+    TBitmap temp(4, 4);
+    SelectObject(mem, temp.Handle());
+    FillRect(mem, Rect(0, 0, 10, 10), black);
+    EXPECT_EQ(Px(temp, 3, 3), clBlack);
+  }
+  // The bitmap is gone: the DC has nothing selected and stays safe to use.
+  EXPECT_FALSE(GetDCSurface(mem).IsValid());
+  FillRect(mem, Rect(0, 0, 10, 10), black);
+  HBITMAP own = CreateCompatibleBitmap(mem, 3, 2);
+  SelectObject(mem, own);
+  EXPECT_EQ(GetPixel(mem, 2, 1), clBlack);
+  DeleteDC(mem);
+  EXPECT_TRUE(DeleteObject(own));
+}
+
+TEST_F(DCState, ResizedBitmapKeepsItsCanvasWorking) {
+  bmp.SetSize(20, 3);
+  FillRect(dc, Rect(0, 0, 20, 3), black);
+  EXPECT_EQ(Px(bmp, 19, 2), clBlack);
+  TRect box;
+  GetClipBox(dc, &box);
+  EXPECT_EQ(box, Rect(0, 0, 20, 3));
+}
+
+}  // namespace
+}  // namespace velmora
