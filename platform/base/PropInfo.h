@@ -55,8 +55,11 @@ struct TPropInfo {
   std::string Name;
   TPropKind Kind = pkInteger;
   const TEnumInfo* EnumType = nullptr;  // pkEnum, pkBool: the values; pkSet: the element type
-  TClass ObjectClass = nullptr;         // pkComponent, pkPersistent...: the declared class
-  bool HasDefault = false;              // false: always stored ("nodefault")
+  // pkComponent, pkPersistent...: the declared class, looked up when asked
+  // (a class may publish references to its own kind).
+  TClass (*ObjectClassOf)() = nullptr;
+  TClass ObjectClass() const { return ObjectClassOf ? ObjectClassOf() : nullptr; }
+  bool HasDefault = false;  // false: always stored ("nodefault")
   TPropValue Default;
 
   std::function<TPropValue(const TObject*)> Get;

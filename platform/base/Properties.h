@@ -270,7 +270,7 @@ TPropInfo Component(std::string name, G get, S set) {
   using Cls = detail::ResolveClass<C, G>;
   using P = std::decay_t<decltype(detail::CallGet(std::declval<const Cls&>(), get))>;
   auto p = detail::MakeProp<Cls>(std::move(name), pkComponent, get, set);
-  p.ObjectClass = detail::StaticClassOf<std::remove_const_t<std::remove_pointer_t<P>>>();
+  p.ObjectClassOf = &detail::StaticClassOf<std::remove_const_t<std::remove_pointer_t<P>>>;
   p.HasDefault = true;
   p.Default = static_cast<TObject*>(nullptr);
   return p;
@@ -290,7 +290,7 @@ TPropInfo Object(std::string name, G get, S set = nullptr) {
     kind = pkCollection;
   }
   auto p = detail::MakeProp<Cls>(std::move(name), kind, get, set);
-  p.ObjectClass = detail::StaticClassOf<T>();
+  p.ObjectClassOf = &detail::StaticClassOf<T>;
   return p;
 }
 
