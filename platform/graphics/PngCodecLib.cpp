@@ -164,6 +164,7 @@ TRgbImage DecodePng(std::span<const uint8_t> data, const String& sourceName) {
 }
 
 std::vector<uint8_t> ReadImageFile(const String& fileName) {
+  if (!FileExists(fileName)) RaiseInvalidGraphic(fileName, "cannot open file");
   std::ifstream in(ToNativePath(fileName), std::ios::binary);
   if (!in) RaiseInvalidGraphic(fileName, "cannot open file");
   in.seekg(0, std::ios::end);

@@ -8,10 +8,11 @@
 #include "platform/base/Streams.h"
 #include "platform/graphics/TBitmap.h"
 #include "platform/graphics/TCanvas.h"
+#include "platform/graphics/TPicture.h"
 
 namespace velmora {
 
-VELMORA_REGISTER_CLASS(TJPEGImage)
+VELMORA_REGISTER_CLASS(TJPEGImage, Publish::Binary("Data", &TJPEGImage::SaveData, &TJPEGImage::LoadData))
 
 TJPEGImage::TJPEGImage() = default;
 TJPEGImage::~TJPEGImage() = default;
@@ -73,6 +74,10 @@ void TJPEGImage::LoadFromStream(TStream& stream) {
   std::vector<uint8_t> data(static_cast<size_t>(std::max<int64_t>(remaining, 0)));
   stream.ReadBuffer(data.data(), int64_t(data.size()));
   LoadFromBytes(data, "");
+}
+
+void TJPEGImage::LoadData(const TBytes& data) {
+  ReadGraphicData(*this, data);
 }
 
 void TJPEGImage::SaveToStream(TStream& stream) const {

@@ -13,6 +13,7 @@
 #include <span>
 #include <vector>
 
+#include "platform/base/PropInfo.h"
 #include "platform/graphics/BmpCodec.h"
 #include "platform/graphics/TGraphic.h"
 
@@ -83,6 +84,11 @@ class TJPEGImage : public TGraphic {
   void SaveToStream(TStream& stream) const override;
   // Replaces the image with JPEG file data; sourceName names it in errors.
   void LoadFromBytes(std::span<const uint8_t> data, const String& sourceName);
+
+  // The form data property "Data": the JPEG file stream (see TPicture.h);
+  // no bytes for an empty image, and no bytes empty it.
+  TBytes SaveData() const { return FData; }
+  void LoadData(const TBytes& data);
 
   void Assign(const TPersistent* source) override;
   void Assign(const TJPEGImage& source);

@@ -144,6 +144,18 @@ TEST(JpegImage, DrawPaintsTheDecodedPixels) {
   EXPECT_EQ(At(target, 19, 19)[0], 0);
 }
 
+TEST(JpegImage, DataPropertyIsTheFileStream) {
+  TJPEGImage jpg;
+  jpg.LoadData(HalvesJpeg());
+  EXPECT_EQ(jpg.Width(), 16);
+  EXPECT_EQ(jpg.SaveData(), HalvesJpeg());
+  const TPropInfo* prop = TJPEGImage::StaticClass()->FindProp("Data");
+  ASSERT_NE(prop, nullptr);
+  EXPECT_EQ(prop->Kind, pkBinary);
+  jpg.LoadData({});
+  EXPECT_TRUE(jpg.Empty());
+}
+
 TEST(JpegImage, EmptyImageDrawsNothingAndSavesNothing) {
   TJPEGImage jpg;
   EXPECT_TRUE(jpg.Empty());
