@@ -41,6 +41,10 @@ struct TqBlendKernels {
   void (*FillRow)(uint8_t* d, size_t pixels, unsigned percent, TqRGB color) noexcept;
   // Every channel: (d * m + C * (255 - m)) div 256, m the mask's channel.
   void (*MaskColorRow)(uint8_t* d, const uint8_t* m, size_t pixels, TqRGB color) noexcept;
+  // Picture bytes s over d with per-byte opacity a (the mask images' bottom
+  // half): d[i] = (d[i] * a[i] + s[i] * (256 - a[i])) div 256. Opacity 0
+  // shows the picture, 255 keeps (almost all of) the destination.
+  void (*OpacityRow)(uint8_t* d, const uint8_t* s, const uint8_t* a, size_t bytes) noexcept;
 };
 
 // The plain scalar kernels: the definition of the arithmetic.

@@ -86,8 +86,8 @@ const TqBlendKernels* Avx2BlendKernels() noexcept {
   const TqBlendKernels* sse2 = Sse2BlendKernels();
   if (!sse2 || !__builtin_cpu_supports("avx2")) return nullptr;
   // The colour fills are memory bound already; they keep the SSE2 kernels.
-  static const TqBlendKernels table{"avx2", BlendRow256Avx2, BlendRow768Avx2, sse2->FillRow,
-                                    sse2->MaskColorRow};
+  static const TqBlendKernels table{"avx2",        BlendRow256Avx2,    BlendRow768Avx2,
+                                    sse2->FillRow, sse2->MaskColorRow, sse2->OpacityRow};
   return &table;
 }
 

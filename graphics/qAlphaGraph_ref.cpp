@@ -33,10 +33,15 @@ void MaskColorRowRef(uint8_t* d, const uint8_t* m, size_t pixels, TqRGB c) noexc
   }
 }
 
+void OpacityRowRef(uint8_t* d, const uint8_t* s, const uint8_t* a, size_t bytes) noexcept {
+  for (size_t i = 0; i < bytes; ++i) d[i] = OpacityChannel(d[i], s[i], a[i]);
+}
+
 }  // namespace
 
 const TqBlendKernels& ReferenceBlendKernels() noexcept {
-  static const TqBlendKernels table{"reference", BlendRow256Ref, BlendRow768Ref, FillRowRef, MaskColorRowRef};
+  static const TqBlendKernels table{"reference", BlendRow256Ref,  BlendRow768Ref,
+                                    FillRowRef,  MaskColorRowRef, OpacityRowRef};
   return table;
 }
 

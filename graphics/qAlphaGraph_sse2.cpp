@@ -166,10 +166,31 @@ void MaskColorRowSse2(uint8_t* d, const uint8_t* m, size_t pixels, TqRGB c) noex
   ReferenceBlendKernels().MaskColorRow(d, m, pixels - i, c);
 }
 
+void OpacityRowSse2(uint8_t* d, const uint8_t* s, const uint8_t* a, size_t bytes) noexcept {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i c256 = _mm_set1_epi16(256);
+  size_t i = 0;
+  for (; i + 16 <= bytes; i += 16) {
+    __m128i dv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
+    __m128i sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+    __m128i av = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i));
+    __m128i al = _mm_unpacklo_epi8(av, zero), ah = _mm_unpackhi_epi8(av, zero);
+    // d * a + s * (256 - a) <= 255 * 256: exact in 16 bits.
+    __m128i lo = _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(dv, zero), al),
+                               _mm_mullo_epi16(_mm_unpacklo_epi8(sv, zero), _mm_sub_epi16(c256, al)));
+    __m128i hi = _mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(dv, zero), ah),
+                               _mm_mullo_epi16(_mm_unpackhi_epi8(sv, zero), _mm_sub_epi16(c256, ah)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i),
+                     _mm_packus_epi16(_mm_srli_epi16(lo, 8), _mm_srli_epi16(hi, 8)));
+  }
+  ReferenceBlendKernels().OpacityRow(d + i, s + i, a + i, bytes - i);
+}
+
 }  // namespace
 
 const TqBlendKernels* Sse2BlendKernels() noexcept {
-  static const TqBlendKernels table{"sse2", BlendRow256Sse2, BlendRow768Sse2, FillRowSse2, MaskColorRowSse2};
+  static const TqBlendKernels table{"sse2",      BlendRow256Sse2,  BlendRow768Sse2,
+                                    FillRowSse2, MaskColorRowSse2, OpacityRowSse2};
   return &table;
 }
 

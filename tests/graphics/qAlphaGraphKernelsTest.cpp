@@ -106,6 +106,20 @@ TEST_P(BlendKernelsVs, MaskColorRowAgreesForEveryValueMaskAndColour) {
   }
 }
 
+TEST_P(BlendKernelsVs, OpacityRowAgreesForEveryValuePictureAndOpacity) {
+  const size_t bytes = 65536;
+  std::vector<uint8_t> d(bytes), s(bytes), a(bytes);
+  for (unsigned i = 0; i < bytes; ++i) s[i] = uint8_t(i), a[i] = uint8_t(i >> 8);
+  for (unsigned v = 0; v < 256; ++v) {
+    std::fill(d.begin(), d.end(), uint8_t(v));
+    std::vector<uint8_t> x = d, y = d;
+    Ref().OpacityRow(x.data(), s.data(), a.data(), bytes);
+    Fast().OpacityRow(y.data(), s.data(), a.data(), bytes);
+    ASSERT_EQ(x, y) << "destination " << v;
+  }
+  EXPECT_EQ(OpacityChannel(255, 0, 255), 254);
+}
+
 TEST_P(BlendKernelsVs, EveryTailLengthAndAlignmentAgrees) {
   std::mt19937 rng(7);
   std::vector<uint8_t> src(300), base(300), mask(300);
@@ -121,6 +135,9 @@ TEST_P(BlendKernelsVs, EveryTailLengthAndAlignmentAgrees) {
         ASSERT_EQ(a, b);
         Ref().FillRow(a.data() + offset, pixels, level % 101, {1, 2, 3});
         Fast().FillRow(b.data() + offset, pixels, level % 101, {1, 2, 3});
+        ASSERT_EQ(a, b);
+        Ref().OpacityRow(a.data() + offset, src.data() + 2, mask.data() + 1, bytes);
+        Fast().OpacityRow(b.data() + offset, src.data() + 2, mask.data() + 1, bytes);
         ASSERT_EQ(a, b);
         Ref().MaskColorRow(a.data() + offset, mask.data() + 2, pixels, {9, 200, 45});
         Fast().MaskColorRow(b.data() + offset, mask.data() + 2, pixels, {9, 200, 45});
