@@ -1,0 +1,19 @@
+#pragma once
+// The class library's controls in one include.
+#include "platform/controls/MessageDialog.h"
+#include "platform/controls/TApplication.h"
+#include "platform/controls/TButton.h"
+#include "platform/controls/TControl.h"
+#include "platform/controls/TCustomControl.h"
+#include "platform/controls/TForm.h"
+#include "platform/controls/THintWindow.h"
+#include "platform/controls/TLabel.h"
+#include "platform/controls/TScreen.h"
+#include "platform/controls/TScrollingWinControl.h"
+#include "platform/controls/TTimer.h"
+#include "platform/controls/TWinControl.h"
+
+namespace velmora {
+// Registers every control class by name (form data finds them).
+void RegisterControlClasses();
+}  // namespace velmora

@@ -1,0 +1,464 @@
+#include "platform/controls/TControl.h"
+
+#include "platform/base/Exceptions.h"
+#include "platform/controls/Controls_p.h"
+#include "platform/controls/TApplication.h"
+#include "platform/controls/TForm.h"
+
+namespace velmora {
+
+TShiftState ShiftStateFromMouseFlags(intptr_t flags) {
+  TShiftState s;
+  if (flags & MK_SHIFT) s.Include(ssShift);
+  if (flags & MK_CONTROL) s.Include(ssCtrl);
+  if (flags & MK_LBUTTON) s.Include(ssLeft);
+  if (flags & MK_RBUTTON) s.Include(ssRight);
+  if (flags & MK_MBUTTON) s.Include(ssMiddle);
+  if (GetKeyState(VK_MENU) < 0) s.Include(ssAlt);
+  return s;
+}
+
+TShiftState KeyboardShiftState() {
+  TShiftState s;
+  if (GetKeyState(VK_SHIFT) < 0) s.Include(ssShift);
+  if (GetKeyState(VK_CONTROL) < 0) s.Include(ssCtrl);
+  if (GetKeyState(VK_MENU) < 0) s.Include(ssAlt);
+  return s;
+}
+
+TControl::TControl(TComponent* AOwner) : TComponent(AOwner), FFont(std::make_unique<TFont>()) {
+  FControlStyle = {csCaptureMouse, csClickEvents, csSetCaption, csDoubleClicks};
+  FFont->OnChange = [this](TObject* sender) { FontChangedHandler(sender); };
+  WindowProc = [this](TMessage& m) { WndProc(m); };
+}
+
+TControl::~TControl() {
+  detail::ForgetControl(this);
+  if (FParent) FParent->RemoveControl(this);
+}
+
+TComponent* TControl::GetParentComponent() const {
+  return FParent;
+}
+
+void TControl::SetParentComponent(TComponent* Value) {
+  if (auto* w = dynamic_cast<TWinControl*>(Value)) SetParent(w);
+}
+
+void TControl::SetParent(TWinControl* AParent) {
+  if (FParent == AParent) return;
+  if (AParent == this) throw EInvalidOperation("A control cannot have itself as its parent");
+  for (TWinControl* p = AParent; p; p = p->Parent())
+    if (p == this) throw EInvalidOperation("A control cannot have one of its children as its parent");
+  if (FParent) FParent->RemoveControl(this);
+  if (AParent) AParent->InsertControl(this);
+}
+
+intptr_t TControl::Perform(uint32_t Msg, intptr_t WParam, intptr_t LParam) {
+  TMessage m{Msg, WParam, LParam, 0};
+  if (WindowProc) WindowProc(m);
+  return m.Result;
+}
+
+// ---- geometry
+
+void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
+  if (AWidth < 0) AWidth = 0;
+  if (AHeight < 0) AHeight = 0;
+  if (ALeft == FLeft && ATop == FTop && AWidth == FWidth && AHeight == FHeight) return;
+  InvalidateControl(Visible(), false);
+  UpdateBoundsAndNotify(ALeft, ATop, AWidth, AHeight);
+  InvalidateControl(Visible(), false);
+  RequestAlign();
+}
+
+void TControl::UpdateBoundsAndNotify(int ALeft, int ATop, int AWidth, int AHeight) {
+  bool moved = ALeft != FLeft || ATop != FTop;
+  bool sized = AWidth != FWidth || AHeight != FHeight;
+  WINDOWPOS wp;
+  wp.x = ALeft;
+  wp.y = ATop;
+  wp.cx = AWidth;
+  wp.cy = AHeight;
+  wp.flags = SWP_NOZORDER | SWP_NOACTIVATE;
+  Perform(WM_WINDOWPOSCHANGING, 0, reinterpret_cast<intptr_t>(&wp));
+  FLeft = ALeft;
+  FTop = ATop;
+  FWidth = AWidth;
+  FHeight = AHeight;
+  Perform(WM_WINDOWPOSCHANGED, 0, reinterpret_cast<intptr_t>(&wp));
+  if (sized) Perform(WM_SIZE, SIZE_RESTORED, MakeLong(AWidth, AHeight));
+  if (moved) Perform(WM_MOVE, 0, MakeLong(ALeft, ATop));
+}
+
+TRect TControl::ClientRect() const {
+  return {0, 0, FWidth, FHeight};
+}
+
+void TControl::SetClientSize(int w, int h) {
+  TRect c = ClientRect();
+  SetBounds(FLeft, FTop, FWidth + (w - c.Width()), FHeight + (h - c.Height()));
+}
+
+TPoint TControl::ClientOrigin() const {
+  if (!FParent) return {FLeft, FTop};
+  TPoint p = FParent->ClientOrigin();
+  return {p.X + FLeft, p.Y + FTop};
+}
+
+TPoint TControl::ClientToScreen(TPoint p) const {
+  TPoint o = ClientOrigin();
+  return {p.X + o.X, p.Y + o.Y};
+}
+
+TPoint TControl::ScreenToClient(TPoint p) const {
+  TPoint o = ClientOrigin();
+  return {p.X - o.X, p.Y - o.Y};
+}
+
+TPoint TControl::ClientToParent(TPoint p, TWinControl* AParent) const {
+  if (!AParent) AParent = FParent;
+  if (!AParent) throw EInvalidOperation("Control has no parent window");
+  TPoint s = ClientToScreen(p);
+  return AParent->ScreenToClient(s);
+}
+
+void TControl::SetAlign(TAlign v) {
+  if (FAlign == v) return;
+  FAlign = v;
+  if (v != alNone && v != alCustom) FAnchors = {akLeft, akTop};
+  RequestAlign();
+}
+
+void TControl::RequestAlign() {
+  if (FParent && !FParent->IsDestroying()) FParent->Realign();
+}
+
+// ---- state
+
+void TControl::SetVisible(bool v) {
+  if (FVisible == v) return;
+  if (!v) InvalidateControl(true, false);
+  FVisible = v;
+  Perform(CM_VISIBLECHANGED, v ? 1 : 0, 0);
+  if (v) InvalidateControl(true, false);
+  RequestAlign();
+}
+
+void TControl::SetEnabled(bool v) {
+  if (FEnabled == v) return;
+  FEnabled = v;
+  Perform(CM_ENABLEDCHANGED, 0, 0);
+}
+
+bool TControl::Showing() const {
+  return FVisible && FParent && FParent->Showing();
+}
+
+void TControl::SetText(const String& v) {
+  if (FText == v) return;
+  FText = v;
+  Perform(CM_TEXTCHANGED, 0, 0);
+}
+
+void TControl::SetColor(TColor v) {
+  if (FColor != v) {
+    FColor = v;
+    Perform(CM_COLORCHANGED, 0, 0);
+  }
+  // Setting a colour of its own ends following the parent's.
+  if (!FUpdatingFont) FParentColor = false;
+}
+
+void TControl::SetParentColor(bool v) {
+  if (FParentColor == v) return;
+  FParentColor = v;
+  if (v) ParentColorChanged();
+}
+
+void TControl::ParentColorChanged() {
+  if (!FParentColor || !FParent) return;
+  FUpdatingFont = true;
+  SetColor(FParent->Color());
+  FUpdatingFont = false;
+}
+
+void TControl::SetParentFont(bool v) {
+  if (FParentFont == v) return;
+  FParentFont = v;
+  if (v) ParentFontChanged();
+}
+
+void TControl::ParentFontChanged() {
+  if (!FParentFont || !FParent) return;
+  FUpdatingFont = true;
+  FFont->Assign(FParent->Font());
+  FUpdatingFont = false;
+}
+
+void TControl::FontChangedHandler(TObject*) {
+  // A font set from outside stops following the parent.
+  if (!FUpdatingFont) FParentFont = false;
+  FontChanged();
+}
+
+void TControl::FontChanged() {
+  Perform(CM_FONTCHANGED, 0, 0);
+}
+
+void TControl::SetShowHint(bool v) {
+  if (FShowHint == v && !FParentShowHint) return;
+  FShowHint = v;
+  FParentShowHint = false;
+  Perform(CM_SHOWHINTCHANGED, 0, 0);
+}
+
+void TControl::SetParentShowHint(bool v) {
+  if (FParentShowHint == v) return;
+  FParentShowHint = v;
+  if (v && FParent) FShowHint = FParent->ShowHint();
+}
+
+void TControl::SetCursor(TCursor v) {
+  if (FCursor == v) return;
+  FCursor = v;
+  Perform(CM_CURSORCHANGED, 0, 0);
+}
+
+void TControl::SetPopupMenu(TComponent* v) {
+  if (FPopupMenu == v) return;
+  if (FPopupMenu) FPopupMenu->RemoveFreeNotification(this);
+  FPopupMenu = v;
+  if (v) v->FreeNotification(this);
+}
+
+void TControl::Changed() {
+  Perform(CM_CHANGED, 0, reinterpret_cast<intptr_t>(this));
+}
+
+void TControl::Loaded() {
+  TComponent::Loaded();
+  if (FParent) {
+    if (FParentColor) ParentColorChanged();
+    if (FParentFont) ParentFontChanged();
+  }
+  RequestAlign();
+}
+
+TCustomForm* TControl::GetParentForm() const {
+  const TControl* c = this;
+  while (c->Parent()) c = c->Parent();
+  return dynamic_cast<TCustomForm*>(const_cast<TControl*>(c));
+}
+
+// ---- painting
+
+void TControl::InvalidateControl(bool isVisible, bool isOpaque) {
+  if (!isVisible || !FParent || !FParent->HandleAllocated() || FParent->IsDestroying()) return;
+  if (FIsWindowed) return;  // a window invalidates itself
+  TRect r = BoundsRect();
+  InvalidateRect(FParent->HandleValue(), &r, !(isOpaque || FControlStyle.Contains(csOpaque)));
+}
+
+void TControl::Invalidate() {
+  InvalidateControl(Visible(), FControlStyle.Contains(csOpaque));
+}
+
+void TControl::Update() {
+  if (FParent) FParent->Update();
+}
+
+void TControl::Repaint() {
+  if (!Visible() || !FParent || !FParent->HandleAllocated()) return;
+  Invalidate();
+  FParent->Update();
+}
+
+// ---- z-order
+
+void TControl::BringToFront() {
+  if (!FParent) return;
+  auto& list = FParent->FControls;
+  std::erase(list, this);
+  list.push_back(this);
+  if (FIsWindowed) {
+    auto* w = static_cast<TWinControl*>(this);
+    if (w->HandleAllocated())
+      SetWindowPos(w->HandleValue(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  }
+  Invalidate();
+}
+
+void TControl::SendToBack() {
+  if (!FParent) return;
+  auto& list = FParent->FControls;
+  std::erase(list, this);
+  list.insert(list.begin(), this);
+  if (FIsWindowed) {
+    auto* w = static_cast<TWinControl*>(this);
+    if (w->HandleAllocated())
+      SetWindowPos(w->HandleValue(), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  }
+  Invalidate();
+}
+
+// ---- mouse
+
+bool TControl::MouseCapture() const {
+  if (FIsWindowed) {
+    HWND h = static_cast<const TWinControl*>(this)->HandleValue();
+    return h && GetCapture() == h && !GetCaptureControl();
+  }
+  return GetCaptureControl() == this;
+}
+
+void TControl::SetMouseCapture(bool v) {
+  if (MouseCapture() == v) return;
+  if (v) {
+    if (FIsWindowed) {
+      SetCaptureControl(nullptr);
+      SetCapture(static_cast<TWinControl*>(this)->Handle());
+    } else if (FParent && FParent->HandleAllocated()) {
+      SetCapture(FParent->HandleValue());
+      SetCaptureControl(this);
+    }
+  } else {
+    SetCaptureControl(nullptr);
+    ReleaseCapture();
+  }
+}
+
+void TControl::Click() {
+  if (OnClick) OnClick(this);
+}
+
+void TControl::DblClick() {
+  if (OnDblClick) OnDblClick(this);
+}
+
+void TControl::MouseDown(TMouseButtonKind Button, TShiftState Shift, int X, int Y) {
+  if (OnMouseDown) OnMouseDown(this, Button, Shift, X, Y);
+}
+
+void TControl::MouseMove(TShiftState Shift, int X, int Y) {
+  if (OnMouseMove) OnMouseMove(this, Shift, X, Y);
+}
+
+void TControl::MouseUp(TMouseButtonKind Button, TShiftState Shift, int X, int Y) {
+  if (OnMouseUp) OnMouseUp(this, Button, Shift, X, Y);
+}
+
+void TControl::Resize() {
+  if (OnResize) OnResize(this);
+}
+
+void TControl::HandleMouseButton(TMessage& m, TMouseButtonKind button, bool down, bool dbl) {
+  TPoint p = detail::MessagePoint(m);
+  TShiftState shift = ShiftStateFromMouseFlags(m.WParam);
+  if (down) {
+    // Without double clicks the second press is an ordinary press.
+    if (dbl && !FControlStyle.Contains(csDoubleClicks)) dbl = false;
+    if (button == mbLeft) {
+      if (FControlStyle.Contains(csCaptureMouse)) SetMouseCapture(true);
+      if (!dbl && FControlStyle.Contains(csClickEvents)) FControlState.Include(csClicked);
+      if (dbl && FControlStyle.Contains(csClickEvents)) DblClick();
+    }
+    if (dbl) shift.Include(ssDouble);
+    FControlState.Include(csLButtonDown);
+    MouseDown(button, shift, p.X, p.Y);
+    return;
+  }
+  if (button == mbLeft) {
+    FControlState.Exclude(csLButtonDown);
+    if (FControlStyle.Contains(csCaptureMouse)) SetMouseCapture(false);
+    if (FControlState.Contains(csClicked)) {
+      FControlState.Exclude(csClicked);
+      if (ClientRect().Contains(p)) Click();
+    }
+  }
+  MouseUp(button, shift, p.X, p.Y);
+}
+
+// ---- messages
+
+void TControl::WndProc(TMessage& Message) {
+  if (Message.Msg == WM_MOUSEMOVE && Application) Application->HintMouseMessage(this, Message);
+  Dispatch(Message);
+}
+
+void TControl::Dispatch(TMessage& m) {
+  // Mouse messages reach the window's class procedure first, then the events.
+  if (detail::IsMouseMessage(m.Msg)) DefaultHandler(m);
+  switch (m.Msg) {
+    case WM_LBUTTONDOWN:
+      HandleMouseButton(m, mbLeft, true, false);
+      break;
+    case WM_LBUTTONDBLCLK:
+      HandleMouseButton(m, mbLeft, true, true);
+      break;
+    case WM_LBUTTONUP:
+      HandleMouseButton(m, mbLeft, false, false);
+      break;
+    case WM_RBUTTONDOWN:
+      HandleMouseButton(m, mbRight, true, false);
+      break;
+    case WM_RBUTTONDBLCLK:
+      HandleMouseButton(m, mbRight, true, true);
+      break;
+    case WM_RBUTTONUP:
+      HandleMouseButton(m, mbRight, false, false);
+      break;
+    case WM_MBUTTONDOWN:
+      HandleMouseButton(m, mbMiddle, true, false);
+      break;
+    case WM_MBUTTONDBLCLK:
+      HandleMouseButton(m, mbMiddle, true, true);
+      break;
+    case WM_MBUTTONUP:
+      HandleMouseButton(m, mbMiddle, false, false);
+      break;
+    case WM_MOUSEMOVE: {
+      TPoint p = detail::MessagePoint(m);
+      MouseMove(ShiftStateFromMouseFlags(m.WParam), p.X, p.Y);
+      break;
+    }
+    case WM_SIZE:
+      if (!FIsWindowed) Resize();
+      break;
+    case CM_MOUSEENTER:
+      if (OnMouseEnter) OnMouseEnter(this);
+      break;
+    case CM_MOUSELEAVE:
+      if (OnMouseLeave) OnMouseLeave(this);
+      break;
+    case CM_ENABLEDCHANGED:
+    case CM_TEXTCHANGED:
+    case CM_COLORCHANGED:
+    case CM_FONTCHANGED:
+      Invalidate();
+      break;
+    case CM_PARENTCOLORCHANGED:
+      ParentColorChanged();
+      break;
+    case CM_PARENTFONTCHANGED:
+      ParentFontChanged();
+      break;
+    case CM_PARENTSHOWHINTCHANGED:
+      if (FParentShowHint && FParent) FShowHint = FParent->ShowHint();
+      break;
+    case CM_HITTEST:
+      m.Result = 1;
+      break;
+    case WM_CANCELMODE:
+      if (MouseCapture()) SetMouseCapture(false);
+      FControlState.Exclude(csClicked);
+      break;
+    default:
+      DefaultHandler(m);
+      break;
+  }
+}
+
+void TControl::DefaultHandler(TMessage&) {}
+
+}  // namespace velmora

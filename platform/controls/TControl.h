@@ -1,0 +1,293 @@
+#pragma once
+// TControl: the base of every visual component. A control has bounds in its
+// parent's client coordinates, a caption, colour and font that may follow the
+// parent, mouse events, and a replaceable WindowProc through which every
+// message it receives passes: WindowProc (default: the virtual WndProc) ->
+// Dispatch (the message handlers) -> DefaultHandler.
+#include <functional>
+#include <memory>
+
+#include "platform/base/Colors.h"
+#include "platform/base/Events.h"
+#include "platform/base/Sets.h"
+#include "platform/base/TComponent.h"
+#include "platform/base/Types.h"
+#include "platform/graphics/TCanvas.h"
+#include "platform/windows/Messages.h"
+#include "platform/windows/Windows.h"
+
+namespace velmora {
+
+class TWinControl;
+class TCustomForm;
+
+enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient, alCustom };
+
+enum TAnchorKind { akLeft, akTop, akRight, akBottom };
+using TAnchors = TSet<TAnchorKind>;
+
+// What a control is doing right now.
+enum TControlStateValue {
+  csLButtonDown,
+  csClicked,
+  csPalette,
+  csReadingState,
+  csAlignmentNeeded,
+  csFocusing,
+  csCreating,
+  csPaintCopy,
+  csCustomPaint,
+  csDestroyingHandle,
+  csDocking,
+  csRecreating,
+};
+using TControlState = TSet<TControlStateValue>;
+
+// How a control behaves; set by its class.
+enum TControlStyleValue {
+  csAcceptsControls,
+  csCaptureMouse,
+  csDesignInteractive,
+  csClickEvents,
+  csFramed,
+  csSetCaption,
+  csOpaque,
+  csDoubleClicks,
+  csFixedWidth,
+  csFixedHeight,
+  csNoDesignVisible,
+  csReplicatable,
+  csNoStdEvents,
+  csDisplayDragImage,
+  csReflector,
+  csActionClient,
+  csMenuEvents,
+  csNeedsBorderPaint,
+  csParentBackground,
+  csPannable,
+  csAlignWithMargins,
+  csGestures,
+  csPaintBlackOpaqueOnGlass,
+  csOverrideStylePaint,
+};
+using TControlStyle = TSet<TControlStyleValue>;
+
+enum TMouseButtonKind { mbLeft, mbRight, mbMiddle };
+
+enum TShiftStateValue { ssShift, ssAlt, ssCtrl, ssLeft, ssRight, ssMiddle, ssDouble };
+using TShiftState = TSet<TShiftStateValue>;
+
+// Cursor identities: negative values are the built-in shapes; TScreen maps
+// them to window-system cursors.
+using TCursor = int;
+constexpr TCursor crDefault = 0;
+constexpr TCursor crNone = -1;
+constexpr TCursor crArrow = -2;
+constexpr TCursor crCross = -3;
+constexpr TCursor crIBeam = -4;
+constexpr TCursor crSizeNESW = -6;
+constexpr TCursor crSizeNS = -7;
+constexpr TCursor crSizeNWSE = -8;
+constexpr TCursor crSizeWE = -9;
+constexpr TCursor crUpArrow = -10;
+constexpr TCursor crHourGlass = -11;
+constexpr TCursor crNo = -18;
+constexpr TCursor crAppStart = -19;
+constexpr TCursor crHelp = -20;
+constexpr TCursor crHandPoint = -21;
+constexpr TCursor crSizeAll = -22;
+
+using TMouseEvent = TEvent<void(TObject* Sender, TMouseButtonKind Button, TShiftState Shift, int X, int Y)>;
+using TMouseMoveEvent = TEvent<void(TObject* Sender, TShiftState Shift, int X, int Y)>;
+using TKeyEvent = TEvent<void(TObject* Sender, int& Key, TShiftState Shift)>;
+using TKeyPressEvent = TEvent<void(TObject* Sender, char& Key)>;
+
+// The shift state of a mouse message's key flags.
+TShiftState ShiftStateFromMouseFlags(intptr_t flags);
+// The shift state of the keyboard right now (the window system's key state).
+TShiftState KeyboardShiftState();
+
+class TControl : public TComponent {
+  VELMORA_CLASS(TControl, TComponent)
+ public:
+  explicit TControl(TComponent* AOwner);
+  ~TControl() override;
+
+  // ---- parent and geometry
+  TWinControl* Parent() const { return FParent; }
+  virtual void SetParent(TWinControl* AParent);
+  int Left() const { return FLeft; }
+  int Top() const { return FTop; }
+  int Width() const { return FWidth; }
+  int Height() const { return FHeight; }
+  void SetLeft(int v) { SetBounds(v, FTop, FWidth, FHeight); }
+  void SetTop(int v) { SetBounds(FLeft, v, FWidth, FHeight); }
+  void SetWidth(int v) { SetBounds(FLeft, FTop, v, FHeight); }
+  void SetHeight(int v) { SetBounds(FLeft, FTop, FWidth, v); }
+  virtual void SetBounds(int ALeft, int ATop, int AWidth, int AHeight);
+  TRect BoundsRect() const { return Bounds(FLeft, FTop, FWidth, FHeight); }
+  void SetBoundsRect(const TRect& r) { SetBounds(r.Left, r.Top, r.Width(), r.Height()); }
+  // The client area in the control's own coordinates.
+  virtual TRect ClientRect() const;
+  int ClientWidth() const { return ClientRect().Width(); }
+  int ClientHeight() const { return ClientRect().Height(); }
+  void SetClientWidth(int v) { SetClientSize(v, ClientHeight()); }
+  void SetClientHeight(int v) { SetClientSize(ClientWidth(), v); }
+  virtual void SetClientSize(int w, int h);
+  // The client origin in screen coordinates.
+  virtual TPoint ClientOrigin() const;
+  TPoint ClientToScreen(TPoint p) const;
+  TPoint ScreenToClient(TPoint p) const;
+  TPoint ClientToParent(TPoint p, TWinControl* AParent = nullptr) const;
+
+  TAlign Align() const { return FAlign; }
+  void SetAlign(TAlign v);
+  TAnchors Anchors() const { return FAnchors; }
+  void SetAnchors(TAnchors v) { FAnchors = v; }
+
+  // ---- state
+  bool Visible() const { return FVisible; }
+  virtual void SetVisible(bool v);
+  void Show() { SetVisible(true); }
+  void Hide() { SetVisible(false); }
+  bool Enabled() const { return FEnabled; }
+  virtual void SetEnabled(bool v);
+  // Visible, and every parent up to a top-level window too.
+  virtual bool Showing() const;
+
+  const String& Caption() const { return FText; }
+  void SetCaption(const String& v) { SetText(v); }
+  const String& Text() const { return FText; }
+  virtual void SetText(const String& v);
+
+  TColor Color() const { return FColor; }
+  void SetColor(TColor v);
+  bool ParentColor() const { return FParentColor; }
+  void SetParentColor(bool v);
+  TFont& Font() { return *FFont; }
+  const TFont& Font() const { return *FFont; }
+  void SetFont(const TFont& f) { FFont->Assign(f); }
+  bool ParentFont() const { return FParentFont; }
+  void SetParentFont(bool v);
+
+  const String& Hint() const { return FHint; }
+  void SetHint(const String& v) { FHint = v; }
+  bool ShowHint() const { return FShowHint; }
+  void SetShowHint(bool v);
+  bool ParentShowHint() const { return FParentShowHint; }
+  void SetParentShowHint(bool v);
+  TCursor Cursor() const { return FCursor; }
+  void SetCursor(TCursor v);
+  // A popup menu component; menus come later, so it is only kept.
+  TComponent* PopupMenu() const { return FPopupMenu; }
+  void SetPopupMenu(TComponent* v);
+
+  TControlState& ControlState() { return FControlState; }
+  TControlState ControlState() const { return FControlState; }
+  void SetControlState(TControlState v) { FControlState = v; }
+  TControlStyle& ControlStyle() { return FControlStyle; }
+  TControlStyle ControlStyle() const { return FControlStyle; }
+  void SetControlStyle(TControlStyle v) { FControlStyle = v; }
+
+  // ---- messages
+  // Every message the control receives passes through WindowProc. Replace it
+  // to hook the control; call the saved value to pass messages on.
+  std::function<void(TMessage&)> WindowProc;
+  intptr_t Perform(uint32_t Msg, intptr_t WParam = 0, intptr_t LParam = 0);
+  virtual void Dispatch(TMessage& Message);
+  virtual void DefaultHandler(TMessage& Message);
+
+  // ---- painting
+  virtual void Invalidate();
+  virtual void Update();
+  virtual void Repaint();
+  void Refresh() { Repaint(); }
+
+  // ---- z-order
+  void BringToFront();
+  void SendToBack();
+
+  // ---- mouse
+  bool MouseCapture() const;
+  void SetMouseCapture(bool v);
+  virtual void Click();
+  virtual void DblClick();
+
+  // The form the control lies on (the top of the parent chain when it is a form).
+  TCustomForm* GetParentForm() const;
+
+  // Properties that used to be read from the form data are applied; align.
+  void Loaded() override;
+
+  TNotifyEvent OnClick;
+  TNotifyEvent OnDblClick;
+  TMouseEvent OnMouseDown;
+  TMouseMoveEvent OnMouseMove;
+  TMouseEvent OnMouseUp;
+  TNotifyEvent OnMouseEnter;
+  TNotifyEvent OnMouseLeave;
+  TNotifyEvent OnResize;
+
+  // Form data: a control is written nested under its parent.
+  bool HasParent() const override { return true; }
+  TComponent* GetParentComponent() const override;
+  void SetParentComponent(TComponent* Value) override;
+
+ protected:
+  virtual void WndProc(TMessage& Message);
+  virtual void MouseDown(TMouseButtonKind Button, TShiftState Shift, int X, int Y);
+  virtual void MouseMove(TShiftState Shift, int X, int Y);
+  virtual void MouseUp(TMouseButtonKind Button, TShiftState Shift, int X, int Y);
+  virtual void Resize();
+  virtual void Changed();
+  virtual void FontChanged();
+  // Asks the parent to re-run its alignment.
+  void RequestAlign();
+  // Stores new bounds and tells the control what moved; windowed controls
+  // with a window let the window system do it.
+  void UpdateBoundsAndNotify(int ALeft, int ATop, int AWidth, int AHeight);
+  void InvalidateControl(bool isVisible, bool isOpaque);
+  // The colour and font follow the parent's when their Parent* switch is on.
+  virtual void ParentColorChanged();
+  virtual void ParentFontChanged();
+
+  // Bounds fields: windowed controls update them from the window system.
+  int FLeft = 0, FTop = 0, FWidth = 0, FHeight = 0;
+  TWinControl* FParent = nullptr;
+  TControlState FControlState;
+  TControlStyle FControlStyle;
+  bool FVisible = true;
+  bool FEnabled = true;
+  bool FIsWindowed = false;
+  String FText;
+  TColor FColor = clWindow;
+
+ private:
+  friend class TWinControl;
+  void HandleMouseButton(TMessage& m, TMouseButtonKind button, bool down, bool dbl);
+  void HandleBoundsMessage(TMessage& m);
+  void FontChangedHandler(TObject*);
+
+  TAlign FAlign = alNone;
+  TAnchors FAnchors{akLeft, akTop};
+  bool FParentColor = true;
+  std::unique_ptr<TFont> FFont;
+  bool FParentFont = true;
+  bool FUpdatingFont = false;
+  String FHint;
+  bool FShowHint = false;
+  bool FParentShowHint = true;
+  TCursor FCursor = crDefault;
+  TComponent* FPopupMenu = nullptr;
+};
+
+// The control under a window at a client point: for a windowed control the
+// deepest window-less child there (enabled and visible), else itself.
+TControl* FindControl(HWND hwnd);
+// The window-less control that holds the mouse for its parent, or null.
+TControl* GetCaptureControl();
+void SetCaptureControl(TControl* control);
+// The control the pointer is over (the last CM_MOUSEENTER), or null.
+TControl* GetMouseControl();
+
+}  // namespace velmora

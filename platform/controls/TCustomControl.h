@@ -1,0 +1,63 @@
+#pragma once
+// TCustomControl (a window with a Canvas and a virtual Paint) and
+// TGraphicControl (no window: painted by its parent inside the parent's
+// WM_PAINT, within its own bounds). TControlCanvas is the canvas of a control:
+// during a paint it borrows the paint DC; outside a paint it takes a DC of the
+// control's window (or of the parent's, moved and clipped to the control).
+#include "platform/controls/TWinControl.h"
+
+namespace velmora {
+
+class TControlCanvas : public TCanvas {
+ public:
+  explicit TControlCanvas(TControl* control) : FControl(control) {}
+  ~TControlCanvas() override;
+  TControl* Control() const { return FControl; }
+  // Gives back a DC taken outside a paint.
+  void FreeHandle();
+  // Frees the DCs every control canvas took outside a paint (the loop calls
+  // it when idle, so such DCs never outlive a change of the window tree).
+  static void FreeDeviceContexts();
+
+ protected:
+  void CreateHandle() override;
+
+ private:
+  TControl* FControl;
+  HWND FWindow = nullptr;
+  HDC FDC = nullptr;
+};
+
+class TCustomControl : public TWinControl {
+  VELMORA_CLASS(TCustomControl, TWinControl)
+ public:
+  explicit TCustomControl(TComponent* AOwner);
+  ~TCustomControl() override;
+  TControlCanvas* Canvas() const { return FCanvas.get(); }
+  TNotifyEvent OnPaint;
+
+ protected:
+  virtual void Paint();
+  void PaintWindow(HDC dc) override;
+
+ private:
+  std::unique_ptr<TControlCanvas> FCanvas;
+};
+
+class TGraphicControl : public TControl {
+  VELMORA_CLASS(TGraphicControl, TControl)
+ public:
+  explicit TGraphicControl(TComponent* AOwner);
+  ~TGraphicControl() override;
+  TControlCanvas* Canvas() const { return FCanvas.get(); }
+  TNotifyEvent OnPaint;
+
+ protected:
+  virtual void Paint();
+  void Dispatch(TMessage& m) override;
+
+ private:
+  std::unique_ptr<TControlCanvas> FCanvas;
+};
+
+}  // namespace velmora

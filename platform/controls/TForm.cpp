@@ -1,0 +1,525 @@
+#include "platform/controls/TForm.h"
+
+#include <algorithm>
+
+#include "platform/base/Exceptions.h"
+#include "platform/controls/TApplication.h"
+#include "platform/controls/TCustomControl.h"
+#include "platform/controls/TScreen.h"
+#include "platform/streaming/FormData.h"
+#include "resources/Resources.h"
+
+namespace velmora {
+
+TCustomForm::TCustomForm(TComponent* AOwner)
+    : TScrollingWinControl(AOwner), FCanvas(std::make_unique<TControlCanvas>(this)) {
+  FControlStyle = {csAcceptsControls, csCaptureMouse, csClickEvents, csSetCaption, csDoubleClicks};
+  FColor = clBtnFace;
+  FBrush.SetColor(FColor);
+  FVisible = false;
+  FWidth = 320;
+  FHeight = 240;
+  FFormState.Include(fsCreating);
+  SetParentColor(false);
+  if (Screen) Screen->AddForm(this);
+}
+
+void TCustomForm::Loaded() {
+  TScrollingWinControl::Loaded();
+  // A form read as visible shows once it is complete.
+  if (FFormState.Contains(fsVisible)) {
+    FFormState.Exclude(fsVisible);
+    SetVisible(true);
+  }
+}
+
+TCustomForm::~TCustomForm() {
+  FCanvas->FreeHandle();
+  if (Screen) Screen->RemoveForm(this);
+  if (Application && Application->MainForm() == this) Application->SetMainForm(nullptr);
+}
+
+void TCustomForm::Destroying() {
+  TScrollingWinControl::Destroying();
+  if (OnDestroy) {
+    try {
+      OnDestroy(this);
+    } catch (...) {
+      if (Application) Application->HandleException(this);
+    }
+  }
+}
+
+// ---- form data
+
+String TCustomForm::FindFormResource() const {
+  if (ClassType() == TForm::StaticClass() || ClassType() == TCustomForm::StaticClass()) return {};
+  std::vector<String> names;
+  if (!FormResourceName().empty()) names.push_back(FormResourceName());
+  const String& cls = ClassName();
+  if (cls.size() > 1 && (cls[0] == 'T' || cls[0] == 't')) names.push_back(cls.substr(1));
+  names.push_back(cls);
+  for (const String& n : names) {
+    auto data = FindResource(n);
+    if (!data.empty()) return String(reinterpret_cast<const char*>(data.data()), data.size());
+  }
+  return {};
+}
+
+void TCustomForm::ReadFormData(std::string_view text) {
+  ReadComponentFromText(text, this, Owner());
+}
+
+void TCustomForm::AfterConstruction() {
+  TScrollingWinControl::AfterConstruction();
+  String text = FindFormResource();
+  if (!text.empty()) ReadFormData(text);
+  FFormState.Exclude(fsCreating);
+  DoCreate();
+}
+
+void TCustomForm::DoCreate() {
+  if (OnCreate) OnCreate(this);
+}
+
+// ---- the window
+
+void TCustomForm::CreateParams(TCreateParams& P) {
+  TScrollingWinControl::CreateParams(P);
+  P.Style &= ~(WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_CLIPSIBLINGS);
+  P.Style |= WS_CLIPCHILDREN;
+  P.ExStyle &= ~WS_EX_CONTROLPARENT;
+  P.WndParent = FParentWindow;
+  switch (FBorderStyle) {
+    case bsNone:
+      P.Style |= WS_POPUP;
+      break;
+    case bsSingle:
+      P.Style |= WS_CAPTION;
+      break;
+    case bsSizeable:
+      P.Style |= WS_CAPTION | WS_THICKFRAME;
+      break;
+    case bsDialog:
+      P.Style |= WS_POPUP | WS_CAPTION;
+      P.ExStyle |= WS_EX_DLGMODALFRAME | WS_EX_WINDOWEDGE;
+      break;
+    case bsToolWindow:
+      P.Style |= WS_CAPTION;
+      P.ExStyle |= WS_EX_TOOLWINDOW;
+      break;
+    case bsSizeToolWin:
+      P.Style |= WS_CAPTION | WS_THICKFRAME;
+      P.ExStyle |= WS_EX_TOOLWINDOW;
+      break;
+  }
+  if (FBorderStyle != bsNone) {
+    if (FBorderIcons.Contains(biSystemMenu)) P.Style |= WS_SYSMENU;
+    bool minMaxAllowed = FBorderStyle == bsSingle || FBorderStyle == bsSizeable;
+    if (minMaxAllowed && FBorderIcons.Contains(biMinimize)) P.Style |= WS_MINIMIZEBOX;
+    if (minMaxAllowed && FBorderIcons.Contains(biMaximize)) P.Style |= WS_MAXIMIZEBOX;
+    // The help button shows only where no minimise or maximise button does.
+    if (FBorderIcons.Contains(biHelp) &&
+        (FBorderStyle == bsDialog || !(P.Style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX))))
+      P.ExStyle |= WS_EX_CONTEXTHELP;
+  }
+  if (FFormStyle == fsStayOnTop) P.ExStyle |= WS_EX_TOPMOST;
+  if (FFormStyle == fsMDIChild) {
+    TCustomForm* main = Application ? Application->MainForm() : nullptr;
+    if (!main || main->FormStyle() != fsMDIForm)
+      throw EInvalidOperation("Cannot create form. No MDI forms are currently active");
+    main->HandleNeeded();
+    P.WndParent = main->ClientHandle();
+    P.Style = (P.Style & ~WS_POPUP) | WS_CHILD | WS_CLIPSIBLINGS;
+    P.ExStyle |= WS_EX_MDICHILD;
+    P.DefWndProc = &DefMDIChildProc;
+  }
+}
+
+void TCustomForm::CreateWnd() {
+  TScrollingWinControl::CreateWnd();
+  if (FFormStyle == fsMDIForm && !FClientHandle) {
+    CLIENTCREATESTRUCT ccs;
+    TRect r = ClientRect();
+    FClientHandle =
+        CreateWindowEx(WS_EX_CLIENTEDGE, kMdiClientClass, "", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0,
+                       r.Width(), r.Height(), FHandle, 0, &ccs);
+  }
+  if (FVisible) ShowWindow(FHandle, SW_SHOWNA);
+}
+
+void TCustomForm::DestroyWnd() {
+  FCanvas->FreeHandle();
+  FClientHandle = nullptr;
+  TScrollingWinControl::DestroyWnd();
+}
+
+void TCustomForm::SetBorderStyle(TFormBorderStyle v) {
+  if (FBorderStyle == v) return;
+  FBorderStyle = v;
+  if (FHandle) RecreateWnd();
+}
+
+void TCustomForm::SetBorderIcons(TBorderIcons v) {
+  if (FBorderIcons == v) return;
+  FBorderIcons = v;
+  if (FHandle) RecreateWnd();
+}
+
+void TCustomForm::SetFormStyle(TFormStyle v) {
+  if (FFormStyle == v) return;
+  FFormStyle = v;
+  if (FHandle) RecreateWnd();
+}
+
+void TCustomForm::SetBorderWidth(int v) {
+  FBorderWidth = std::max(0, v);
+  Realign();
+}
+
+TWindowState TCustomForm::WindowState() const {
+  if (FHandle) {
+    if (IsZoomed(FHandle)) return wsMaximized;
+    if (IsIconic(FHandle)) return wsMinimized;
+    return wsNormal;
+  }
+  return FWindowState;
+}
+
+void TCustomForm::SetWindowState(TWindowState v) {
+  FWindowState = v;
+  if (!FHandle || !FVisible) return;
+  ShowWindow(FHandle, v == wsMaximized ? SW_SHOWMAXIMIZED : v == wsMinimized ? SW_SHOWMINIMIZED : SW_RESTORE);
+}
+
+// ---- showing and closing
+
+void TCustomForm::Show() {
+  SetVisible(true);
+  if (FHandle) BringWindowToTop(FHandle);
+}
+
+void TCustomForm::Hide() {
+  SetVisible(false);
+}
+
+void TCustomForm::PlaceOnFirstShow() {
+  if (FPlaced) return;
+  FPlaced = true;
+  TRect area = Screen ? Screen->WorkAreaRect() : TRect{0, 0, 1024, 768};
+  TRect around = area;
+  TCustomForm* main = Application ? Application->MainForm() : nullptr;
+  auto* ownerForm = dynamic_cast<TCustomForm*>(Owner());
+  switch (FPosition) {
+    case poScreenCenter:
+    case poDesktopCenter:
+      break;
+    case poMainFormCenter:
+      if (main && main != this && main->Visible()) around = main->BoundsRect();
+      break;
+    case poOwnerFormCenter:
+      if (ownerForm && ownerForm != this && ownerForm->Visible())
+        around = ownerForm->BoundsRect();
+      else if (main && main != this && main->Visible())
+        around = main->BoundsRect();
+      break;
+    default:
+      return;
+  }
+  int x = around.Left + (around.Width() - FWidth) / 2;
+  int y = around.Top + (around.Height() - FHeight) / 2;
+  // The title bar stays on the screen.
+  x = std::max(area.Left, std::min(x, area.Right - FWidth));
+  y = std::max(area.Top, std::min(y, area.Bottom - FHeight));
+  x = std::max(x, area.Left);
+  y = std::max(y, area.Top);
+  SetBounds(x, y, FWidth, FHeight);
+}
+
+void TCustomForm::SetVisible(bool v) {
+  if (IsLoading()) {
+    if (v)
+      FFormState.Include(fsVisible);
+    else
+      FFormState.Exclude(fsVisible);
+    return;
+  }
+  if (FVisible == v) {
+    if (v && FHandle) ShowWindow(FHandle, SW_SHOW);
+    return;
+  }
+  if (v) {
+    FVisible = true;
+    HandleNeeded();
+    PlaceOnFirstShow();
+    if (!FActiveControl) FActiveControl = FindNextControl(nullptr, true, true, false);
+    DoShow();
+    if (!FVisible) return;  // OnShow hid it again
+    int cmd = FWindowState == wsMaximized   ? SW_SHOWMAXIMIZED
+              : FWindowState == wsMinimized ? SW_SHOWMINIMIZED
+                                            : SW_SHOWNORMAL;
+    ShowWindow(FHandle, cmd);
+    if (Screen) Screen->AddForm(this);
+  } else {
+    FVisible = false;
+    DoHide();
+    if (FHandle) ShowWindow(FHandle, SW_HIDE);
+  }
+  Perform(CM_VISIBLECHANGED, v ? 1 : 0, 0);
+}
+
+void TCustomForm::DoShow() {
+  if (OnShow) OnShow(this);
+}
+
+void TCustomForm::DoHide() {
+  if (OnHide) OnHide(this);
+}
+
+bool TCustomForm::CloseQuery() {
+  bool canClose = true;
+  if (OnCloseQuery) OnCloseQuery(this, canClose);
+  return canClose;
+}
+
+void TCustomForm::DoClose(TCloseAction& Action) {
+  if (OnClose) OnClose(this, Action);
+}
+
+void TCustomForm::Close() {
+  if (FFormState.Contains(fsModal)) {
+    FModalResult = mrCancel;
+    return;
+  }
+  if (!CloseQuery()) return;
+  TCloseAction action =
+      FFormStyle == fsMDIChild ? (FBorderIcons.Contains(biMinimize) ? caMinimize : caNone) : caHide;
+  DoClose(action);
+  if (action == caNone) return;
+  if (Application && Application->MainForm() == this) {
+    Application->Terminate();
+  } else if (action == caHide) {
+    Hide();
+  } else if (action == caMinimize) {
+    SetWindowState(wsMinimized);
+  } else {
+    Release();
+  }
+}
+
+void TCustomForm::Release() {
+  if (Application) Application->ReleaseLater(this);
+}
+
+void TCustomForm::CloseModal() {
+  TCloseAction action = caNone;
+  if (CloseQuery()) {
+    action = caHide;
+    DoClose(action);
+  }
+  if (action == caNone) FModalResult = mrNone;
+  if (action == caFree) Release();
+}
+
+TModalResult TCustomForm::ShowModal() {
+  if (FVisible || !FEnabled || FFormState.Contains(fsModal) || FFormStyle == fsMDIChild)
+    throw EInvalidOperation("Cannot make a visible window modal");
+  if (HWND cap = GetCapture()) SendMessage(cap, WM_CANCELMODE);
+  ReleaseCapture();
+  FFormState.Include(fsModal);
+  HWND previous = GetActiveWindow();
+  // Every other enabled window of ours waits until the form is done.
+  std::vector<HWND> disabled;
+  for (HWND w : GetTopLevelWindows()) {
+    if (w != FHandle && IsWindowVisible(w) && IsWindowEnabled(w)) {
+      EnableWindow(w, false);
+      disabled.push_back(w);
+    }
+  }
+  auto restore = [&] {
+    for (HWND w : disabled) EnableWindow(w, true);
+    FFormState.Exclude(fsModal);
+  };
+  FModalResult = mrNone;
+  if (Application) ++Application->FModalLevel;
+  try {
+    Show();
+    while (FModalResult == mrNone) {
+      Application->HandleMessage();
+      if (Application->Terminated() || Application->NothingToWaitFor())
+        FModalResult = mrCancel;
+      else if (FModalResult != mrNone)
+        CloseModal();
+    }
+    Hide();
+  } catch (...) {
+    --Application->FModalLevel;
+    restore();
+    throw;
+  }
+  --Application->FModalLevel;
+  restore();
+  if (previous && IsWindow(previous) && IsWindowVisible(previous)) SetActiveWindow(previous);
+  return FModalResult;
+}
+
+// ---- activation and focus
+
+void TCustomForm::SetActiveControl(TWinControl* c) {
+  if (c && (c == this || c->GetParentForm() != this || (!IsLoading() && !c->CanFocus())))
+    throw EInvalidOperation("Cannot focus a disabled or invisible window");
+  FActiveControl = c;
+  if (IsLoading()) return;
+  if (c && FActive && FHandle && !c->Focused()) ::velmora::SetFocus(c->Handle());
+  if (Screen && Screen->ActiveForm() == this) Screen->ActiveControlChanged();
+}
+
+void TCustomForm::FocusControl(TWinControl* c) {
+  bool wasActive = FActive;
+  SetActiveControl(c);
+  if (!wasActive && FVisible && FHandle) {
+    // Activating the form puts the focus on its active control.
+    SetActiveWindow(FHandle);
+    if (c && !c->Focused() && GetActiveWindow() == FHandle) ::velmora::SetFocus(c->Handle());
+  }
+}
+
+void TCustomForm::SetFocusedControl(TWinControl* c) {
+  FActiveControl = c;
+  if (FFocusedControl == c) return;
+  TWinControl* old = FFocusedControl;
+  FFocusedControl = c;
+  // Exit up the old chain and enter down the new one, to their common ancestor.
+  TWinControl* common = this;
+  if (old)
+    for (TWinControl* p = c; p && p != this; p = p->Parent())
+      if (p->ContainsControl(old)) {
+        common = p;
+        break;
+      }
+  for (TWinControl* p = old; p && p != common && p != this; p = p->Parent()) p->Perform(CM_EXIT, 0, 0);
+  std::vector<TWinControl*> chain;
+  for (TWinControl* p = c; p && p != common && p != this; p = p->Parent()) chain.push_back(p);
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it) (*it)->Perform(CM_ENTER, 0, 0);
+  Perform(CM_FOCUSCHANGED, 0, reinterpret_cast<intptr_t>(c));
+  if (Screen) Screen->ActiveControlChanged();
+}
+
+void TCustomForm::ControlRemoving(TControl* c) {
+  auto* w = dynamic_cast<TWinControl*>(c);
+  if (!w) return;
+  if (FActiveControl && w->ContainsControl(FActiveControl)) FActiveControl = nullptr;
+  if (FFocusedControl && w->ContainsControl(FFocusedControl)) FFocusedControl = nullptr;
+}
+
+void TCustomForm::SetActive(bool v) {
+  FActive = v;
+  if (v) {
+    if (Screen) Screen->SetActiveForm(this);
+    if (Application) Application->SetAppActive(true);
+    if (!FActiveControl) FActiveControl = FindNextControl(nullptr, true, true, false);
+    if (FActiveControl && FActiveControl->CanFocus() && !FActiveControl->Focused())
+      ::velmora::SetFocus(FActiveControl->Handle());
+    Activate();
+  } else {
+    Deactivate();
+  }
+}
+
+void TCustomForm::Activate() {
+  if (OnActivate) OnActivate(this);
+}
+
+void TCustomForm::Deactivate() {
+  if (OnDeactivate) OnDeactivate(this);
+}
+
+void TCustomForm::HandleActivate(TMessage& m) {
+  DefaultHandler(m);
+  bool active = LoWord(m.WParam) != WA_INACTIVE;
+  if (!active && Application) {
+    // The application goes inactive when the focus leaves all of its forms.
+    HWND other = HwndFromInt(m.LParam);
+    if (!other || !dynamic_cast<TCustomForm*>(FindWinControl(other))) Application->SetAppActive(false);
+  }
+  if (active != FActive) SetActive(active);
+}
+
+bool TCustomForm::HandleDialogKey(TMessage& m) {
+  int key = static_cast<int>(m.WParam);
+  TShiftState shift = KeyboardShiftState();
+  if (shift.Contains(ssAlt) || shift.Contains(ssCtrl)) return false;
+  if (key == VK_TAB) {
+    SelectNext(FActiveControl, !shift.Contains(ssShift), true);
+    m.Result = 1;
+    return true;
+  }
+  if ((key == VK_LEFT || key == VK_RIGHT || key == VK_UP || key == VK_DOWN) && FActiveControl &&
+      FActiveControl->Parent()) {
+    FActiveControl->Parent()->SelectNext(FActiveControl, key == VK_RIGHT || key == VK_DOWN, false);
+    m.Result = 1;
+    return true;
+  }
+  return false;
+}
+
+// ---- messages
+
+void TCustomForm::PaintWindow(HDC dc) {
+  FCanvas->FreeHandle();
+  FCanvas->Lock();
+  FCanvas->SetHandle(dc);
+  FCanvas->Font().Assign(Font());
+  FCanvas->Brush().SetColor(Color());
+  try {
+    Paint();
+  } catch (...) {
+    FCanvas->SetHandle(nullptr);
+    FCanvas->Unlock();
+    throw;
+  }
+  FCanvas->SetHandle(nullptr);
+  FCanvas->Unlock();
+}
+
+void TCustomForm::Paint() {
+  if (OnPaint) OnPaint(this);
+}
+
+void TCustomForm::Dispatch(TMessage& m) {
+  switch (m.Msg) {
+    case WM_CLOSE:
+      Close();
+      return;
+    case WM_ACTIVATE:
+      HandleActivate(m);
+      return;
+    case WM_PAINT:
+      PaintHandler(m);
+      return;
+    case WM_SIZE:
+      if (m.WParam == SIZE_MAXIMIZED)
+        FWindowState = wsMaximized;
+      else if (m.WParam == SIZE_MINIMIZED)
+        FWindowState = wsMinimized;
+      else
+        FWindowState = wsNormal;
+      TScrollingWinControl::Dispatch(m);
+      return;
+    case CM_DIALOGKEY:
+      if (HandleDialogKey(m)) return;
+      TScrollingWinControl::Dispatch(m);
+      return;
+    case WM_SETFOCUS:
+      // The form itself got the focus: hand it to the active control.
+      DefaultHandler(m);
+      if (FActiveControl && FActiveControl != this && FActiveControl->CanFocus() &&
+          FActiveControl->HandleAllocated())
+        ::velmora::SetFocus(FActiveControl->HandleValue());
+      return;
+    default:
+      TScrollingWinControl::Dispatch(m);
+  }
+}
+
+}  // namespace velmora

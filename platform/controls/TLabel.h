@@ -1,0 +1,52 @@
+#pragma once
+// TLabel: a line (or a wrapped paragraph) of text without a window, painted
+// by its parent. With AutoSize it takes the size of its text; '&' marks the
+// accelerator that moves the focus to FocusControl.
+#include "platform/controls/TCustomControl.h"
+
+namespace velmora {
+
+enum TAlignment { taLeftJustify, taRightJustify, taCenter };
+enum TTextLayout { tlTop, tlCenter, tlBottom };
+
+class TLabel : public TGraphicControl {
+  VELMORA_CLASS(TLabel, TGraphicControl)
+ public:
+  explicit TLabel(TComponent* AOwner);
+
+  TAlignment Alignment() const { return FAlignment; }
+  void SetAlignment(TAlignment v);
+  TTextLayout Layout() const { return FLayout; }
+  void SetLayout(TTextLayout v);
+  bool AutoSize() const { return FAutoSize; }
+  void SetAutoSize(bool v);
+  bool WordWrap() const { return FWordWrap; }
+  void SetWordWrap(bool v);
+  bool Transparent() const { return FTransparent; }
+  void SetTransparent(bool v);
+  bool ShowAccelChar() const { return FShowAccelChar; }
+  void SetShowAccelChar(bool v);
+  TWinControl* FocusControl() const { return FFocusControl; }
+  void SetFocusControl(TWinControl* v);
+
+  void Loaded() override;
+
+ protected:
+  void Paint() override;
+  void Dispatch(TMessage& m) override;
+  void Notification(TComponent* AComponent, TOperation Operation) override;
+  // Fits the bounds to the text when AutoSize is on.
+  void AdjustBounds();
+  unsigned TextFlags() const;
+
+ private:
+  TAlignment FAlignment = taLeftJustify;
+  TTextLayout FLayout = tlTop;
+  bool FAutoSize = true;
+  bool FWordWrap = false;
+  bool FTransparent = false;
+  bool FShowAccelChar = true;
+  TWinControl* FFocusControl = nullptr;
+};
+
+}  // namespace velmora

@@ -1,0 +1,183 @@
+#pragma once
+// TWinControl: a control with a window. The window is made on demand
+// (HandleNeeded); everything the window shows is kept in the object, so
+// RecreateWnd loses nothing. A windowed control holds child controls in
+// insertion order (bottom to top), windowed and window-less together, takes
+// the focus, walks the tab order, and paints its window-less children inside
+// its own WM_PAINT.
+#include <vector>
+
+#include "platform/controls/TControl.h"
+
+namespace velmora {
+
+// What CreateParams fills in before the window is made.
+struct TCreateParams {
+  String Caption;
+  DWORD Style = 0;
+  DWORD ExStyle = 0;
+  int X = 0, Y = 0, Width = 0, Height = 0;
+  HWND WndParent = nullptr;
+  void* Param = nullptr;
+  // The window class: its name (a system class such as "EDIT" is subclassed)
+  // and the class style and background the window is registered with.
+  String WinClassName;
+  UINT ClassStyle = CS_DBLCLKS;
+  // The procedure the class stands for; null = DefWindowProc.
+  WNDPROC DefWndProc = nullptr;
+  int32_t ClassBackground = 0x1FFFFFFF;  // clNone: the control erases itself
+};
+
+// Makes the control's window class a subclass of a system class ("EDIT"):
+// its procedure becomes the control's DefaultHandler target.
+void CreateSubClass(TCreateParams& Params, const String& systemClass);
+
+class TWinControl : public TControl {
+  VELMORA_CLASS(TWinControl, TControl)
+ public:
+  explicit TWinControl(TComponent* AOwner);
+  ~TWinControl() override;
+
+  // ---- the window
+  HWND Handle();  // created on demand
+  HWND HandleValue() const { return FHandle; }
+  bool HandleAllocated() const { return FHandle != nullptr; }
+  void HandleNeeded();
+  // Destroys the window and makes it again with the current properties.
+  void RecreateWnd();
+  // Makes the window of a windowed control that has none (HandleNeeded's work).
+  virtual void CreateHandle();
+  virtual void DestroyHandle();
+  HWND ParentWindow() const { return FParentWindow; }
+  // A window to parent under when the control has no Parent control.
+  void SetParentWindow(HWND w);
+
+  // ---- children
+  int ControlCount() const { return static_cast<int>(FControls.size()); }
+  TControl* Controls(int i) const { return FControls.at(static_cast<size_t>(i)); }
+  const std::vector<TControl*>& ControlList() const { return FControls; }
+  void InsertControl(TControl* c);
+  void RemoveControl(TControl* c);
+  bool ContainsControl(const TControl* c) const;
+  // The visible enabled window-less child at a client point, topmost first;
+  // `allowDisabled` also answers disabled ones.
+  TControl* ControlAtPos(TPoint p, bool allowDisabled = false, bool allowWindowed = false) const;
+  // The windowed children in tab order.
+  std::vector<TWinControl*> TabList() const;
+
+  // ---- focus and the tab order
+  int TabOrder() const;
+  void SetTabOrder(int v);
+  bool TabStop() const { return FTabStop; }
+  void SetTabStop(bool v);
+  virtual bool CanFocus() const;
+  bool Focused() const;
+  virtual void SetFocus();
+  // The next (or previous) control that can take the focus after `current`
+  // among this control's descendants, wrapping around.
+  TWinControl* FindNextControl(TWinControl* current, bool goForward, bool checkTabStop,
+                               bool checkParent) const;
+  void SelectNext(TWinControl* current, bool goForward, bool checkTabStop);
+  void SelectFirst();
+
+  // ---- layout
+  void DisableAlign() { ++FAlignLevel; }
+  void EnableAlign();
+  void Realign();
+  bool AlignDisabled() const { return FAlignLevel > 0; }
+  // The area aligned children fill, in client coordinates.
+  virtual void AdjustClientRect(TRect& r) const;
+  TRect ClientRect() const override;
+
+  // ---- looks
+  bool DoubleBuffered() const { return FDoubleBuffered; }
+  void SetDoubleBuffered(bool v) { FDoubleBuffered = v; }
+  bool ParentBackground() const { return FControlStyle.Contains(csParentBackground); }
+  void SetParentBackground(bool v);
+  TBrush& Brush() { return FBrush; }
+  // Paints the window-less children onto a paint DC (their bounds offset and clipped).
+  void PaintControls(HDC dc, TControl* first = nullptr);
+  // Paints this control and its children onto dc at (x, y), window or not.
+  void PaintTo(HDC dc, int x, int y);
+
+  void Invalidate() override;
+  void Update() override;
+  void Repaint() override;
+  bool Showing() const override;
+  void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
+  TRect ClientRectFromWindow() const;
+  TPoint ClientOrigin() const override;
+  void DefaultHandler(TMessage& Message) override;
+  void Dispatch(TMessage& Message) override;
+
+  TNotifyEvent OnEnter;
+  TNotifyEvent OnExit;
+  TKeyEvent OnKeyDown;
+  TKeyPressEvent OnKeyPress;
+  TKeyEvent OnKeyUp;
+
+  void Loaded() override;
+  void GetChildren(const std::function<void(TComponent*)>& Proc, TComponent* Root) override;
+
+ protected:
+  void WndProc(TMessage& Message) override;
+  virtual void CreateParams(TCreateParams& Params);
+  virtual void CreateWnd();
+  virtual void CreateWindowHandle(const TCreateParams& Params);
+  virtual void DestroyWnd();
+  virtual void DestroyWindowHandle();
+  virtual void AlignControls(TControl* AControl, TRect& Rect);
+  // Paints the window's client: the default does nothing; TCustomControl paints.
+  virtual void PaintWindow(HDC dc);
+  virtual void PaintHandler(TMessage& m);
+  virtual void KeyDown(int& Key, TShiftState Shift);
+  virtual void KeyUp(int& Key, TShiftState Shift);
+  virtual void KeyPress(char& Key);
+  virtual void DoEnter();
+  virtual void DoExit();
+  // Answers whether the key went to a dialog-key handler (Tab, Enter, Escape...).
+  virtual bool DoKeyDown(TMessage& m);
+  void SetVisible(bool v) override;
+  void SetEnabled(bool v) override;
+  void SetText(const String& v) override;
+  void ParentColorChanged() override;
+  // The window-less control under the mouse for a mouse message, or null.
+  bool RouteMouseToChild(TMessage& m);
+  void UpdateShowing();
+  // Called when the window's position changed in the window system.
+  void UpdateBounds();
+
+  WNDPROC FDefWndProc = nullptr;  // the class's own procedure
+  bool FTabStop = false;
+
+ private:
+  friend class TControl;
+  friend class TCustomForm;
+  friend LRESULT ControlWndProc(HWND, UINT, WPARAM, LPARAM);
+  friend LRESULT InitWndProc(HWND, UINT, WPARAM, LPARAM);
+  void AlignChildren();
+  void CreateParamsForMetrics(TCreateParams& P);
+  void HandleFocusMessage(TMessage& m);
+  void HandleEraseBackground(TMessage& m);
+  void TrackMouse(TMessage& m);
+  void UpdateTabOrder(int value);
+  bool WantsKey(int key, intptr_t dlgCode) const;
+
+  HWND FHandle = nullptr;
+  HWND FParentWindow = nullptr;
+  std::vector<TControl*> FControls;
+  std::vector<TWinControl*> FTabList;
+  int FAlignLevel = 0;
+  TSize FLastAlignSize{-1, -1};
+  bool FDoubleBuffered = false;
+  bool FDialogCharPending = false;
+  TBrush FBrush;
+  bool FCreatingHandle = false;
+};
+
+// The control bound to a window, or null.
+TWinControl* FindWinControl(HWND hwnd);
+// The window procedure of every control window.
+LRESULT ControlWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+
+}  // namespace velmora

@@ -1,0 +1,360 @@
+// TWinControl's message handling: mouse routing to window-less children,
+// the pointer's enter and leave, the keyboard with dialog keys, focus,
+// painting and the position messages.
+#include "platform/controls/Controls_p.h"
+#include "platform/controls/TApplication.h"
+#include "platform/controls/TForm.h"
+#include "platform/controls/TScreen.h"
+
+namespace velmora {
+
+void TWinControl::WndProc(TMessage& m) {
+  if (detail::IsMouseMessage(m.Msg)) {
+    if (m.Msg == WM_MOUSEMOVE) TrackMouse(m);
+    if (RouteMouseToChild(m)) return;
+  } else if (m.Msg == WM_MOUSELEAVE) {
+    TPoint pos;
+    GetCursorPos(&pos);
+    detail::SetMouseControl(detail::ControlAtScreen(pos));
+  }
+  TControl::WndProc(m);
+}
+
+void TWinControl::TrackMouse(TMessage& m) {
+  TRACKMOUSEEVENT tme;
+  tme.dwFlags = TME_LEAVE;
+  tme.hwndTrack = FHandle;
+  TrackMouseEvent(&tme);
+  TPoint screen = ClientToScreen(detail::MessagePoint(m));
+  detail::SetMouseControl(detail::ControlAtScreen(screen));
+}
+
+bool TWinControl::RouteMouseToChild(TMessage& m) {
+  TControl* target = GetCaptureControl();
+  if (target && target->Parent() != this) return false;
+  if (!target) {
+    if (FHandle && GetCapture() == FHandle) return false;  // the window itself holds the mouse
+    target = ControlAtPos(detail::MessagePoint(m));
+  }
+  if (!target) return false;
+  TPoint p = detail::MessagePoint(m);
+  m.Result = target->Perform(m.Msg, m.WParam, PointToLParam(p.X - target->Left(), p.Y - target->Top()));
+  return true;
+}
+
+// ---- keyboard
+
+bool TWinControl::WantsKey(int key, intptr_t dlgCode) const {
+  switch (key) {
+    case VK_TAB:
+      return dlgCode & (DLGC_WANTTAB | DLGC_WANTALLKEYS);
+    case VK_LEFT:
+    case VK_RIGHT:
+    case VK_UP:
+    case VK_DOWN:
+      return dlgCode & (DLGC_WANTARROWS | DLGC_WANTALLKEYS);
+    case VK_RETURN:
+    case VK_ESCAPE:
+    case VK_CANCEL:
+      return dlgCode & DLGC_WANTALLKEYS;
+    default:
+      return true;
+  }
+}
+
+bool TWinControl::DoKeyDown(TMessage& m) {
+  TCustomForm* form = GetParentForm();
+  int key = static_cast<int>(m.WParam);
+  TShiftState shift = KeyboardShiftState();
+  // With KeyPreview the form sees every key first.
+  if (form && form != this && form->KeyPreview()) {
+    form->KeyDown(key, shift);
+    if (key == 0) {
+      m.WParam = 0;
+      return true;
+    }
+  }
+  KeyDown(key, shift);
+  m.WParam = key;
+  return key == 0;
+}
+
+void TWinControl::KeyDown(int& Key, TShiftState Shift) {
+  if (OnKeyDown) OnKeyDown(this, Key, Shift);
+}
+
+void TWinControl::KeyUp(int& Key, TShiftState Shift) {
+  if (OnKeyUp) OnKeyUp(this, Key, Shift);
+}
+
+void TWinControl::KeyPress(char& Key) {
+  if (OnKeyPress) OnKeyPress(this, Key);
+}
+
+void TWinControl::DoEnter() {
+  if (OnEnter) OnEnter(this);
+}
+
+void TWinControl::DoExit() {
+  if (OnExit) OnExit(this);
+}
+
+// ---- painting
+
+void TWinControl::PaintWindow(HDC) {}
+
+void TWinControl::PaintControls(HDC dc, TControl* first) {
+  auto it = FControls.begin();
+  if (first) it = std::find(FControls.begin(), FControls.end(), first);
+  for (; it != FControls.end(); ++it) {
+    TControl* c = *it;
+    if (c->FIsWindowed || !c->Visible()) continue;
+    TRect r = c->BoundsRect();
+    if (!RectVisible(dc, r)) continue;
+    int saved = SaveDC(dc);
+    OffsetViewportOrgEx(dc, r.Left, r.Top);
+    IntersectClipRect(dc, 0, 0, r.Width(), r.Height());
+    try {
+      c->Perform(WM_PAINT, reinterpret_cast<intptr_t>(dc), 0);
+    } catch (...) {
+      RestoreDC(dc, saved);
+      throw;
+    }
+    RestoreDC(dc, saved);
+  }
+}
+
+void TWinControl::PaintHandler(TMessage& m) {
+  HDC dc = reinterpret_cast<HDC>(m.WParam);
+  PAINTSTRUCT ps;
+  bool own = dc == nullptr;
+  if (own) dc = BeginPaint(FHandle, &ps);
+  if (!dc) return;
+  try {
+    int saved = SaveDC(dc);
+    PaintWindow(dc);
+    RestoreDC(dc, saved);
+    PaintControls(dc);
+  } catch (...) {
+    if (own) EndPaint(FHandle, &ps);
+    throw;
+  }
+  if (own) EndPaint(FHandle, &ps);
+}
+
+void TWinControl::PaintTo(HDC dc, int x, int y) {
+  int saved = SaveDC(dc);
+  OffsetViewportOrgEx(dc, x, y);
+  IntersectClipRect(dc, 0, 0, FWidth, FHeight);
+  TRect client = ClientRect();
+  Perform(WM_ERASEBKGND, reinterpret_cast<intptr_t>(dc), 0);
+  Perform(WM_PAINT, reinterpret_cast<intptr_t>(dc), 0);
+  (void)client;
+  for (TControl* c : FControls)
+    if (c->FIsWindowed && c->Visible()) static_cast<TWinControl*>(c)->PaintTo(dc, c->Left(), c->Top());
+  RestoreDC(dc, saved);
+}
+
+void TWinControl::HandleEraseBackground(TMessage& m) {
+  HDC dc = reinterpret_cast<HDC>(m.WParam);
+  m.Result = 1;
+  if (!dc) return;
+  TRect r = ClientRect();
+  if (ParentBackground() && FParent) {
+    // The parent's colour shows through.
+    TBrush b;
+    b.SetColor(FParent->Color());
+    FillRect(dc, r, b.Handle());
+    return;
+  }
+  if (FColor == clNone) return;
+  FBrush.SetColor(FColor);
+  FillRect(dc, r, FBrush.Handle());
+}
+
+// ---- focus
+
+void TWinControl::HandleFocusMessage(TMessage& m) {
+  if (m.Msg == WM_SETFOCUS) {
+    if (TCustomForm* form = GetParentForm()) {
+      if (form != this) form->SetFocusedControl(this);
+    }
+  }
+  DefaultHandler(m);
+}
+
+// ---- dispatch
+
+void TWinControl::Dispatch(TMessage& m) {
+  switch (m.Msg) {
+    case WM_PAINT: {
+      bool hasGraphicChildren =
+          std::any_of(FControls.begin(), FControls.end(), [](TControl* c) { return !c->FIsWindowed; });
+      if (m.WParam || hasGraphicChildren || FDefWndProc == &DefWindowProc)
+        PaintHandler(m);
+      else
+        DefaultHandler(m);
+      return;
+    }
+    case WM_ERASEBKGND:
+      HandleEraseBackground(m);
+      return;
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+      HandleFocusMessage(m);
+      return;
+    case WM_WINDOWPOSCHANGED:
+      if (FHandle) UpdateBounds();
+      DefaultHandler(m);
+      return;
+    case WM_SIZE:
+      DefaultHandler(m);
+      Realign();
+      Resize();
+      return;
+    case WM_SETCURSOR: {
+      if (LoWord(m.LParam) == HTCLIENT && Screen) {
+        TCursor cursor = Screen->Cursor();
+        if (cursor == crDefault) {
+          TPoint pos;
+          GetCursorPos(&pos);
+          TControl* c = ControlAtPos(ScreenToClient(pos));
+          cursor = c ? c->Cursor() : Cursor();
+        }
+        if (cursor != crDefault) {
+          ::velmora::SetCursor(Screen->Cursors(cursor));
+          m.Result = 1;
+          return;
+        }
+      }
+      DefaultHandler(m);
+      return;
+    }
+    case CN_KEYDOWN:
+    case CN_SYSKEYDOWN: {
+      int key = static_cast<int>(m.WParam);
+      m.Result = 1;
+      if (!IsDesigning()) {
+        if (key == VK_TAB || key == VK_LEFT || key == VK_RIGHT || key == VK_UP || key == VK_DOWN ||
+            key == VK_RETURN || key == VK_ESCAPE || key == VK_CANCEL) {
+          intptr_t code = Perform(WM_GETDLGCODE, 0, 0);
+          TCustomForm* form = GetParentForm();
+          if (!WantsKey(key, code) && form && form->Perform(CM_DIALOGKEY, key, m.LParam) != 0) return;
+        }
+      }
+      m.Result = 0;
+      return;
+    }
+    case CN_CHAR: {
+      TCustomForm* form = GetParentForm();
+      intptr_t code = Perform(WM_GETDLGCODE, 0, 0);
+      if (!(code & DLGC_WANTCHARS) && form && form->Perform(CM_DIALOGCHAR, m.WParam, m.LParam) != 0) {
+        m.Result = 1;
+        return;
+      }
+      m.Result = 0;
+      return;
+    }
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+      if (!DoKeyDown(m)) DefaultHandler(m);
+      return;
+    case WM_KEYUP:
+    case WM_SYSKEYUP: {
+      int key = static_cast<int>(m.WParam);
+      TShiftState shift = KeyboardShiftState();
+      TCustomForm* form = GetParentForm();
+      if (form && form != this && form->KeyPreview()) {
+        form->KeyUp(key, shift);
+        if (key == 0) return;
+      }
+      KeyUp(key, shift);
+      if (key != 0) DefaultHandler(m);
+      return;
+    }
+    case WM_CHAR: {
+      char ch = static_cast<char>(m.WParam);
+      TCustomForm* form = GetParentForm();
+      if (form && form != this && form->KeyPreview()) {
+        form->KeyPress(ch);
+        if (ch == 0) return;
+      }
+      KeyPress(ch);
+      m.WParam = static_cast<unsigned char>(ch);
+      if (ch != 0) DefaultHandler(m);
+      return;
+    }
+    case CM_DIALOGKEY:
+    case CM_DIALOGCHAR:
+      // Offered to every child until one takes it.
+      for (size_t i = 0; i < FControls.size(); ++i) {
+        m.Result = FControls[i]->Perform(m.Msg, m.WParam, m.LParam);
+        if (m.Result != 0) return;
+      }
+      return;
+    case CM_FOCUSCHANGED:
+      for (size_t i = 0; i < FControls.size(); ++i) FControls[i]->Perform(m.Msg, m.WParam, m.LParam);
+      return;
+    case CM_ENTER:
+      DoEnter();
+      return;
+    case CM_EXIT:
+      DoExit();
+      return;
+    case CM_ENABLEDCHANGED:
+      if (FHandle) EnableWindow(FHandle, FEnabled);
+      Invalidate();
+      return;
+    case CM_VISIBLECHANGED:
+      if (FHandle) {
+        if (FParent || FParentWindow) ShowWindow(FHandle, FVisible ? SW_SHOWNA : SW_HIDE);
+      } else if (FVisible) {
+        UpdateShowing();
+      }
+      return;
+    case CM_COLORCHANGED:
+      FBrush.SetColor(FColor);
+      Invalidate();
+      for (size_t i = 0; i < FControls.size(); ++i) FControls[i]->Perform(CM_PARENTCOLORCHANGED, 0, 0);
+      return;
+    case CM_FONTCHANGED:
+      Invalidate();
+      for (size_t i = 0; i < FControls.size(); ++i) FControls[i]->Perform(CM_PARENTFONTCHANGED, 0, 0);
+      return;
+    case CM_SHOWHINTCHANGED:
+      for (size_t i = 0; i < FControls.size(); ++i) FControls[i]->Perform(CM_PARENTSHOWHINTCHANGED, 0, 0);
+      return;
+    case CM_PARENTSHOWHINTCHANGED:
+      TControl::Dispatch(m);
+      for (size_t i = 0; i < FControls.size(); ++i) FControls[i]->Perform(CM_PARENTSHOWHINTCHANGED, 0, 0);
+      return;
+    case CM_SYSCOLORCHANGE:
+    case CM_SYSFONTCHANGED:
+      for (size_t i = 0; i < FControls.size(); ++i) FControls[i]->Perform(m.Msg, m.WParam, m.LParam);
+      Invalidate();
+      return;
+    case WM_SYSCOLORCHANGE:
+      Perform(CM_SYSCOLORCHANGE, 0, 0);
+      DefaultHandler(m);
+      return;
+    case CM_RECREATEWND:
+      RecreateWnd();
+      return;
+    case CM_INVALIDATE:
+      Invalidate();
+      return;
+    default:
+      TControl::Dispatch(m);
+      return;
+  }
+}
+
+void TWinControl::DefaultHandler(TMessage& m) {
+  if (FHandle && FDefWndProc) {
+    m.Result = CallWindowProc(FDefWndProc, FHandle, m.Msg, m.WParam, m.LParam);
+    return;
+  }
+  TControl::DefaultHandler(m);
+}
+
+}  // namespace velmora
