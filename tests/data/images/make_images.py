@@ -8,6 +8,7 @@ against this source.
 """
 import os
 import struct
+import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", "..", ".."))
@@ -72,6 +73,24 @@ def jpeg(width, height, components):
     return out
 
 
+def png(width, height, color_type, depth, rows, palette=b"", trns=b""):
+    """A PNG file; `rows` are the raw scan lines without filter bytes."""
+    def chunk(kind, payload):
+        body = kind + payload
+        return struct.pack(">I", len(payload)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
+
+    out = b"\x89PNG\r\n\x1a\n"
+    out += chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, depth, color_type, 0, 0, 0))
+    if palette:
+        out += chunk(b"PLTE", palette)
+    if trns:
+        out += chunk(b"tRNS", trns)
+    raw = b"".join(b"\x00" + bytes(r) for r in rows)  # filter type 0 on every row
+    out += chunk(b"IDAT", zlib.compress(raw, 9))
+    out += chunk(b"IEND", b"")
+    return out
+
+
 R, G, B, K, W = 0xFF0000, 0x00FF00, 0x0000FF, 0x000000, 0xFFFFFF
 
 FILES = {
@@ -80,6 +99,11 @@ FILES = {
     "images/pal4.bmp": bmp(3, 2, 4, rows(b"\x12\x30", b"\x33\x10"), palette=(K, R, G, B)),
     "images/grey8x8.jpg": jpeg(8, 8, 1),
     "images/colour16.jpg": jpeg(16, 16, 3),
+    # PNG colour types the reader expands: grey 4-bit, palette with
+    # transparency, 16-bit RGBA
+    "images/grey4.png": png(3, 1, 0, 4, [b"\x0F\x80"]),
+    "images/palette.png": png(2, 1, 3, 8, [b"\x01\x00"], palette=b"\xFF\x00\x00\x00\x00\xFF", trns=b"\x00"),
+    "images/rgba16.png": png(1, 1, 6, 16, [b"\x12\x34\x56\x78\x9A\xBC\x00\x00"]),
     # fuzz seeds: one per header, depth and compression
     "bmp/1bit.bmp": bmp(10, 2, 1, rows(b"\xB0\x40", b"\x7F\xC0"), palette=(R, B)),
     "bmp/4bit.bmp": bmp(3, 2, 4, rows(b"\x12\x30", b"\x33\x10"), palette=(K, R, G, B)),

@@ -66,6 +66,28 @@ TEST(PngCodec, DamagedDataIsRefused) {
   }
 }
 
+// Files of other colour types (made by tests/data/images/make_images.py)
+// expand to 8-bit B, G, R; alpha is dropped.
+TEST(PngCodec, ReadsGreyPaletteAndSixteenBitFiles) {
+  const String dir = String(VELMORA_TEST_DATA) + "/images/";
+  struct Case {
+    const char* File;
+    std::vector<uint8_t> Pixels;
+  };
+  const Case cases[] = {
+      // 4-bit grey 0, 15, 8 scaled by 17
+      {"grey4.png", {0, 0, 0, 255, 255, 255, 136, 136, 136}},
+      // palette blue, red (the transparent red keeps its colour)
+      {"palette.png", {255, 0, 0, 0, 0, 255}},
+      // 16-bit samples keep their high bytes
+      {"rgba16.png", {0x9A, 0x56, 0x12}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.File);
+    EXPECT_EQ(DecodePng(ReadImageFile(dir + c.File), c.File).Pixels, c.Pixels);
+  }
+}
+
 TEST(PngCodec, EveryTruncationIsRefused) {
   const std::vector<uint8_t> good = EncodePng(Ramp(4, 4));
   for (size_t n = 0; n < good.size(); ++n)
