@@ -130,7 +130,8 @@ int DrawText(HDC dc, std::string_view text, TRect* rect, unsigned format) {
   const int total = lineHeight * int(lines.size());
   if (format & DT_CALCRECT) {
     int widest = 0;
-    for (const TextLine& line : lines) widest = std::max(widest, MeasureText(face, line.Text, opt));
+    // The measured box holds the ink too, where a last glyph overhangs its advance.
+    for (const TextLine& line : lines) widest = std::max(widest, MeasureInk(face, line.Text, opt));
     rect->Right = rect->Left + widest;
     rect->Bottom = rect->Top + total;
     return total;

@@ -69,6 +69,15 @@ int MeasureText(TFontFace& face, std::string_view text, const TextLayoutOptions&
   return width;
 }
 
+int MeasureInk(TFontFace& face, std::string_view text, const TextLayoutOptions& opt) {
+  int right = 0;
+  WalkText(face, text, opt, [&](size_t, int x, const TGlyph& g) {
+    right = std::max(right, g.Width > 0 ? x + g.Left + g.Width : x);
+    return true;
+  });
+  return right;
+}
+
 int OffsetOfByte(TFontFace& face, std::string_view text, size_t at, const TextLayoutOptions& opt) {
   int result = 0;
   WalkText(face, text, opt, [&](size_t pos, int x, const TGlyph&) {

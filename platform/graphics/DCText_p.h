@@ -14,6 +14,8 @@ struct TextLayoutOptions {
 
 // Width of the text; tabs jump to the next stop when expanded, else take no room.
 int MeasureText(TFontFace& face, std::string_view text, const TextLayoutOptions& opt);
+// The advance width, or further when the last glyph's ink overhangs it.
+int MeasureInk(TFontFace& face, std::string_view text, const TextLayoutOptions& opt);
 // x of the byte offset `at` within the text (from the text start).
 int OffsetOfByte(TFontFace& face, std::string_view text, size_t at, const TextLayoutOptions& opt);
 
