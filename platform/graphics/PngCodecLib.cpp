@@ -42,17 +42,17 @@ void KeepMessage(png_structp png, png_const_charp message) {
   png_longjmp(png, 1);
 }
 
-extern "C" void OnWriteError(png_structp png, png_const_charp m) {
+void OnWriteError(png_structp png, png_const_charp m) {
   KeepMessage<Writer>(png, m);
 }
-extern "C" void OnReadError(png_structp png, png_const_charp m) {
+void OnReadError(png_structp png, png_const_charp m) {
   KeepMessage<Reader>(png, m);
 }
-extern "C" void OnWarning(png_structp, png_const_charp) {}
+void OnWarning(png_structp, png_const_charp) {}
 
 // Appending may fail for want of memory; the error is raised outside the
 // catch block so that the longjmp leaves no exception half handled.
-extern "C" void OnWrite(png_structp png, png_bytep data, size_t length) {
+void OnWrite(png_structp png, png_bytep data, size_t length) {
   auto* w = static_cast<Writer*>(png_get_io_ptr(png));
   bool failed = false;
   try {
@@ -63,9 +63,9 @@ extern "C" void OnWrite(png_structp png, png_bytep data, size_t length) {
   if (failed) png_error(png, "out of memory");
 }
 
-extern "C" void OnFlush(png_structp) {}
+void OnFlush(png_structp) {}
 
-extern "C" void OnRead(png_structp png, png_bytep data, size_t length) {
+void OnRead(png_structp png, png_bytep data, size_t length) {
   auto* r = static_cast<Reader*>(png_get_io_ptr(png));
   if (r->Size - r->Pos < length) png_error(png, "data is truncated");
   std::memcpy(data, r->Data + r->Pos, length);

@@ -46,7 +46,7 @@ struct ErrorManager {
   char Message[JMSG_LENGTH_MAX] = {};
 };
 
-extern "C" void OnError(j_common_ptr info) {
+void OnError(j_common_ptr info) {
   auto* err = reinterpret_cast<ErrorManager*>(info->err);
   if (err->Message[0] == 0) (*info->err->format_message)(info, err->Message);
   longjmp(err->Jump, 1);
@@ -56,14 +56,14 @@ bool IsHarmlessWarning(int code) {
   return code == JWRN_JFIF_MAJOR || code == JWRN_ADOBE_XFORM || code == JWRN_BOGUS_ICC;
 }
 
-extern "C" void OnMessage(j_common_ptr info, int level) {
+void OnMessage(j_common_ptr info, int level) {
   if (level < 0 && !IsHarmlessWarning(info->err->msg_code)) OnError(info);
   // Trace messages (level >= 0) are dropped.
 }
 
-extern "C" void OnOutput(j_common_ptr) {}
+void OnOutput(j_common_ptr) {}
 
-extern "C" void OnProgress(j_common_ptr info) {
+void OnProgress(j_common_ptr info) {
   if (!info->is_decompressor) return;
   if (reinterpret_cast<j_decompress_ptr>(info)->input_scan_number > kMaxScans) {
     auto* err = reinterpret_cast<ErrorManager*>(info->err);
@@ -88,10 +88,10 @@ struct MemorySource {
   bool EndSupplied = false;
 };
 
-extern "C" void SourceInit(j_decompress_ptr) {}
-extern "C" void SourceTerm(j_decompress_ptr) {}
+void SourceInit(j_decompress_ptr) {}
+void SourceTerm(j_decompress_ptr) {}
 
-extern "C" boolean SourceFill(j_decompress_ptr info) {
+boolean SourceFill(j_decompress_ptr info) {
   auto* src = reinterpret_cast<MemorySource*>(info->src);
   if (src->EndSupplied) WARNMS(info, JWRN_JPEG_EOF);
   src->EndSupplied = true;
@@ -100,7 +100,7 @@ extern "C" boolean SourceFill(j_decompress_ptr info) {
   return TRUE;
 }
 
-extern "C" void SourceSkip(j_decompress_ptr info, long count) {
+void SourceSkip(j_decompress_ptr info, long count) {
   jpeg_source_mgr* src = info->src;
   while (count > long(src->bytes_in_buffer)) {
     count -= long(src->bytes_in_buffer);
