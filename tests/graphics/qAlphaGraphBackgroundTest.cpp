@@ -8,6 +8,7 @@
 #include "graphics/qAlphaGraph.h"
 #include "graphics/qGradient.h"
 #include "platform/graphics/TBitmap.h"
+#include "platform/graphics/TJPEGImage.h"
 #include "skin/qMaskData.h"
 
 namespace velmora {
@@ -22,7 +23,7 @@ std::unique_ptr<TBitmap> Solid(int w, int h, TBGR px) {
   return bmp;
 }
 
-TBGR Px(TBitmap& bmp, int x, int y) {
+TBGR Px(const TBitmap& bmp, int x, int y) {
   const uint8_t* p = bmp.ScanLine(y) + 3 * x;
   return {p[0], p[1], p[2]};
 }
@@ -52,6 +53,7 @@ class PaintSkinBackgroundTest : public ::testing::Test {
   }
   void TearDown() override {
     ClearMaskTable();
+    ClearPatternTable();
     GeneralTable.clear();
     SkinData.Active = false;
   }
@@ -175,6 +177,42 @@ TEST_F(PaintSkinBackgroundTest, ImageIsTiledAndMixedWithTheGradient) {
   auto mix = Paint();
   EXPECT_EQ(Px(*mix, 4, 4), Gray(100));
   EXPECT_EQ(Px(*mix, 3, 3), (TBGR{50, 100, 100}));
+}
+
+TEST_F(PaintSkinBackgroundTest, PatternImagesComeFromTheJpegList) {
+  TRgbImage grey;
+  grey.Width = 4;
+  grey.Height = 4;
+  grey.Pixels.assign(4 * 4 * 3, 128);
+  TqPatternData p;
+  p.Img = std::make_unique<TJPEGImage>();
+  p.Img->LoadFromBytes(EncodeJpeg(grey, 100), "grey.jpg");
+  p.SectionName = "TQPANEL";
+  p.PropertyName = "HOTIMAGEFILE";
+  PatternTable.push_back(std::move(p));
+  Row().HotImagePercent = 100;
+  Row().HotPaintingColor = 0x0000FF;
+  auto hot = Paint({}, 1);
+  const TBGR tile = Px(PatternTable[0].Img->Bitmap(), 1, 1);
+  EXPECT_EQ(Px(*hot, 5, 9), tile);
+  EXPECT_NE(tile, (TBGR{0, 0, 255}));
+  // The normal state has no "IMAGEFILE" and falls back to its colour.
+  Row().ImagePercent = 100;
+  auto normal = Paint();
+  EXPECT_EQ(Px(*normal, 5, 9), Gray(0));
+}
+
+TEST_F(PaintSkinBackgroundTest, PaintingIntoTheParentsOwnCacheBlendsOverItsPixels) {
+  // The child's rectangle inside the parent's cache: nothing is copied, the
+  // layers are blended over what the cache already shows there.
+  auto cache = Solid(20, 120, Gray(255));
+  Row().PaintingTransparency = 50;
+  TqCacheInfo ci{cache.get(), 0, 0, true};
+  PaintSkinBackground(0, "TqPanel", ci, 0, Rect(2, 3, 10, 103), Point(0, 0), cache.get());
+  EXPECT_EQ(Px(*cache, 2, 3), Gray(127));
+  EXPECT_EQ(Px(*cache, 9, 102), Gray(127));
+  EXPECT_EQ(Px(*cache, 10, 102), Gray(255));
+  EXPECT_EQ(Px(*cache, 1, 3), Gray(255));
 }
 
 TEST_F(PaintSkinBackgroundTest, MissingImageUsesTheColourAndBadIndexPaintsNothing) {
