@@ -23,7 +23,9 @@ struct TSurface32 {
   int Width = 0;
   int Height = 0;
   int Stride = 0;
-  uint32_t* Row(int y) const { return reinterpret_cast<uint32_t*>(Pixels + static_cast<ptrdiff_t>(y) * Stride); }
+  uint32_t* Row(int y) const {
+    return reinterpret_cast<uint32_t*>(Pixels + static_cast<ptrdiff_t>(y) * Stride);
+  }
 };
 
 // An owned 32-bit picture (window screenshots, the desktop picture).
@@ -33,11 +35,11 @@ struct TPixelImage {
   int Height = 0;
   std::vector<uint32_t> Pixels;  // Width * Height, rows top-down
   uint32_t Pixel(int x, int y) const {
-    return (x < 0 || y < 0 || x >= Width || y >= Height) ? 0 : Pixels[static_cast<size_t>(y) * Width + x] & 0xFFFFFF;
+    return (x < 0 || y < 0 || x >= Width || y >= Height)
+               ? 0
+               : Pixels[static_cast<size_t>(y) * Width + x] & 0xFFFFFF;
   }
-  TSurface32 Surface() {
-    return {reinterpret_cast<uint8_t*>(Pixels.data()), Width, Height, Width * 4};
-  }
+  TSurface32 Surface() { return {reinterpret_cast<uint8_t*>(Pixels.data()), Width, Height, Width * 4}; }
 };
 
 enum class TMouseButton : uint8_t { Left, Right, Middle };
@@ -57,17 +59,17 @@ enum class TBackendEventKind : uint8_t {
   MouseDown,
   MouseUp,
   MouseWheel,
-  KeyDown,    // Key = virtual key code
+  KeyDown,  // Key = virtual key code
   KeyUp,
-  TextInput,  // Text = typed UTF-8 text (one character or an IME result)
-  DropFiles,  // Files dropped at ScreenPos on Window
+  TextInput,     // Text = typed UTF-8 text (one character or an IME result)
+  DropFiles,     // Files dropped at ScreenPos on Window
   CloseRequest,  // the desktop asks the window to close
   Expose,        // the window's pixels were lost: present again
   FocusGained,   // the desktop activated the window
   FocusLost,
   MouseLeftDesktopWindow,  // the pointer left every window of ours
-  WindowMoved,   // the desktop moved the window to Bounds
-  WindowResized, // the desktop resized the window to Bounds
+  WindowMoved,             // the desktop moved the window to Bounds
+  WindowResized,           // the desktop resized the window to Bounds
   Quit,
 };
 
@@ -88,13 +90,28 @@ struct TBackendEvent {
 
 // How a native window behaves; the frame is always ours.
 enum : uint32_t {
-  kNativePopup = 1,     // no task bar entry, not activated by clicks (menus, hints, drop-downs)
-  kNativeTopmost = 2,   // stays above normal windows
+  kNativePopup = 1,    // no task bar entry, not activated by clicks (menus, hints, drop-downs)
+  kNativeTopmost = 2,  // stays above normal windows
   kNativeToolWindow = 4,
 };
 
 // Classic cursor ids.
-enum class TCursorShape : uint8_t { Arrow, IBeam, Wait, Cross, UpArrow, SizeNWSE, SizeNESW, SizeWE, SizeNS, SizeAll, No, Hand, AppStarting, Help };
+enum class TCursorShape : uint8_t {
+  Arrow,
+  IBeam,
+  Wait,
+  Cross,
+  UpArrow,
+  SizeNWSE,
+  SizeNESW,
+  SizeWE,
+  SizeNS,
+  SizeAll,
+  No,
+  Hand,
+  AppStarting,
+  Help
+};
 
 // The window system answers WM_NCHITTEST through this: a point in screen
 // coordinates over a native window gives a classic hit-test code.
@@ -111,6 +128,8 @@ class IBackend {
   virtual void SetNativeBounds(TNativeWindow w, const TRect& bounds) = 0;
   virtual void ShowNativeWindow(TNativeWindow w, bool visible, bool activate) = 0;
   virtual void RaiseNativeWindow(TNativeWindow w) = 0;
+  // The stacking order of all our native windows, bottom to top.
+  virtual void RestackNativeWindows(const std::vector<TNativeWindow>& bottomToTop) = 0;
   virtual void SetNativeTitle(TNativeWindow w, const std::string& title) = 0;
   // The window's shape as rectangles in window coordinates; empty = the full rectangle.
   virtual void SetNativeShape(TNativeWindow w, const std::vector<TRect>& rects) = 0;

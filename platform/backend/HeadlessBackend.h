@@ -8,6 +8,7 @@
 #include <map>
 
 #include "platform/backend/Backend.h"
+#include "platform/backend/Compose_p.h"
 
 namespace velmora {
 
@@ -22,6 +23,7 @@ class THeadlessBackend : public IBackend {
   void SetNativeBounds(TNativeWindow w, const TRect& bounds) override;
   void ShowNativeWindow(TNativeWindow w, bool visible, bool activate) override;
   void RaiseNativeWindow(TNativeWindow w) override;
+  void RestackNativeWindows(const std::vector<TNativeWindow>& bottomToTop) override;
   void SetNativeTitle(TNativeWindow w, const std::string& title) override;
   void SetNativeShape(TNativeWindow w, const std::vector<TRect>& rects) override;
   void Present(TNativeWindow w, const TSurface32& surface, const TRect& dirty) override;
@@ -34,7 +36,10 @@ class THeadlessBackend : public IBackend {
   void SetMousePos(TPoint screen) override { FMouse = screen; }
   void SetMouseCapture(bool captured) override { FCaptured = captured; }
   void SetCursorShape(TCursorShape shape) override { FCursor = shape; }
-  void StartTextInput(const TRect& caret) override { FTextInput = true; FTextInputRect = caret; }
+  void StartTextInput(const TRect& caret) override {
+    FTextInput = true;
+    FTextInputRect = caret;
+  }
   void StopTextInput() override { FTextInput = false; }
   TSize ScreenSize() const override { return FScreen; }
   TRect WorkArea() const override { return FWorkArea; }
@@ -45,6 +50,9 @@ class THeadlessBackend : public IBackend {
   // Moves the virtual clock by ms, stopping at every timer deadline on the
   // way (in order) so that each due timer fires at its own time.
   void Advance(int64_t ms);
+  // Moves the clock without running anything, as if the program had been
+  // busy for ms, then pumps once (late timers fire once).
+  void Jump(int64_t ms);
   void MouseMove(int x, int y);
   void MouseDown(int x, int y, TMouseButton button = TMouseButton::Left);
   void MouseUp(int x, int y, TMouseButton button = TMouseButton::Left);
@@ -97,18 +105,10 @@ class THeadlessBackend : public IBackend {
   void SetIdleScript(std::function<bool()> script) { FIdleScript = std::move(script); }
 
  private:
-  struct Native {
-    TRect Bounds;
-    uint32_t Flags = 0;
-    bool Visible = false;
-    std::string Title;
-    std::vector<TRect> Shape;
-    TPixelImage Picture;
-  };
+  using Native = backend::TNativeState;
   Native* Find(TNativeWindow w);
   const Native* Find(TNativeWindow w) const;
   void Pump();
-  bool InShape(const Native& n, TPoint screen) const;
   void Button(TBackendEventKind kind, int x, int y, TMouseButton button);
 
   TSize FScreen;

@@ -17,16 +17,30 @@ struct TMessage {
   intptr_t Result = 0;
 };
 
-// Packing helpers. Points in LParam are two signed 16-bit words, as classic
-// code expects; positions that need more travel whole in another field.
-inline uint16_t LoWord(intptr_t v) { return static_cast<uint16_t>(v & 0xFFFF); }
-inline uint16_t HiWord(intptr_t v) { return static_cast<uint16_t>((v >> 16) & 0xFFFF); }
+// Packing helpers. MakeLong/LoWord/HiWord pack two 16-bit words (WParam of
+// WM_COMMAND, scroll codes). Points and sizes in LParam (mouse messages,
+// WM_NCHITTEST, WM_MOVE, WM_SIZE) travel whole: x in the low 32 bits, y in
+// the high 32 bits. Read them with GetXLParam/GetYLParam, never HiWord.
+inline uint16_t LoWord(intptr_t v) {
+  return static_cast<uint16_t>(v & 0xFFFF);
+}
+inline uint16_t HiWord(intptr_t v) {
+  return static_cast<uint16_t>((v >> 16) & 0xFFFF);
+}
 inline intptr_t MakeLong(int lo, int hi) {
   return static_cast<intptr_t>(static_cast<uint32_t>((lo & 0xFFFF) | ((hi & 0xFFFF) << 16)));
 }
-inline int GetXLParam(intptr_t lp) { return static_cast<int16_t>(lp & 0xFFFF); }
-inline int GetYLParam(intptr_t lp) { return static_cast<int16_t>((lp >> 16) & 0xFFFF); }
-inline intptr_t PointToLParam(int x, int y) { return MakeLong(x, y); }
+static_assert(sizeof(intptr_t) >= 8, "points travel as two 32-bit halves");
+inline intptr_t PointToLParam(int x, int y) {
+  return static_cast<intptr_t>(static_cast<uint64_t>(static_cast<uint32_t>(x)) |
+                               (static_cast<uint64_t>(static_cast<uint32_t>(y)) << 32));
+}
+inline int GetXLParam(intptr_t lp) {
+  return static_cast<int32_t>(static_cast<uint64_t>(lp) & 0xFFFFFFFFu);
+}
+inline int GetYLParam(intptr_t lp) {
+  return static_cast<int32_t>(static_cast<uint64_t>(lp) >> 32);
+}
 
 // ---- Window messages ------------------------------------------------------
 constexpr uint32_t WM_NULL = 0x0000;

@@ -17,7 +17,6 @@
 #include "platform/graphics/Region.h"
 #include "platform/windows/Messages.h"
 
-
 namespace velmora {
 
 // ---- Basic types ----------------------------------------------------------
@@ -37,8 +36,12 @@ using HICON = intptr_t;    // 0 = the default icon
 using WNDPROC = LRESULT (*)(HWND, UINT, WPARAM, LPARAM);
 using TIMERPROC = void (*)(HWND, UINT, uintptr_t, DWORD);
 
-inline HWND HwndFromInt(intptr_t v) { return reinterpret_cast<HWND>(v); }
-inline intptr_t HwndToInt(HWND h) { return reinterpret_cast<intptr_t>(h); }
+inline HWND HwndFromInt(intptr_t v) {
+  return reinterpret_cast<HWND>(v);
+}
+inline intptr_t HwndToInt(HWND h) {
+  return reinterpret_cast<intptr_t>(h);
+}
 
 // Special handles of SetWindowPos and friends.
 inline const HWND HWND_TOP = HwndFromInt(0);
@@ -122,7 +125,7 @@ constexpr UINT GW_HWNDLAST = 1;
 constexpr UINT GW_HWNDNEXT = 2;  // the next window below in z-order
 constexpr UINT GW_HWNDPREV = 3;  // the next window above
 constexpr UINT GW_OWNER = 4;
-constexpr UINT GW_CHILD = 5;     // the topmost child
+constexpr UINT GW_CHILD = 5;  // the topmost child
 constexpr UINT GA_PARENT = 1;
 constexpr UINT GA_ROOT = 2;
 constexpr UINT GA_ROOTOWNER = 3;
@@ -435,7 +438,7 @@ bool IsWindow(HWND hwnd);
 bool IsWindowVisible(HWND hwnd);  // the window and all its ancestors are visible
 bool IsWindowEnabled(HWND hwnd);
 bool EnableWindow(HWND hwnd, bool enable);  // answers whether it was disabled before
-bool ShowWindow(HWND hwnd, int cmd);         // answers whether it was visible before
+bool ShowWindow(HWND hwnd, int cmd);        // answers whether it was visible before
 bool IsIconic(HWND hwnd);
 bool IsZoomed(HWND hwnd);
 bool IsChild(HWND parent, HWND hwnd);
@@ -447,7 +450,6 @@ HWND GetTopWindow(HWND parent);  // parent null: the topmost top-level window
 HWND GetDesktopWindow();
 std::vector<HWND> GetChildWindows(HWND parent);  // direct children, bottom to top
 std::vector<HWND> GetTopLevelWindows();          // bottom to top
-
 
 intptr_t GetWindowLongPtr(HWND hwnd, int index);
 // Answers the previous value. GWLP_WNDPROC replaces the window's procedure;

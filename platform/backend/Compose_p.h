@@ -1,0 +1,26 @@
+#pragma once
+// Composition of the desktop picture from the native windows' last
+// presented pixels; shared by both backends.
+#include <map>
+
+#include "platform/backend/Backend.h"
+
+namespace velmora::backend {
+
+struct TNativeState {
+  TRect Bounds;  // screen coordinates
+  uint32_t Flags = 0;
+  bool Visible = false;
+  std::string Title;
+  std::vector<TRect> Shape;  // window coordinates; empty = the full rectangle
+  TPixelImage Picture;       // what was last presented, window-sized
+};
+
+bool InShape(const TNativeState& n, TPoint screen);
+// Copies the dirty part of a surface into the window's picture (resized to the bounds).
+void StorePresented(TNativeState& n, const TSurface32& surface, const TRect& dirty);
+TPixelImage Compose(const TRect& screenRect, uint32_t desktopColor,
+                    const std::map<TNativeWindow, TNativeState>& windows,
+                    const std::vector<TNativeWindow>& bottomToTop);
+
+}  // namespace velmora::backend

@@ -1,0 +1,656 @@
+// Input: backend events become window messages. Mouse messages go to the
+// window under the pointer (asked with WM_NCHITTEST, then WM_SETCURSOR) or
+// to the capture window; a press in an inactive window activates it first,
+// so its deactivation reaches the old window before the click.
+#include <algorithm>
+#include <cstdlib>
+
+#include "platform/windows/Wnd_p.h"
+
+namespace velmora {
+namespace wnd {
+
+namespace {
+
+bool InShape(const TWnd* w, TPoint ptWindow) {
+  if (!WindowBoundsInOwnCoords(w).Contains(ptWindow)) return false;
+  return !w->WindowRgn || PtInRegion(w->WindowRgn.Get(), ptWindow.X, ptWindow.Y);
+}
+
+bool Skipped(const std::vector<TWnd*>& skip, const TWnd* w) {
+  return std::find(skip.begin(), skip.end(), w) != skip.end();
+}
+
+// The deepest visible, enabled child of w under p (w's window coordinates).
+TWnd* Descend(TWnd* w, TPoint p, const std::vector<TWnd*>& skip) {
+  if (!w->Client.Contains(p)) return w;
+  const TPoint cp{p.X - w->Client.Left, p.Y - w->Client.Top};
+  for (auto it = w->Children.rbegin(); it != w->Children.rend(); ++it) {
+    TWnd* c = *it;
+    if (!c->Visible() || !c->Enabled() || Skipped(skip, c)) continue;
+    const TPoint q{cp.X - c->Rect.Left, cp.Y - c->Rect.Top};
+    if (InShape(c, q)) return Descend(c, q, skip);
+  }
+  return w;
+}
+
+intptr_t MouseKeyFlags() {
+  const TState& s = S();
+  intptr_t f = 0;
+  if (s.Keys[VK_LBUTTON] & 0x80) f |= MK_LBUTTON;
+  if (s.Keys[VK_RBUTTON] & 0x80) f |= MK_RBUTTON;
+  if (s.Keys[VK_MBUTTON] & 0x80) f |= MK_MBUTTON;
+  if (s.Keys[VK_SHIFT] & 0x80) f |= MK_SHIFT;
+  if (s.Keys[VK_CONTROL] & 0x80) f |= MK_CONTROL;
+  return f;
+}
+
+void Queue(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
+  TState& s = S();
+  MSG m;
+  m.hwnd = h;
+  m.message = msg;
+  m.wParam = wp;
+  m.lParam = lp;
+  m.time = static_cast<DWORD>(Backend().Now());
+  m.pt = s.MousePos;
+  s.Input.push_back(m);
+}
+
+void PostLeave() {
+  TState& s = S();
+  if (!s.Track.hwndTrack) return;
+  HWND h = s.Track.hwndTrack;
+  const bool nc = s.Track.dwFlags & TME_NONCLIENT;
+  s.Track = {};
+  PostMessage(h, nc ? WM_NCMOUSELEAVE : WM_MOUSELEAVE);
+}
+
+// Leave tracking: the tracked window loses the pointer, or the pointer moves
+// between its client and non-client areas.
+void UpdateTracking(HWND target, int hit) {
+  TState& s = S();
+  if (!s.Track.hwndTrack) return;
+  const bool nc = s.Track.dwFlags & TME_NONCLIENT;
+  if (s.Track.hwndTrack != target || (nc ? hit == HTCLIENT : hit != HTCLIENT)) PostLeave();
+}
+
+UINT ButtonMessage(TMouseButton b, bool down) {
+  switch (b) {
+    case TMouseButton::Left:
+      return down ? WM_LBUTTONDOWN : WM_LBUTTONUP;
+    case TMouseButton::Right:
+      return down ? WM_RBUTTONDOWN : WM_RBUTTONUP;
+    default:
+      return down ? WM_MBUTTONDOWN : WM_MBUTTONUP;
+  }
+}
+
+int ButtonKey(TMouseButton b) {
+  return b == TMouseButton::Left ? VK_LBUTTON : b == TMouseButton::Right ? VK_RBUTTON : VK_MBUTTON;
+}
+
+// Activates the MDI child that holds w when it is not the active one.
+void ActivateMdiChildOf(TWnd* w) {
+  for (; w && w->Parent; w = w->Parent) {
+    if (!(w->ExStyle & WS_EX_MDICHILD)) continue;
+    HWND client = w->Parent->Handle();
+    if (HwndFromInt(SendMessage(client, WM_MDIGETACTIVE)) != w->Handle())
+      SendMessage(client, WM_MDIACTIVATE, HwndToInt(w->Handle()));
+    return;
+  }
+}
+
+// A press: activation, double-click detection. Answers the message to queue, 0 to eat it.
+UINT PrepareButtonDown(HWND target, int hit, UINT msg, TPoint pt) {
+  TState& s = S();
+  TWnd* w = Find(target);
+  if (!w) return 0;
+  TWnd* top = Root(w);
+  if (!top->Enabled()) return 0;  // a window disabled by a modal one takes no clicks
+  if (s.Active != top->Handle() && !(top->ExStyle & WS_EX_NOACTIVATE)) {
+    const LRESULT ma = SendMessage(target, WM_MOUSEACTIVATE, HwndToInt(top->Handle()), MakeLong(hit, msg));
+    if (!Find(target)) return 0;
+    if (ma == MA_ACTIVATE || ma == MA_ACTIVATEANDEAT || ma == 0) {
+      s.ClickActivating = true;
+      SetActiveWindow(top->Handle());
+      s.ClickActivating = false;
+    }
+    if (ma == MA_ACTIVATEANDEAT || ma == MA_NOACTIVATEANDEAT) return 0;
+    if (!(w = Find(target))) return 0;
+  }
+  ActivateMdiChildOf(w);
+  if (!Find(target)) return 0;
+  // A second press of the same button on the same window part, soon and near.
+  const int64_t now = Backend().Now();
+  const bool client = hit == HTCLIENT || s.Capture;
+  const bool dblStyle = !client || (w->Class->wc.style & CS_DBLCLKS);
+  const bool near = std::abs(pt.X - s.LastClickPos.X) <= GetSystemMetrics(SM_CXDOUBLECLK) &&
+                    std::abs(pt.Y - s.LastClickPos.Y) <= GetSystemMetrics(SM_CYDOUBLECLK);
+  if (dblStyle && s.LastClickWnd == target && s.LastClickMsg == msg && s.LastClickHit == hit &&
+      now - s.LastClickTime <= static_cast<int64_t>(GetDoubleClickTime()) && near) {
+    s.LastClickWnd = nullptr;
+    s.LastClickTime = -100000;
+    return msg + 2;  // WM_xBUTTONDBLCLK
+  }
+  s.LastClickWnd = target;
+  s.LastClickMsg = msg;
+  s.LastClickTime = now;
+  s.LastClickPos = pt;
+  s.LastClickHit = hit;
+  return msg;
+}
+
+void MouseEvent(const TBackendEvent& ev) {
+  TState& s = S();
+  const TPoint pt = ev.ScreenPos;
+  s.MousePos = pt;
+  UINT msg = WM_MOUSEMOVE;
+  if (ev.Kind == TBackendEventKind::MouseDown || ev.Kind == TBackendEventKind::MouseUp) {
+    const bool down = ev.Kind == TBackendEventKind::MouseDown;
+    s.Keys[ButtonKey(ev.Button)] = down ? 0x80 : 0;
+    msg = ButtonMessage(ev.Button, down);
+  }
+  if (LoopActive()) {
+    const TLoopKind k = s.Loop.Kind;
+    if (k == TLoopKind::KeyMove || k == TLoopKind::KeySize) {
+      if (msg == WM_LBUTTONDOWN) CancelLoop();
+      return;
+    }
+    if (msg == WM_MOUSEMOVE || msg == WM_LBUTTONUP) HandleLoopMouse(msg, pt);
+    return;
+  }
+  int hit = HTCLIENT;
+  HWND target = s.Capture;
+  if (target) {
+    SendMessage(target, WM_NCHITTEST, 0, PointToLParam(pt.X, pt.Y));
+    if (!Find(target)) return;
+  } else {
+    target = HitWindow(pt, &hit);
+  }
+  if (!target) {
+    PostLeave();
+    s.MouseWindow = nullptr;
+    return;
+  }
+  UpdateTracking(target, hit);
+  s.MouseWindow = target;
+  s.MouseHit = hit;
+  if (!s.Capture) {
+    SendMessage(target, WM_SETCURSOR, HwndToInt(target), MakeLong(hit, msg));
+    if (!Find(target)) return;
+  }
+  if (msg == WM_LBUTTONDOWN || msg == WM_RBUTTONDOWN || msg == WM_MBUTTONDOWN) {
+    msg = PrepareButtonDown(target, hit, msg, pt);
+    if (!msg || !Find(target)) return;
+  }
+  if (hit == HTCLIENT || s.Capture == target) {
+    TPoint cp = pt;
+    ScreenToClient(target, &cp);
+    Queue(target, msg, MouseKeyFlags(), PointToLParam(cp.X, cp.Y));
+  } else {
+    // WM_MOUSEMOVE..WM_MBUTTONDBLCLK map onto WM_NCMOUSEMOVE..WM_NCMBUTTONDBLCLK.
+    Queue(target, msg - WM_MOUSEMOVE + WM_NCMOUSEMOVE, hit, PointToLParam(pt.X, pt.Y));
+  }
+}
+
+HWND KeyTarget() {
+  TState& s = S();
+  if (s.Focus && Find(s.Focus)) return s.Focus;
+  return s.Active && Find(s.Active) ? s.Active : nullptr;
+}
+
+void KeyEvent(const TBackendEvent& ev) {
+  TState& s = S();
+  const int vk = ev.Key & 0xFF;
+  const bool down = ev.Kind == TBackendEventKind::KeyDown;
+  if (down) {
+    if (!(s.Keys[vk] & 0x80)) s.Keys[vk] ^= 0x01;  // toggle state (Caps Lock)
+    s.Keys[vk] |= 0x80;
+  } else {
+    s.Keys[vk] &= ~0x80;
+  }
+  // Left and right modifier keys also count as the generic ones.
+  auto mirror = [&](int generic, int l, int r) {
+    s.Keys[generic] = (s.Keys[l] | s.Keys[r] | (s.Keys[generic] & 0x80)) & 0x81;
+  };
+  if (vk == VK_LSHIFT || vk == VK_RSHIFT) mirror(VK_SHIFT, VK_LSHIFT, VK_RSHIFT);
+  if (vk == VK_LCONTROL || vk == VK_RCONTROL) mirror(VK_CONTROL, VK_LCONTROL, VK_RCONTROL);
+  if (vk == VK_LMENU || vk == VK_RMENU) mirror(VK_MENU, VK_LMENU, VK_RMENU);
+  if (down && LoopActive() && HandleLoopKey(vk)) return;
+  HWND target = KeyTarget();
+  if (!target) return;
+  const bool alt = s.Keys[VK_MENU] & 0x80;
+  const bool sys = (alt && !(s.Keys[VK_CONTROL] & 0x80)) || vk == VK_F10 || vk == VK_MENU;
+  LPARAM lp = 1;
+  if (alt) lp |= KF_ALTDOWN_BIT;
+  if (ev.Repeat) lp |= KF_REPEAT_BIT;
+  if (!down) lp |= KF_REPEAT_BIT | KF_UP_BIT;
+  Queue(target, down ? (sys ? WM_SYSKEYDOWN : WM_KEYDOWN) : (sys ? WM_SYSKEYUP : WM_KEYUP), vk, lp);
+}
+
+// Decodes one UTF-8 code point; bad bytes become U+FFFD.
+uint32_t NextCodePoint(const std::string& s, size_t& i) {
+  const unsigned char c = static_cast<unsigned char>(s[i++]);
+  if (c < 0x80) return c;
+  int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : -1;
+  if (extra < 0) return 0xFFFD;
+  uint32_t cp = c & (0x3F >> extra);
+  for (int k = 0; k < extra; ++k) {
+    if (i >= s.size() || (static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) return 0xFFFD;
+    cp = (cp << 6) | (static_cast<unsigned char>(s[i++]) & 0x3F);
+  }
+  return cp;
+}
+
+void TextEvent(const TBackendEvent& ev) {
+  HWND target = KeyTarget();
+  if (!target) return;
+  const bool alt = S().Keys[VK_MENU] & 0x80;
+  for (size_t i = 0; i < ev.Text.size();) {
+    const uint32_t cp = NextCodePoint(ev.Text, i);
+    Queue(target, alt ? WM_SYSCHAR : WM_CHAR, static_cast<WPARAM>(cp), 1 | (alt ? KF_ALTDOWN_BIT : 0));
+  }
+}
+
+TWnd* TopOfNative(TNativeWindow n) {
+  for (TWnd* t : S().TopLevels)
+    if (t->Top && t->Top->Native == n) return t;
+  return nullptr;
+}
+
+}  // namespace
+
+}  // namespace wnd
+
+struct DropFilesObject {
+  std::vector<std::string> Files;
+  TPoint Point;
+  bool NonClient = false;
+};
+
+namespace wnd {
+
+static std::vector<DropFilesObject*>& LiveDrops() {
+  static std::vector<DropFilesObject*> drops;
+  return drops;
+}
+
+void FreeDrops() {
+  for (DropFilesObject* d : LiveDrops()) delete d;
+  LiveDrops().clear();
+}
+
+static void DropEvent(const TBackendEvent& ev) {
+  int hit = 0;
+  HWND h = HitWindow(ev.ScreenPos, &hit);
+  TWnd* w = Find(h);
+  while (w && !(w->AcceptFiles || (w->ExStyle & WS_EX_ACCEPTFILES))) w = w->Parent;
+  if (!w) return;
+  auto* d = new DropFilesObject;
+  d->Files = ev.Files;
+  d->Point = ev.ScreenPos;
+  ScreenToClient(w->Handle(), &d->Point);
+  LiveDrops().push_back(d);
+  PostMessage(w->Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(d));
+}
+
+void TranslateBackendEvent(const TBackendEvent& ev) {
+  TState& s = S();
+  switch (ev.Kind) {
+    case TBackendEventKind::MouseMove:
+    case TBackendEventKind::MouseDown:
+    case TBackendEventKind::MouseUp:
+      MouseEvent(ev);
+      break;
+    case TBackendEventKind::MouseWheel: {
+      s.MousePos = ev.ScreenPos;
+      int hit = 0;
+      HWND h = HitWindow(ev.ScreenPos, &hit);
+      if (!h) h = KeyTarget();
+      if (h)
+        Queue(h, ev.HorizontalWheel ? WM_MOUSEHWHEEL : WM_MOUSEWHEEL,
+              MakeLong(int(MouseKeyFlags()), ev.WheelDelta), PointToLParam(ev.ScreenPos.X, ev.ScreenPos.Y));
+      break;
+    }
+    case TBackendEventKind::KeyDown:
+    case TBackendEventKind::KeyUp:
+      KeyEvent(ev);
+      break;
+    case TBackendEventKind::TextInput:
+      TextEvent(ev);
+      break;
+    case TBackendEventKind::DropFiles:
+      DropEvent(ev);
+      break;
+    case TBackendEventKind::CloseRequest:
+      if (TWnd* t = TopOfNative(ev.Window)) PostMessage(t->Handle(), WM_SYSCOMMAND, SC_CLOSE);
+      break;
+    case TBackendEventKind::Expose:
+      if (TWnd* t = TopOfNative(ev.Window)) MarkDirty(t, WindowBoundsInOwnCoords(t));
+      break;
+    case TBackendEventKind::FocusGained:
+      if (TWnd* t = TopOfNative(ev.Window))
+        if (t->Enabled() && s.Active != t->Handle()) SetActiveWindow(t->Handle());
+      break;
+    case TBackendEventKind::FocusLost:
+      // Another program became active: ours all deactivate.
+      if (s.Active) SetActiveWindow(nullptr);
+      break;
+    case TBackendEventKind::MouseLeftDesktopWindow:
+      PostLeave();
+      s.MouseWindow = nullptr;
+      break;
+    case TBackendEventKind::WindowMoved:
+      if (TWnd* t = TopOfNative(ev.Window))
+        if (t->Rect.TopLeft() != ev.Bounds.TopLeft())
+          SetWindowPos(t->Handle(), nullptr, ev.Bounds.Left, ev.Bounds.Top, 0, 0,
+                       SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+      break;
+    case TBackendEventKind::WindowResized:
+      if (TWnd* t = TopOfNative(ev.Window))
+        SetWindowPos(t->Handle(), nullptr, 0, 0, ev.Bounds.Width(), ev.Bounds.Height(),
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+      break;
+    case TBackendEventKind::Quit:
+      PostQuitMessage(0);
+      break;
+  }
+}
+
+TWnd* DeepestAt(TPoint screen, const std::vector<TWnd*>& skip) {
+  auto& tops = S().TopLevels;
+  for (auto it = tops.rbegin(); it != tops.rend(); ++it) {
+    TWnd* t = *it;
+    if (!t->Visible() || t->Minimized || Skipped(skip, t)) continue;
+    const TPoint p{screen.X - t->Rect.Left, screen.Y - t->Rect.Top};
+    if (InShape(t, p)) return Descend(t, p, skip);
+  }
+  return nullptr;
+}
+
+HWND HitWindow(TPoint screen, int* hit) {
+  std::vector<TWnd*> skip;
+  for (int round = 0; round < 32; ++round) {
+    TWnd* w = DeepestAt(screen, skip);
+    if (!w) return nullptr;
+    HWND h = w->Handle();
+    const int code = static_cast<int>(SendMessage(h, WM_NCHITTEST, 0, PointToLParam(screen.X, screen.Y)));
+    if (!(w = Find(h))) return nullptr;
+    if (code == HTTRANSPARENT) {
+      skip.push_back(w);
+      continue;
+    }
+    if (hit) *hit = code;
+    return h;
+  }
+  return nullptr;
+}
+
+void ActivateAfterLoss(HWND lost) {
+  TState& s = S();
+  if (s.Active) return;
+  TWnd* next = nullptr;
+  if (TWnd* l = Find(lost); l && l->Owner && IsReallyVisible(l->Owner) && l->Owner->Enabled())
+    next = l->Owner;
+  if (!next) {
+    for (auto it = s.TopLevels.rbegin(); it != s.TopLevels.rend(); ++it) {
+      TWnd* t = *it;
+      if (t->Handle() == lost || !IsReallyVisible(t) || !t->Enabled() || t->Destroying) continue;
+      if (t->ExStyle & (WS_EX_NOACTIVATE | WS_EX_TOOLWINDOW)) continue;
+      next = t;
+      break;
+    }
+  }
+  if (next) SetActiveWindow(next->Handle());
+}
+
+}  // namespace wnd
+
+using namespace wnd;
+
+HWND WindowFromPoint(TPoint screen) {
+  return HitWindow(screen, nullptr);
+}
+
+HWND ChildWindowFromPoint(HWND parent, TPoint client) {
+  TWnd* w = Find(parent);
+  if (!w) return nullptr;
+  const TRect cr{0, 0, w->Client.Width(), w->Client.Height()};
+  if (!cr.Contains(client)) return nullptr;
+  for (auto it = w->Children.rbegin(); it != w->Children.rend(); ++it)
+    if ((*it)->Rect.Contains(client)) return (*it)->Handle();
+  return parent;
+}
+
+HWND SetActiveWindow(HWND hwnd) {
+  TState& s = S();
+  TWnd* w = nullptr;
+  if (hwnd) {
+    w = Find(hwnd);
+    if (!w) return nullptr;
+    w = Root(w);
+    if (!w->Enabled() || w->Destroying) return s.Active;
+  }
+  HWND nh = w ? w->Handle() : nullptr;
+  HWND old = s.Active;
+  if (nh == old) return old;
+  s.Active = nh;
+  const bool click = s.ClickActivating;
+  if (old && Find(old)) {
+    SendMessage(old, WM_NCACTIVATE, 0, HwndToInt(nh));
+    if (Find(old)) SendMessage(old, WM_ACTIVATE, MakeLong(WA_INACTIVE, IsIconic(old) ? 1 : 0), HwndToInt(nh));
+  }
+  const bool appNow = nh != nullptr;
+  if (appNow != s.AppActive) {
+    s.AppActive = appNow;
+    for (HWND t : GetTopLevelWindows()) SendMessage(t, WM_ACTIVATEAPP, appNow ? 1 : 0);
+  }
+  if (!nh) {
+    if (s.Focus) SetFocus(nullptr);
+    return old;
+  }
+  if (s.Active != nh || !Find(nh)) return old;
+  if (TWnd* t = Find(nh); t && t->Top) Backend().ShowNativeWindow(t->Top->Native, IsReallyVisible(t), true);
+  SendMessage(nh, WM_NCACTIVATE, 1, HwndToInt(old));
+  if (s.Active == nh && Find(nh))
+    SendMessage(nh, WM_ACTIVATE, MakeLong(click ? WA_CLICKACTIVE : WA_ACTIVE, IsIconic(nh) ? 1 : 0),
+                HwndToInt(old));
+  // Focus belongs inside the active window.
+  if (s.Active == nh && Find(nh) && s.Focus && s.Focus != nh && !IsChild(nh, s.Focus)) SetFocus(nh);
+  return old;
+}
+
+HWND GetActiveWindow() {
+  return S().Active;
+}
+HWND GetForegroundWindow() {
+  return S().Active;
+}
+bool SetForegroundWindow(HWND hwnd) {
+  return Find(hwnd) && (SetActiveWindow(hwnd), true);
+}
+
+HWND SetFocus(HWND hwnd) {
+  TState& s = S();
+  const HWND original = s.Focus;
+  if (hwnd) {
+    TWnd* w = Find(hwnd);
+    if (!w || !w->Enabled()) return nullptr;
+    TWnd* top = Root(w);
+    if (s.Active != top->Handle()) {
+      SetActiveWindow(top->Handle());
+      if (!Find(hwnd)) return original;
+    }
+  }
+  if (s.Focus == hwnd) return original;
+  const HWND prev = s.Focus;
+  s.Focus = hwnd;
+  if (prev && Find(prev)) SendMessage(prev, WM_KILLFOCUS, HwndToInt(hwnd));
+  if (hwnd && s.Focus == hwnd && Find(hwnd)) SendMessage(hwnd, WM_SETFOCUS, HwndToInt(prev));
+  return original;
+}
+
+HWND GetFocus() {
+  return Find(S().Focus) ? S().Focus : nullptr;
+}
+
+HWND SetCapture(HWND hwnd) {
+  TState& s = S();
+  if (!Find(hwnd)) return nullptr;
+  const HWND old = s.Capture;
+  if (s.Loop.Kind != TLoopKind::None && s.Loop.Hwnd != hwnd) CancelLoop();
+  s.Capture = hwnd;
+  Backend().SetMouseCapture(true);
+  if (old && old != hwnd && Find(old)) SendMessage(old, WM_CAPTURECHANGED, 0, HwndToInt(hwnd));
+  return old;
+}
+
+bool ReleaseCapture() {
+  TState& s = S();
+  const HWND old = s.Capture;
+  if (!old) return true;
+  s.Capture = nullptr;
+  Backend().SetMouseCapture(false);
+  if (s.Loop.Kind != TLoopKind::None && s.Loop.Hwnd == old) CancelLoop();
+  if (Find(old)) SendMessage(old, WM_CAPTURECHANGED, 0, 0);
+  return true;
+}
+
+HWND GetCapture() {
+  return Find(S().Capture) ? S().Capture : nullptr;
+}
+
+bool TrackMouseEvent(TRACKMOUSEEVENT* tme) {
+  if (!tme) return false;
+  TState& s = S();
+  if (tme->dwFlags & TME_CANCEL) {
+    if (s.Track.hwndTrack == tme->hwndTrack) s.Track = {};
+    return true;
+  }
+  if (!(tme->dwFlags & TME_LEAVE) || !Find(tme->hwndTrack)) return false;
+  s.Track = *tme;
+  // Not over the window (or the part) now: the leave comes at once.
+  UpdateTracking(s.MouseWindow, s.MouseHit);
+  return true;
+}
+
+int16_t GetKeyState(int vk) {
+  const uint8_t k = S().Keys[vk & 0xFF];
+  return static_cast<int16_t>(((k & 0x80) ? 0x8000 : 0) | (k & 0x01));
+}
+
+int16_t GetAsyncKeyState(int vk) {
+  return static_cast<int16_t>(GetKeyState(vk) & 0x8000);
+}
+
+bool GetCursorPos(TPoint* pt) {
+  if (!pt) return false;
+  *pt = S().MousePos;
+  return true;
+}
+
+bool SetCursorPos(int x, int y) {
+  S().MousePos = {x, y};
+  Backend().SetMousePos({x, y});
+  return true;
+}
+
+HCURSOR SetCursor(HCURSOR cursor) {
+  TState& s = S();
+  const HCURSOR old = s.Cursor;
+  s.Cursor = cursor;
+  TCursorShape shape = TCursorShape::Arrow;
+  switch (cursor) {
+    case IDC_IBEAM:
+      shape = TCursorShape::IBeam;
+      break;
+    case IDC_WAIT:
+      shape = TCursorShape::Wait;
+      break;
+    case IDC_CROSS:
+      shape = TCursorShape::Cross;
+      break;
+    case IDC_UPARROW:
+      shape = TCursorShape::UpArrow;
+      break;
+    case IDC_SIZENWSE:
+      shape = TCursorShape::SizeNWSE;
+      break;
+    case IDC_SIZENESW:
+      shape = TCursorShape::SizeNESW;
+      break;
+    case IDC_SIZEWE:
+      shape = TCursorShape::SizeWE;
+      break;
+    case IDC_SIZENS:
+      shape = TCursorShape::SizeNS;
+      break;
+    case IDC_SIZEALL:
+      shape = TCursorShape::SizeAll;
+      break;
+    case IDC_NO:
+      shape = TCursorShape::No;
+      break;
+    case IDC_HAND:
+      shape = TCursorShape::Hand;
+      break;
+    case IDC_APPSTARTING:
+      shape = TCursorShape::AppStarting;
+      break;
+    case IDC_HELP:
+      shape = TCursorShape::Help;
+      break;
+    default:
+      break;
+  }
+  Backend().SetCursorShape(shape);
+  return old;
+}
+
+HCURSOR GetCursor() {
+  return S().Cursor;
+}
+HCURSOR LoadCursor(intptr_t, HCURSOR id) {
+  return id;
+}
+UINT GetDoubleClickTime() {
+  return 500;
+}
+
+void DragAcceptFiles(HWND hwnd, bool accept) {
+  if (TWnd* w = Find(hwnd)) w->AcceptFiles = accept;
+}
+
+UINT DragQueryFile(HDROP drop, UINT index, String* file) {
+  auto& live = LiveDrops();
+  if (std::find(live.begin(), live.end(), drop) == live.end()) return 0;
+  if (index == 0xFFFFFFFFu) return static_cast<UINT>(drop->Files.size());
+  if (index >= drop->Files.size()) return 0;
+  if (file) *file = drop->Files[index];
+  return static_cast<UINT>(drop->Files[index].size());
+}
+
+bool DragQueryPoint(HDROP drop, TPoint* clientPt) {
+  auto& live = LiveDrops();
+  if (std::find(live.begin(), live.end(), drop) == live.end() || !clientPt) return false;
+  *clientPt = drop->Point;
+  return true;
+}
+
+void DragFinish(HDROP drop) {
+  auto& live = LiveDrops();
+  auto it = std::find(live.begin(), live.end(), drop);
+  if (it == live.end()) return;
+  delete *it;
+  live.erase(it);
+}
+
+String GetClipboardText() {
+  return Backend().GetClipboardText();
+}
+void SetClipboardText(const String& text) {
+  Backend().SetClipboardText(text);
+}
+
+}  // namespace velmora

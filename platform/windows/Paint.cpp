@@ -1,0 +1,526 @@
+// Invalidation, visible regions, device contexts and the paint cycle.
+// Update regions are kept in window coordinates (non-client area included);
+// visible regions and DC clips are in the top-level window's coordinates,
+// which are those of its surface.
+#include <algorithm>
+#include <cstring>
+#include <unordered_map>
+
+#include "platform/windows/Wnd_p.h"
+
+namespace velmora {
+namespace wnd {
+
+bool TRgn::IsEmpty() const {
+  if (!FRgn) return true;
+  TRect b;
+  return GetRgnBox(FRgn, &b) == NULLREGION;
+}
+
+TRect TRgn::Box() const {
+  TRect b;
+  if (!FRgn || GetRgnBox(FRgn, &b) == NULLREGION) return {};
+  return b;
+}
+
+void TRgn::Union(const TRect& r) {
+  TRgn o(r);
+  Union(o.Get());
+}
+void TRgn::Intersect(const TRect& r) {
+  TRgn o(r);
+  Intersect(o.Get());
+}
+void TRgn::Subtract(const TRect& r) {
+  TRgn o(r);
+  Subtract(o.Get());
+}
+
+namespace {
+
+std::unordered_map<HDC, uintptr_t>& LiveDCs() {
+  static std::unordered_map<HDC, uintptr_t> dcs;
+  return dcs;
+}
+
+TSurface SurfaceOf(TWnd* top) {
+  TSurface s;
+  s.Bits = top->Top->Surface.Pixels;
+  s.Width = top->Top->Surface.Width;
+  s.Height = top->Top->Surface.Height;
+  s.Stride = top->Top->Surface.Stride;
+  s.BytesPerPixel = 4;
+  return s;
+}
+
+// The shape a window occupies in top-level coordinates (its rectangle and region).
+TRgn ShapeInTop(const TWnd* w) {
+  const TPoint o = OriginInTop(w);
+  TRgn r(Bounds(o.X, o.Y, w->Rect.Width(), w->Rect.Height()));
+  if (w->WindowRgn) {
+    TRgn wr = w->WindowRgn.Copy();
+    wr.Offset(o.X, o.Y);
+    r.Intersect(wr.Get());
+  }
+  return r;
+}
+
+bool Locked(const TWnd* w) {
+  HWND l = S().LockedUpdate;
+  if (!l) return false;
+  for (; w; w = w->Parent)
+    if (w->Handle() == l) return true;
+  return false;
+}
+
+TWnd* FirstDirty(TWnd* w) {
+  if (!w->Visible() || (w->Minimized && !w->Parent)) return nullptr;
+  if ((w->NcPaintNeeded || !w->Update.IsEmpty()) && !Locked(w)) return w;
+  for (TWnd* c : w->Children)
+    if (TWnd* d = FirstDirty(c)) return d;
+  return nullptr;
+}
+
+}  // namespace
+
+void EnsureSurface(TWnd* top) {
+  TTopLevel& t = *top->Top;
+  const int w = std::max(1, top->Rect.Width());
+  const int h = std::max(1, top->Rect.Height());
+  if (t.Surface.Width == w && t.Surface.Height == h && !t.Pixels.empty()) return;
+  t.Pixels.assign(static_cast<size_t>(w) * h, 0xFF000000u | ColorToRGB(clBtnFace));
+  t.Surface = {reinterpret_cast<uint8_t*>(t.Pixels.data()), w, h, w * 4};
+  t.Dirty = {0, 0, w, h};
+  // Device contexts still out on this window follow the new pixels.
+  for (auto& [dc, id] : LiveDCs())
+    if (id == top->Id) SetDCSurface(dc, SurfaceOf(top));
+}
+
+void MarkDirty(TWnd* top, const TRect& r) {
+  if (!top || !top->Top) return;
+  TRect clipped;
+  if (!IntersectRect(clipped, r, {0, 0, top->Top->Surface.Width, top->Top->Surface.Height})) return;
+  UnionRect(top->Top->Dirty, top->Top->Dirty, clipped);
+}
+
+void InvalidateWindowRgn(TWnd* w, HRGN rgn, bool erase, bool children) {
+  if (!IsReallyVisible(w)) return;
+  const TRect whole = WindowBoundsInOwnCoords(w);
+  TRgn r = rgn ? TRgn(DuplicateRgn(rgn)) : TRgn(whole);
+  r.Intersect(whole);
+  if (r.IsEmpty()) return;
+  {
+    TRgn nc = r.Copy();
+    nc.Subtract(w->Client);
+    if (!nc.IsEmpty()) w->NcPaintNeeded = true;
+  }
+  if (!w->Update)
+    w->Update = r.Copy();
+  else
+    w->Update.Union(r.Get());
+  if (erase) w->EraseNeeded = true;
+  if (!children && (w->Style & WS_CLIPCHILDREN)) return;
+  for (TWnd* c : w->Children) {
+    if (!c->Visible()) continue;
+    TRgn cr = r.Copy();
+    cr.Offset(-(w->Client.Left + c->Rect.Left), -(w->Client.Top + c->Rect.Top));
+    InvalidateWindowRgn(c, cr.Get(), erase, children);
+  }
+}
+
+void InvalidateWhole(TWnd* w, bool erase) {
+  InvalidateWindowRgn(w, nullptr, erase, true);
+  if (IsReallyVisible(w)) w->NcPaintNeeded = true;
+}
+
+void InvalidateParentArea(TWnd* w, const TRect& rectInParentClient) {
+  TWnd* p = w->Parent;
+  if (!p) return;
+  TRect r = rectInParentClient;
+  OffsetRect(r, p->Client.Left, p->Client.Top);
+  TRgn rgn(r);
+  InvalidateWindowRgn(p, rgn.Get(), true, true);
+}
+
+TRgn VisibleRegion(const TWnd* w, bool clientOnly, bool clipChildren) {
+  if (!IsReallyVisible(w)) return TRgn(TRect{});
+  const TPoint o = OriginInTop(w);
+  TRect base = clientOnly ? w->Client : WindowBoundsInOwnCoords(w);
+  OffsetRect(base, o.X, o.Y);
+  TRgn r(base);
+  if (w->WindowRgn) {
+    TRgn wr = w->WindowRgn.Copy();
+    wr.Offset(o.X, o.Y);
+    r.Intersect(wr.Get());
+  }
+  if (clipChildren)
+    for (const TWnd* c : w->Children)
+      if (c->Visible()) r.Subtract(ShapeInTop(c).Get());
+  for (const TWnd* cur = w; cur->Parent; cur = cur->Parent) {
+    const TWnd* p = cur->Parent;
+    if (cur->Style & WS_CLIPSIBLINGS) {
+      auto it = std::find(p->Children.begin(), p->Children.end(), cur);
+      for (++it; it != p->Children.end(); ++it)
+        if ((*it)->Visible()) r.Subtract(ShapeInTop(*it).Get());
+    }
+    const TPoint po = OriginInTop(p);
+    TRect pc = p->Client;
+    OffsetRect(pc, po.X, po.Y);
+    r.Intersect(pc);
+    if (p->WindowRgn) {
+      TRgn pr = p->WindowRgn.Copy();
+      pr.Offset(po.X, po.Y);
+      r.Intersect(pr.Get());
+    }
+  }
+  return r;
+}
+
+TWnd* NextWindowToPaint() {
+  for (TWnd* t : S().TopLevels)
+    if (TWnd* d = FirstDirty(t)) return d;
+  return nullptr;
+}
+
+static HDC MakeDC(TWnd* w, TPoint originInTop, const TRgn& clip) {
+  TWnd* top = Root(w);
+  EnsureSurface(top);
+  HDC dc = CreateSurfaceDC(SurfaceOf(top), originInTop, clip.Get());
+  if (!dc) return nullptr;
+  LiveDCs()[dc] = top->Id;
+  MarkDirty(top, clip.Box());
+  return dc;
+}
+
+static TPoint ClientOriginInTop(const TWnd* w) {
+  TPoint o = OriginInTop(w);
+  return {o.X + w->Client.Left, o.Y + w->Client.Top};
+}
+
+// NC first (synchronously), then WM_PAINT when the client has anything to paint.
+void PaintOne(TWnd* w) {
+  HWND h = w->Handle();
+  if (w->NcPaintNeeded) {
+    w->NcPaintNeeded = false;
+    SendMessage(h, WM_NCPAINT, 1);
+    if (!(w = Find(h))) return;
+  }
+  if (w->Update) {
+    w->Update.Intersect(w->Client);
+    if (w->Update.IsEmpty()) w->Update.Reset();
+  }
+  if (w->Update) {
+    SendMessage(h, WM_PAINT);
+    // A procedure that ignored the paint must not be asked again forever.
+    if ((w = Find(h))) w->Update.Reset(), w->EraseNeeded = false;
+  }
+}
+
+void ReleaseAllDCs() {
+  for (auto& [dc, id] : LiveDCs()) DeleteDC(dc);
+  LiveDCs().clear();
+}
+
+}  // namespace wnd
+
+using namespace wnd;
+
+bool InvalidateRect(HWND hwnd, const TRect* rect, bool erase) {
+  if (!hwnd) {
+    for (TWnd* t : S().TopLevels) InvalidateWhole(t, erase);
+    return true;
+  }
+  TWnd* w = Find(hwnd);
+  if (!w) return false;
+  TRect r = rect ? *rect : TRect{0, 0, w->Client.Width(), w->Client.Height()};
+  OffsetRect(r, w->Client.Left, w->Client.Top);
+  IntersectRect(r, r, w->Client);
+  TRgn rgn(r);
+  InvalidateWindowRgn(w, rgn.Get(), erase, false);
+  return true;
+}
+
+bool InvalidateRgn(HWND hwnd, HRGN rgn, bool erase) {
+  TWnd* w = Find(hwnd);
+  if (!w) return false;
+  if (!rgn) return InvalidateRect(hwnd, nullptr, erase);
+  TRgn r(DuplicateRgn(rgn));
+  r.Offset(w->Client.Left, w->Client.Top);
+  r.Intersect(w->Client);
+  InvalidateWindowRgn(w, r.Get(), erase, false);
+  return true;
+}
+
+bool ValidateRect(HWND hwnd, const TRect* rect) {
+  TWnd* w = Find(hwnd);
+  if (!w) return false;
+  if (!rect) {
+    w->Update.Reset();
+    w->NcPaintNeeded = false;
+    w->EraseNeeded = false;
+    return true;
+  }
+  if (w->Update) {
+    TRect r = *rect;
+    OffsetRect(r, w->Client.Left, w->Client.Top);
+    w->Update.Subtract(r);
+    if (w->Update.IsEmpty()) w->Update.Reset();
+  }
+  return true;
+}
+
+bool ValidateRgn(HWND hwnd, HRGN rgn) {
+  TWnd* w = Find(hwnd);
+  if (!w) return false;
+  if (!rgn) return ValidateRect(hwnd, nullptr);
+  if (w->Update) {
+    TRgn r(DuplicateRgn(rgn));
+    r.Offset(w->Client.Left, w->Client.Top);
+    w->Update.Subtract(r.Get());
+    if (w->Update.IsEmpty()) w->Update.Reset();
+  }
+  return true;
+}
+
+bool GetUpdateRect(HWND hwnd, TRect* rect, bool /*erase*/) {
+  TWnd* w = Find(hwnd);
+  if (!w) return false;
+  TRect b;
+  if (w->Update) {
+    TRgn r = w->Update.Copy();
+    r.Intersect(w->Client);
+    b = r.Box();
+    if (!b.IsEmpty()) OffsetRect(b, -w->Client.Left, -w->Client.Top);
+  }
+  if (rect) *rect = b;
+  return !b.IsEmpty();
+}
+
+int GetUpdateRgn(HWND hwnd, HRGN rgn, bool /*erase*/) {
+  TWnd* w = Find(hwnd);
+  if (!w || !rgn) return ERROR;
+  if (!w->Update) {
+    SetRectRgn(rgn, 0, 0, 0, 0);
+    return NULLREGION;
+  }
+  TRgn r = w->Update.Copy();
+  r.Intersect(w->Client);
+  r.Offset(-w->Client.Left, -w->Client.Top);
+  return CombineRgn(rgn, r.Get(), nullptr, RGN_COPY);
+}
+
+HDC BeginPaint(HWND hwnd, PAINTSTRUCT* ps) {
+  TWnd* w = Find(hwnd);
+  if (!w || !ps) return nullptr;
+  if (w->NcPaintNeeded) {
+    w->NcPaintNeeded = false;
+    SendMessage(hwnd, WM_NCPAINT, 1);
+    if (!(w = Find(hwnd))) return nullptr;
+  }
+  CaretBeforePaint(hwnd);
+  TRgn upd = w->Update ? TRgn(w->Update.Release()) : TRgn(TRect{});
+  const bool erase = w->EraseNeeded;
+  w->EraseNeeded = false;
+  upd.Intersect(w->Client);
+  const TPoint origin = ClientOriginInTop(w);
+  const TPoint wo = OriginInTop(w);
+  TRgn clip = VisibleRegion(w, true, (w->Style & WS_CLIPCHILDREN) != 0);
+  TRgn updTop = upd.Copy();
+  updTop.Offset(wo.X, wo.Y);
+  clip.Intersect(updTop.Get());
+  HDC dc = MakeDC(w, origin, clip);
+  ps->hdc = dc;
+  TRect box = upd.Box();
+  if (!box.IsEmpty()) OffsetRect(box, -w->Client.Left, -w->Client.Top);
+  ps->rcPaint = box;
+  ps->fErase = false;
+  w->InPaint = true;
+  if (erase && dc && !box.IsEmpty())
+    ps->fErase = SendMessage(hwnd, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc)) == 0;
+  return dc;
+}
+
+bool EndPaint(HWND hwnd, const PAINTSTRUCT* ps) {
+  if (TWnd* w = Find(hwnd)) w->InPaint = false;
+  if (!ps || !ps->hdc) return false;
+  ReleaseDC(hwnd, ps->hdc);
+  return true;
+}
+
+HDC GetDC(HWND hwnd) {
+  TWnd* w = Find(hwnd);
+  if (!w) return nullptr;
+  return MakeDC(w, ClientOriginInTop(w), VisibleRegion(w, true, (w->Style & WS_CLIPCHILDREN) != 0));
+}
+
+HDC GetWindowDC(HWND hwnd) {
+  TWnd* w = Find(hwnd);
+  if (!w) return nullptr;
+  return MakeDC(w, OriginInTop(w), VisibleRegion(w, false, (w->Style & WS_CLIPCHILDREN) != 0));
+}
+
+HDC GetDCEx(HWND hwnd, HRGN clip, DWORD flags) {
+  TWnd* w = Find(hwnd);
+  if (!w) return nullptr;
+  const bool window = flags & DCX_WINDOW;
+  TWnd* basis = (flags & DCX_PARENTCLIP) && w->Parent ? w->Parent : w;
+  TRgn vis = VisibleRegion(basis, !window || basis != w, (flags & DCX_CLIPCHILDREN) != 0);
+  if (clip && (flags & (DCX_INTERSECTRGN | DCX_EXCLUDERGN))) {
+    // The region is in screen coordinates.
+    TRgn r(DuplicateRgn(clip));
+    TWnd* top = Root(w);
+    r.Offset(-top->Rect.Left, -top->Rect.Top);
+    if (flags & DCX_INTERSECTRGN)
+      vis.Intersect(r.Get());
+    else
+      vis.Subtract(r.Get());
+  }
+  const TPoint origin = window ? OriginInTop(w) : ClientOriginInTop(w);
+  return MakeDC(w, origin, vis);
+}
+
+int ReleaseDC(HWND /*hwnd*/, HDC dc) {
+  auto& dcs = LiveDCs();
+  auto it = dcs.find(dc);
+  if (it == dcs.end()) return 0;
+  dcs.erase(it);
+  DeleteDC(dc);
+  return 1;
+}
+
+bool RedrawWindow(HWND hwnd, const TRect* rect, HRGN rgn, UINT flags) {
+  if (!hwnd) {
+    for (HWND t : GetTopLevelWindows()) RedrawWindow(t, rect, rgn, flags);
+    return true;
+  }
+  TWnd* w = Find(hwnd);
+  if (!w) return false;
+  TRgn r;
+  if (rgn) {
+    r.Reset(DuplicateRgn(rgn));
+    r.Offset(w->Client.Left, w->Client.Top);
+  } else if (rect) {
+    TRect rr = *rect;
+    OffsetRect(rr, w->Client.Left, w->Client.Top);
+    r.Reset(CreateRectRgnIndirect(rr));
+  } else {
+    r.Reset(CreateRectRgnIndirect((flags & RDW_FRAME) ? WindowBoundsInOwnCoords(w) : w->Client));
+  }
+  if (!(flags & RDW_FRAME) && (rgn || rect)) r.Intersect(w->Client);
+  const bool children =
+      (flags & RDW_ALLCHILDREN) || (!(flags & RDW_NOCHILDREN) && !(w->Style & WS_CLIPCHILDREN));
+  if (flags & RDW_INVALIDATE) {
+    InvalidateWindowRgn(w, r.Get(), (flags & RDW_ERASE) != 0, children);
+    if (flags & RDW_FRAME) w->NcPaintNeeded = IsReallyVisible(w);
+  }
+  if (flags & RDW_VALIDATE) {
+    if (w->Update) {
+      w->Update.Subtract(r.Get());
+      if (w->Update.IsEmpty()) w->Update.Reset();
+    }
+    if (flags & RDW_NOFRAME) w->NcPaintNeeded = false;
+  }
+  if (flags & (RDW_UPDATENOW | RDW_ERASENOW)) {
+    if (flags & RDW_NOCHILDREN) {
+      if ((w = Find(hwnd))) PaintOne(w);
+    } else {
+      UpdateWindow(hwnd);
+    }
+  }
+  return true;
+}
+
+bool UpdateWindow(HWND hwnd) {
+  TWnd* w = Find(hwnd);
+  if (!w) return false;
+  // Parents before children, as the loop would; a bounded number of rounds
+  // keeps a window that invalidates itself while painting from spinning.
+  for (int round = 0; round < 64; ++round) {
+    TWnd* root = Find(hwnd);
+    if (!root) return true;
+    TWnd* d = nullptr;
+    if (root->Visible()) d = FirstDirty(root);
+    if (!d) break;
+    PaintOne(d);
+  }
+  FlushWindowSurfaces();
+  return true;
+}
+
+bool LockWindowUpdate(HWND hwnd) {
+  if (hwnd && !Find(hwnd)) return false;
+  if (hwnd && S().LockedUpdate) return false;
+  S().LockedUpdate = hwnd;
+  return true;
+}
+
+int SetWindowRgn(HWND hwnd, HRGN rgn, bool redraw) {
+  TWnd* w = Find(hwnd);
+  if (!w) {
+    if (rgn) DeleteObject(rgn);
+    return 0;
+  }
+  if (rgn && rgn == w->WindowRgn.Get()) return 1;
+  if (redraw && w->Parent && w->Visible()) InvalidateParentArea(w, w->Rect);
+  w->WindowRgn.Reset(rgn);
+  if (w->Top) {
+    std::vector<TRect> rects;
+    if (rgn) {
+      rects = GetRegionRects(rgn);
+      if (rects.empty()) rects.push_back({0, 0, 0, 0});
+    }
+    Backend().SetNativeShape(w->Top->Native, rects);
+  }
+  if (redraw) InvalidateWhole(w, true);
+  return 1;
+}
+
+int GetWindowRgn(HWND hwnd, HRGN rgn) {
+  TWnd* w = Find(hwnd);
+  if (!w || !rgn || !w->WindowRgn) return ERROR;
+  return CombineRgn(rgn, w->WindowRgn.Get(), nullptr, RGN_COPY);
+}
+
+void FlushWindowSurfaces() {
+  for (TWnd* t : S().TopLevels) {
+    if (!t->Top || t->Top->Dirty.IsEmpty()) continue;
+    if (IsReallyVisible(t)) Backend().Present(t->Top->Native, t->Top->Surface, t->Top->Dirty);
+    t->Top->Dirty = {};
+  }
+}
+
+const TSurface32* GetWindowSurface(HWND topLevel) {
+  TWnd* w = Find(topLevel);
+  if (!w || !w->Top) return nullptr;
+  EnsureSurface(w);
+  return &w->Top->Surface;
+}
+
+TPixelImage CaptureScreen(const TRect& screenRect) {
+  FlushWindowSurfaces();
+  return Backend().CaptureDesktop(screenRect);
+}
+
+TPixelImage CaptureWindow(HWND hwnd) {
+  TPixelImage img;
+  TWnd* w = Find(hwnd);
+  if (!w) return img;
+  TWnd* top = Root(w);
+  EnsureSurface(top);
+  const TPoint o = OriginInTop(w);
+  const TSurface32& s = top->Top->Surface;
+  img.Width = w->Rect.Width();
+  img.Height = w->Rect.Height();
+  img.Pixels.assign(static_cast<size_t>(img.Width) * img.Height, 0);
+  for (int y = 0; y < img.Height; ++y) {
+    const int sy = o.Y + y;
+    if (sy < 0 || sy >= s.Height) continue;
+    for (int x = 0; x < img.Width; ++x) {
+      const int sx = o.X + x;
+      if (sx >= 0 && sx < s.Width) img.Pixels[static_cast<size_t>(y) * img.Width + x] = s.Row(sy)[sx];
+    }
+  }
+  return img;
+}
+
+}  // namespace velmora

@@ -1,0 +1,256 @@
+#pragma once
+// Internal state of the window system, shared by its implementation files.
+#include <deque>
+#include <map>
+#include <memory>
+#include <unordered_map>
+
+#include "platform/windows/Windows.h"
+
+namespace velmora::wnd {
+
+// An owned region handle (pgfx's HRGN), freed with the owner.
+class TRgn {
+ public:
+  TRgn() = default;
+  explicit TRgn(HRGN r) : FRgn(r) {}
+  explicit TRgn(const TRect& r) : FRgn(CreateRectRgnIndirect(r)) {}
+  TRgn(TRgn&& o) noexcept : FRgn(o.FRgn) { o.FRgn = nullptr; }
+  TRgn& operator=(TRgn&& o) noexcept {
+    if (this != &o) {
+      Reset();
+      FRgn = o.FRgn;
+      o.FRgn = nullptr;
+    }
+    return *this;
+  }
+  TRgn(const TRgn&) = delete;
+  TRgn& operator=(const TRgn&) = delete;
+  ~TRgn() { Reset(); }
+  HRGN Get() const { return FRgn; }
+  HRGN Release() {
+    HRGN r = FRgn;
+    FRgn = nullptr;
+    return r;
+  }
+  void Reset(HRGN r = nullptr) {
+    if (FRgn) DeleteObject(FRgn);
+    FRgn = r;
+  }
+  explicit operator bool() const { return FRgn != nullptr; }
+  bool IsEmpty() const;
+  TRect Box() const;
+  void Union(HRGN other) { CombineRgn(FRgn, FRgn, other, RGN_OR); }
+  void Union(const TRect& r);
+  void Intersect(HRGN other) { CombineRgn(FRgn, FRgn, other, RGN_AND); }
+  void Intersect(const TRect& r);
+  void Subtract(HRGN other) { CombineRgn(FRgn, FRgn, other, RGN_DIFF); }
+  void Subtract(const TRect& r);
+  void Offset(int dx, int dy) { OffsetRgn(FRgn, dx, dy); }
+  TRgn Copy() const { return TRgn(DuplicateRgn(FRgn)); }
+
+ private:
+  HRGN FRgn = nullptr;
+};
+
+struct TScrollBar {
+  SCROLLINFO Info;
+  bool Disabled = false;
+};
+
+// Per top-level window: the surface its window tree paints on.
+struct TTopLevel {
+  TNativeWindow Native = 0;
+  std::vector<uint32_t> Pixels;
+  TSurface32 Surface;
+  TRect Dirty;  // window coordinates, waiting to be presented
+};
+
+struct TClass {
+  WNDCLASS wc;
+  bool System = false;
+};
+
+struct TWnd {
+  uintptr_t Id = 0;
+  HWND Handle() const { return reinterpret_cast<HWND>(Id); }
+  std::shared_ptr<TClass> Class;
+  WNDPROC Proc = nullptr;
+  DWORD Style = 0;
+  DWORD ExStyle = 0;
+  intptr_t UserData = 0;
+  intptr_t CtrlId = 0;
+  String Text;
+  TWnd* Parent = nullptr;       // null for top-level windows
+  TWnd* Owner = nullptr;        // top-level windows only
+  std::vector<TWnd*> Children;  // bottom to top
+  TRect Rect;                   // child: parent client coordinates; top-level: screen
+  TRect Client;                 // window coordinates
+  TRgn WindowRgn;               // window coordinates; empty handle = the full window
+  TRgn Update;                  // window coordinates; empty handle = nothing to paint
+  bool EraseNeeded = false;
+  bool NcPaintNeeded = false;
+  bool Maximized = false;
+  bool Minimized = false;
+  bool Destroying = false;
+  bool Created = false;
+  bool AcceptFiles = false;
+  bool InPaint = false;
+  bool NcActive = false;
+  TRect Restore;  // bounds before maximising or minimising
+  TScrollBar HScroll, VScroll;
+  int MenuRows = 0;
+  HCURSOR Cursor = 0;
+  std::map<String, intptr_t> Props;
+  std::unique_ptr<TTopLevel> Top;
+  bool Visible() const { return (Style & WS_VISIBLE) != 0; }
+  bool Enabled() const { return (Style & WS_DISABLED) == 0; }
+  bool IsChild() const { return Parent != nullptr; }
+};
+
+struct TTimer {
+  HWND Hwnd = nullptr;
+  uintptr_t Id = 0;
+  UINT Interval = 1;
+  TIMERPROC Proc = nullptr;
+  int64_t Deadline = 0;
+  uint64_t Order = 0;
+};
+
+// The mouse-driven loops of the default window procedure.
+enum class TLoopKind { None, Move, Size, CaptionButton, ScrollBar, KeyMove, KeySize };
+struct TLoop {
+  TLoopKind Kind = TLoopKind::None;
+  HWND Hwnd = nullptr;
+  int Code = 0;  // hit-test code (edge for sizing, button for caption buttons, bar for scroll)
+  TPoint Start;  // screen point where it began
+  TRect StartRect;
+  bool Pressed = false;  // caption button shown pressed
+  int ScrollPart = 0;    // SB_* code of a scroll bar press
+  int ThumbOffset = 0;
+};
+
+struct TState {
+  std::unordered_map<uintptr_t, std::unique_ptr<TWnd>> Windows;
+  uintptr_t NextId = 0x10000;
+  std::map<String, std::shared_ptr<TClass>> Classes;  // upper-case names
+  std::vector<TWnd*> TopLevels;                       // bottom to top
+  std::deque<MSG> Posted;
+  std::deque<MSG> Input;
+  std::vector<TTimer> Timers;
+  uint64_t TimerOrder = 0;
+  uintptr_t NextTimerId = 0x7000;
+  bool QuitPosted = false;
+  int QuitCode = 0;
+  HWND Focus = nullptr;
+  HWND Active = nullptr;
+  HWND Capture = nullptr;
+  HWND MouseWindow = nullptr;  // under the pointer at the last move
+  int MouseHit = HTNOWHERE;
+  TRACKMOUSEEVENT Track;
+  bool AppActive = false;
+  uint8_t Keys[256] = {};
+  TPoint MousePos;
+  DWORD MessageTime = 0;
+  TPoint MessagePos;
+  // Double-click detection.
+  HWND LastClickWnd = nullptr;
+  UINT LastClickMsg = 0;
+  int64_t LastClickTime = -100000;
+  TPoint LastClickPos;
+  int LastClickHit = 0;
+  TLoop Loop;
+  HCURSOR Cursor = IDC_ARROW;
+  std::map<String, UINT> RegisteredMessages;
+  UINT NextRegistered = WM_REGISTERED_FIRST;
+  TMessagePump Pump = nullptr;
+  int Metrics[SM_COUNT] = {};
+  HWND LockedUpdate = nullptr;
+  bool Initialized = false;
+  bool ClickActivating = false;
+};
+
+TState& S();
+void EnsureInit();
+TWnd* Find(HWND h);
+inline TWnd* Find(intptr_t v) {
+  return Find(reinterpret_cast<HWND>(v));
+}
+TWnd* Root(TWnd* w);
+// Window origin of w in its top-level window's coordinates (the surface).
+TPoint OriginInTop(const TWnd* w);
+// Screen position of the window's top-left corner.
+TPoint ScreenOrigin(const TWnd* w);
+TRect ClientInWindowToClient(const TWnd* w);
+bool IsReallyVisible(const TWnd* w);
+TRect WindowBoundsInOwnCoords(const TWnd* w);  // (0, 0, width, height)
+
+// Geometry.
+void RecalcClient(TWnd* w);  // sends WM_NCCALCSIZE
+void RestackNatives();
+void Maximize(TWnd* w);
+void Minimize(TWnd* w);
+void RestoreWindow(TWnd* w);
+void ReleaseAllDCs();
+void FillSolid(HDC dc, const TRect& r, TColor c);
+void ActivateAfterLoss(HWND lost);
+
+// Painting.
+void InvalidateWindowRgn(TWnd* w, HRGN rgnWindowCoords, bool erase, bool children);
+void InvalidateWhole(TWnd* w, bool erase);
+void InvalidateParentArea(TWnd* w, const TRect& rectInParentClient);
+TRgn VisibleRegion(const TWnd* w, bool clientOnly, bool clipChildren);  // top-level coords
+TWnd* NextWindowToPaint();
+void PaintOne(TWnd* w);
+void MarkDirty(TWnd* top, const TRect& rectInTop);
+void EnsureSurface(TWnd* top);
+
+// Input.
+void TranslateBackendEvent(const TBackendEvent& ev);
+void CancelLoop();
+bool LoopActive();
+void HandleLoopMouse(UINT msg, TPoint screen);
+bool HandleLoopKey(int vk);
+
+// Non-client layout, written once for painting, hit testing and NCCALCSIZE.
+struct TNcLayout {
+  int Frame = 0;  // frame thickness (each side)
+  int Edge = 0;   // client edge thickness
+  TRect Caption;  // window coordinates, empty when none
+  TRect Icon, Close, Max, Min, Help;
+  TRect Menu;
+  TRect Client;
+  TRect VScroll, HScroll, SizeBox;
+  bool Sizable = false;
+};
+TNcLayout NcLayout(const TWnd* w, const TRect& windowRectSize);
+int DefaultHitTest(const TWnd* w, TPoint windowPt);
+void PaintNonClient(TWnd* w, HRGN updateWindowCoords);
+void PaintScrollBars(TWnd* w, HDC dc, const TNcLayout& l);
+TRect ScrollThumbRect(const TWnd* w, int bar, const TRect& barRect);
+int ScrollPartAt(const TWnd* w, int bar, const TRect& barRect, TPoint windowPt);
+void StartScrollTracking(HWND hwnd, int bar, TPoint screen);
+void ScrollLoopMouse(UINT msg, TPoint screen);
+void StartLoop(HWND hwnd, TLoopKind kind, int code, TPoint screen);
+int64_t NextTimerDeadline();
+void AttachBackend();
+void FreeDrops();
+TWnd* DeepestAt(TPoint screen, const std::vector<TWnd*>& skip);
+HWND HitWindow(TPoint screen, int* hit);
+
+// Scroll bar state.
+TScrollBar& Bar(TWnd* w, int bar);
+
+// System timers used inside the window system (caption button repeat, caret).
+uintptr_t SetSystemTimer(HWND hwnd, UINT ms, TIMERPROC proc);
+
+// Classes registered at start: the default window and "MDICLIENT".
+void RegisterSystemClasses();
+LRESULT MdiClientProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+void ResetCaret();
+void CaretBeforePaint(HWND hwnd);
+void ResetMetrics();
+
+LRESULT Send(TWnd* w, UINT msg, WPARAM wp = 0, LPARAM lp = 0);
+
+}  // namespace velmora::wnd
