@@ -10,6 +10,7 @@
 #include FT_TRUETYPE_TABLES_H
 
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <unordered_map>
@@ -80,7 +81,12 @@ FaceFile FallbackFile(bool bold, bool italic) {
 }
 
 FaceFile MatchFile(const String& family, bool bold, bool italic) {
-  static bool ready = FcInit();
+  // Fontconfig's caches are released at exit, so leak checkers see a clean end.
+  static bool ready = [] {
+    const bool ok = FcInit();
+    if (ok) std::atexit([] { FcFini(); });
+    return ok;
+  }();
   FaceFile out;
   if (ready) {
     FcPattern* pat = FcPatternCreate();
