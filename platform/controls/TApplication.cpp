@@ -173,6 +173,7 @@ bool TApplication::ProcessMessage(MSG& msg) {
     FTerminated = true;
     return true;
   }
+  ++FDispatched;
   try {
     bool handled = false;
     if (OnMessage) OnMessage(msg, handled);
@@ -205,7 +206,10 @@ void TApplication::Idle() {
   TControlCanvas::FreeDeviceContexts();
   FlushWindowSurfaces();
   FreeReleased();
-  if (done && !FTerminated && !WaitMessage()) FNothingToWaitFor = true;
+  // On the headless desktop waiting can fail at once; it counts as "nothing
+  // will ever come" only when no scripted input was handled meanwhile.
+  uint64_t before = FDispatched;
+  if (done && !FTerminated && !WaitMessage() && FDispatched == before) FNothingToWaitFor = true;
 }
 
 void TApplication::HandleMessage() {

@@ -156,6 +156,7 @@ class TApplication : public TComponent {
   bool FRunning = false;
   bool FHandlingException = false;
   int FModalLevel = 0;
+  uint64_t FDispatched = 0;
 
   TClass FHintWindowClass = nullptr;
   THintWindow* FHintWindow = nullptr;

@@ -24,7 +24,8 @@ bool IsAccel(int key, const String& caption) {
 }
 
 TButton::TButton(TComponent* AOwner) : TCustomControl(AOwner) {
-  FControlStyle = {csSetCaption, csDoubleClicks, csCaptureMouse, csClickEvents, csOpaque};
+  // A quick second press is one more click, not a double click.
+  FControlStyle = {csSetCaption, csCaptureMouse, csClickEvents, csOpaque};
   FColor = clBtnFace;
   FTabStop = true;
   FWidth = 75;

@@ -341,15 +341,16 @@ TModalResult TCustomForm::ShowModal() {
     FFormState.Exclude(fsModal);
   };
   FModalResult = mrNone;
-  if (Application) ++Application->FModalLevel;
+  Application->FNothingToWaitFor = false;
+  ++Application->FModalLevel;
   try {
     Show();
     while (FModalResult == mrNone) {
       Application->HandleMessage();
-      if (Application->Terminated() || Application->NothingToWaitFor())
-        FModalResult = mrCancel;
-      else if (FModalResult != mrNone)
+      if (FModalResult != mrNone)
         CloseModal();
+      else if (Application->Terminated() || Application->NothingToWaitFor())
+        FModalResult = mrCancel;
     }
     Hide();
   } catch (...) {

@@ -107,6 +107,7 @@ class TCustomForm : public TScrollingWinControl {
   HWND ClientHandle() const { return FClientHandle; }
 
   TControlCanvas* Canvas() const { return FCanvas.get(); }
+  void SetVisible(bool v) override;
 
   TNotifyEvent OnCreate;
   TNotifyEvent OnDestroy;
@@ -124,7 +125,6 @@ class TCustomForm : public TScrollingWinControl {
   void DestroyWnd() override;
   void Dispatch(TMessage& m) override;
   void PaintWindow(HDC dc) override;
-  void SetVisible(bool v) override;
   virtual void Paint();
   virtual void DoCreate();
   virtual void DoShow();

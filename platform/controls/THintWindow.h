@@ -13,7 +13,7 @@ class THintWindow : public TCustomControl {
 
   // Shows the hint in `rect` (screen coordinates) without taking the focus.
   virtual void ActivateHint(TRect rect, const String& hint);
-  virtual void ActivateHintData(TRect rect, const String& hint, void* data) { ActivateHint(rect, hint); }
+  virtual void ActivateHintData(TRect rect, const String& hint, void* /*data*/) { ActivateHint(rect, hint); }
   // The size the hint needs, at (0, 0); the text wraps at maxWidth.
   virtual TRect CalcHintRect(int maxWidth, const String& hint, void* data);
   // Hides the window and lets its handle go.

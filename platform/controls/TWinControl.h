@@ -100,6 +100,9 @@ class TWinControl : public TControl {
   // Paints this control and its children onto dc at (x, y), window or not.
   void PaintTo(HDC dc, int x, int y);
 
+  void SetVisible(bool v) override;
+  void SetEnabled(bool v) override;
+  void SetText(const String& v) override;
   void Invalidate() override;
   void Update() override;
   void Repaint() override;
@@ -137,9 +140,6 @@ class TWinControl : public TControl {
   virtual void DoExit();
   // Answers whether the key went to a dialog-key handler (Tab, Enter, Escape...).
   virtual bool DoKeyDown(TMessage& m);
-  void SetVisible(bool v) override;
-  void SetEnabled(bool v) override;
-  void SetText(const String& v) override;
   void ParentColorChanged() override;
   // The window-less control under the mouse for a mouse message, or null.
   bool RouteMouseToChild(TMessage& m);
