@@ -60,18 +60,15 @@ void CopyPass(TBufferSet& s) {
   std::memcpy(s.A.data(), s.B.data(), kBytes);
 }
 
-double MemcpySeconds() {
-  static double seconds = [] {
-    SecondsPerPass(CopyPass, kSets);  // touch every page once
-    return SecondsPerPass(CopyPass, 64);
-  }();
-  return seconds;
+// The memcpy time is measured again right after each benchmark, so that the
+// ratio compares passes taken under the same machine load.
+double MemcpySecondsNow() {
+  return SecondsPerPass(CopyPass, 3 * kSets);
 }
 
 template <class Fn>
 void Run(benchmark::State& state, Fn fn) {
   auto& sets = Sets();
-  MemcpySeconds();
   size_t i = 0;
   auto t0 = std::chrono::steady_clock::now();
   for (auto _ : state) {
@@ -82,7 +79,7 @@ void Run(benchmark::State& state, Fn fn) {
                    double(state.iterations());
   state.SetItemsProcessed(state.iterations() * kPixels);
   state.SetBytesProcessed(state.iterations() * int64_t(kBytes));
-  state.counters["memcpy_ratio"] = perPass / MemcpySeconds();
+  state.counters["memcpy_ratio"] = perPass / MemcpySecondsNow();
 }
 
 const TqBlendKernels& Table(benchmark::State& state) {

@@ -80,14 +80,72 @@ VELMORA_AVX2 void BlendRow768Avx2(uint8_t* d, const uint8_t* s, size_t bytes, un
   Sse2BlendKernels()->BlendRow768(d + i, s + i, bytes - i, sum);
 }
 
+// Nearest integer to x / 100, ties to even, given y = x + 50 <= 25550 (as
+// RoundDiv100Lanes of the SSE2 kernels).
+VELMORA_AVX2 inline __m256i RoundDiv100Lanes(__m256i y) {
+  __m256i q = _mm256_srli_epi16(_mm256_mulhi_epu16(y, _mm256_set1_epi16(5243)), 3);
+  __m256i tie = _mm256_cmpeq_epi16(y, _mm256_mullo_epi16(q, _mm256_set1_epi16(100)));
+  return _mm256_sub_epi16(q, _mm256_and_si256(tie, _mm256_and_si256(q, _mm256_set1_epi16(1))));
+}
+
+// 96 bytes (32 pixels) of B, G, R values as the 16-bit lanes that unpacking
+// three 32-byte vectors gives: unpacklo of vector t holds bytes 0-7 and
+// 16-23 of it, unpackhi bytes 8-15 and 24-31.
+struct TPattern96 {
+  __m256i Lo[3];
+  __m256i Hi[3];
+};
+
+// Sixteen lanes: values of bytes first .. first + 7, then second .. second + 7.
+VELMORA_AVX2 inline __m256i PatternLanes(const unsigned* values, int first, int second) {
+  alignas(32) uint16_t v[16];
+  for (int j = 0; j < 8; ++j) {
+    v[j] = static_cast<uint16_t>(values[(first + j) % 3]);
+    v[8 + j] = static_cast<uint16_t>(values[(second + j) % 3]);
+  }
+  return _mm256_load_si256(reinterpret_cast<const __m256i*>(v));
+}
+
+VELMORA_AVX2 TPattern96 MakePattern96(unsigned b, unsigned g, unsigned r) {
+  const unsigned values[3] = {b, g, r};
+  TPattern96 p;
+  for (int t = 0; t < 3; ++t) {
+    p.Lo[t] = PatternLanes(values, 32 * t, 32 * t + 16);
+    p.Hi[t] = PatternLanes(values, 32 * t + 8, 32 * t + 24);
+  }
+  return p;
+}
+
+VELMORA_AVX2 void FillRowAvx2(uint8_t* d, size_t pixels, unsigned percent, TqRGB c) noexcept {
+  if (percent == 0 || percent >= 100) {
+    Sse2BlendKernels()->FillRow(d, pixels, percent, c);
+    return;
+  }
+  const unsigned f = 100 - percent;
+  const TPattern96 k = MakePattern96(f * c.B + 50, f * c.G + 50, f * c.R + 50);
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i pv = _mm256_set1_epi16(static_cast<short>(percent));
+  size_t i = 0;
+  for (; i + 32 <= pixels; i += 32, d += 96) {
+    for (int t = 0; t < 3; ++t) {
+      __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + 32 * t));
+      __m256i lo = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(x, zero), pv), k.Lo[t]);
+      __m256i hi = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(x, zero), pv), k.Hi[t]);
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + 32 * t),
+                          _mm256_packus_epi16(RoundDiv100Lanes(lo), RoundDiv100Lanes(hi)));
+    }
+  }
+  Sse2BlendKernels()->FillRow(d, pixels - i, percent, c);
+}
+
 }  // namespace
 
 const TqBlendKernels* Avx2BlendKernels() noexcept {
   const TqBlendKernels* sse2 = Sse2BlendKernels();
   if (!sse2 || !__builtin_cpu_supports("avx2")) return nullptr;
-  // The colour fills are memory bound already; they keep the SSE2 kernels.
-  static const TqBlendKernels table{"avx2",        BlendRow256Avx2,    BlendRow768Avx2,
-                                    sse2->FillRow, sse2->MaskColorRow, sse2->OpacityRow};
+  // The mask blends are memory bound already; they keep the SSE2 kernels.
+  static const TqBlendKernels table{"avx2",      BlendRow256Avx2,    BlendRow768Avx2,
+                                    FillRowAvx2, sse2->MaskColorRow, sse2->OpacityRow};
   return &table;
 }
 
