@@ -189,7 +189,8 @@ TEST(PaintGradient, RectanglesAreClippedAndTheOutsideKept) {
     for (int y = 0; y < 9; ++y)
       for (int x = 0; x < 12; ++x) {
         const bool inside = x >= 2 && x < 7 && y >= 3 && y < 8;
-        if (!inside) ASSERT_EQ(Pixel(*inner, x, y), kSentinel) << dir << " " << x << "," << y;
+        if (inside) continue;
+        ASSERT_EQ(Pixel(*inner, x, y), kSentinel) << dir << " " << x << "," << y;
       }
     EXPECT_EQ(Pixel(*inner, 2, 3), (TBGR{0, 0, 0}));
     EXPECT_EQ(Pixel(*inner, 6, 7), (TBGR{255, 255, 255}));
