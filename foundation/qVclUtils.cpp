@@ -3,6 +3,7 @@
 
 #include "foundation/qMessages.h"
 #include "foundation/qUtils.h"
+#include "platform/controls/TForm.h"
 #include "platform/controls/TWinControl.h"
 #include "platform/graphics/DC.h"
 
@@ -14,7 +15,7 @@ namespace {
 // their class record, whose parent chain the registry keeps.
 bool IsLabel(const TControl* control) {
   for (TClass cls = control->ClassType(); cls != nullptr; cls = cls->Parent)
-    if (cls->Name == "TqCustomLabel" || cls->Name == "TCustomLabel") return true;
+    if (cls->Name == "TqCustomLabel" || cls->Name == "TCustomLabel" || cls->Name == "TLabel") return true;
   return false;
 }
 
@@ -46,6 +47,13 @@ int StyleKindOf(TObject* control) {
   return static_cast<int>(m.WParam);
 }
 
+TCustomForm* OwnerForm(const TComponent* component) {
+  // The component itself counts: a form's form is itself.
+  for (auto* c = const_cast<TComponent*>(component); c != nullptr; c = c->Owner())
+    if (auto* form = dynamic_cast<TCustomForm*>(c)) return form;
+  return nullptr;
+}
+
 void SetBGChanged(TControl* control, bool changed) {
   if (control != nullptr) control->Perform(QM_SETBGCHANGED, 0, changed ? -1 : 0);
 }
@@ -58,10 +66,10 @@ void RepaintChildLabels(TWinControl* container) {
   }
 }
 
-uint32_t TextFlags(const TControl* control, int alignment) {
-  // Alignment ordinals: 0 left, 1 right, 2 centre.
-  static constexpr uint32_t kAlign[] = {DT_LEFT, DT_RIGHT, DT_CENTER};
-  const uint32_t align = alignment >= 0 && alignment <= 2 ? kAlign[alignment] : DT_LEFT;
+uint32_t TextFlags(const TControl* control, TAlignment alignment) {
+  static constexpr uint32_t kAlign[] = {DT_LEFT, DT_RIGHT, DT_CENTER};  // by TAlignment
+  const int a = static_cast<int>(alignment);
+  const uint32_t align = a >= 0 && a <= 2 ? kAlign[a] : DT_LEFT;
   // FIXME: right-to-left reading joins here (DT_RTLREADING and mirrored
   // alignment) once controls carry a reading order.
   (void)control;

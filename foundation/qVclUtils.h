@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "foundation/qConst.h"
+#include "platform/controls/TLabel.h"
 
 namespace velmora {
 
@@ -22,7 +23,8 @@ class TWinControl;
 // and has a parent (so a component that is not a control gives false).
 bool CanPaintControl(const TComponent* component);
 
-// Walks the owner chain up to the first form; nullptr without a form owner.
+// Walks the owner chain, the component first, up to the first form;
+// nullptr without one.
 TCustomForm* OwnerForm(const TComponent* component);
 
 // Ask a control for its style object / style kind through its window
@@ -39,7 +41,7 @@ void RepaintChildLabels(TWinControl* container);
 
 // The text-drawing flags for an alignment: the alignment's flag plus vertical
 // centring and tab expansion, adjusted for right-to-left reading.
-uint32_t TextFlags(const TControl* control, int alignment);
+uint32_t TextFlags(const TControl* control, TAlignment alignment);
 
 // For each visible child with a style object: when its skin section (or, for
 // a child of a kind above 0, its style) enables a shadow, the child's style
