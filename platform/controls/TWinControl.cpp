@@ -236,12 +236,14 @@ void TWinControl::DestroyWindowHandle() {
 
 void TWinControl::RecreateWnd() {
   if (!FHandle) return;
-  bool hadFocus = Focused();
+  // The focus goes back to where it was inside this control.
+  TWinControl* focused = FindWinControl(GetFocus());
+  if (focused && !ContainsControl(focused)) focused = nullptr;
   FControlState.Include(csRecreating);
   DestroyHandle();
   FControlState.Exclude(csRecreating);
   if (FParent || FParentWindow || !dynamic_cast<TCustomForm*>(this) || FVisible) HandleNeeded();
-  if (hadFocus && CanFocus()) SetFocus();
+  if (focused && focused->CanFocus()) ::velmora::SetFocus(focused->Handle());
 }
 
 void TWinControl::SetParentWindow(HWND w) {

@@ -1,0 +1,133 @@
+// Messages pass through the replaceable WindowProc: Perform calls it
+// directly, SendMessage reaches it through the window, and a hook can pass
+// messages on to the saved procedure. The window can be made again without
+// losing what the control holds.
+#include <vector>
+
+#include "ControlsTestUtil.h"
+
+namespace velmora::test {
+
+class WindowProcTest : public ControlsTest {};
+
+constexpr uint32_t kPackMessage = 0xA407;  // a number of the pack's own range
+
+TEST_F(WindowProcTest, PerformAndSendMessageReachAReplacedWindowProc) {
+  TForm* form = MakeForm();
+  TButton* button = MakeButton(form, 10, 10, "B");
+  auto* label = new TLabel(form);
+  label->SetParent(form);
+  std::vector<uint32_t> seen;
+  for (TControl* c : std::initializer_list<TControl*>{button, label}) {
+    auto old = c->WindowProc;
+    c->WindowProc = [old, &seen](TMessage& m) {
+      if (m.Msg == kPackMessage) {
+        seen.push_back(m.Msg);
+        m.Result = 2;
+        m.LParam = 77;  // the record is read back by Perform's caller
+        return;
+      }
+      old(m);
+    };
+  }
+  EXPECT_EQ(label->Perform(kPackMessage, 1, 2), 2);
+  EXPECT_EQ(button->Perform(kPackMessage), 2);
+  EXPECT_EQ(SendMessage(button->Handle(), kPackMessage, 0, 0), 2);
+  EXPECT_EQ(seen.size(), 3u);
+  // Everything else still reaches the control.
+  button->SetCaption("New");
+  EXPECT_EQ(button->Caption(), "New");
+  EXPECT_EQ(GetWindowText(button->Handle()), "New");
+}
+
+TEST_F(WindowProcTest, ExceptionsTravelBackToTheSender) {
+  TForm* form = MakeForm();
+  TButton* button = MakeButton(form, 10, 10, "B");
+  auto old = button->WindowProc;
+  button->WindowProc = [old](TMessage& m) {
+    if (m.Msg == kPackMessage) throw EInvalidOperation("refused");
+    old(m);
+  };
+  EXPECT_THROW(button->Perform(kPackMessage), EInvalidOperation);
+  EXPECT_THROW(SendMessage(button->Handle(), kPackMessage), EInvalidOperation);
+}
+
+TEST_F(WindowProcTest, HandlesAreMadeOnDemand) {
+  TForm* form = MakeForm();
+  TButton* button = MakeButton(form, 10, 10, "B");
+  EXPECT_FALSE(form->HandleAllocated());
+  EXPECT_FALSE(button->HandleAllocated());
+  HWND h = button->Handle();
+  EXPECT_TRUE(form->HandleAllocated());
+  EXPECT_EQ(GetParent(h), form->HandleValue());
+  EXPECT_EQ(FindWinControl(h), button);
+}
+
+TEST_F(WindowProcTest, RecreateWndKeepsTextChildrenBoundsAndFocus) {
+  TForm* form = MakeForm();
+  form->SetCaption("Title");
+  TButton* a = MakeButton(form, 10, 10, "A");
+  TButton* b = MakeButton(form, 100, 10, "B");
+  form->Show();
+  b->SetFocus();
+  HWND old = form->HandleValue();
+  form->SetBorderStyle(bsDialog);  // makes the window again
+  EXPECT_NE(form->HandleValue(), old);
+  EXPECT_FALSE(IsWindow(old));
+  EXPECT_EQ(GetWindowText(form->HandleValue()), "Title");
+  EXPECT_TRUE(IsWindowVisible(form->HandleValue()));
+  EXPECT_EQ(a->Left(), 10);
+  EXPECT_EQ(GetParent(a->Handle()), form->HandleValue());
+  EXPECT_EQ(b->BoundsRect(), Bounds(100, 10, 75, 25));
+  EXPECT_TRUE(b->Focused());
+}
+
+TEST_F(WindowProcTest, ControlsListInInsertionOrderAndZOrderMoves) {
+  TForm* form = MakeForm();
+  TButton* a = MakeButton(form, 10, 10, "A");
+  auto* label = new TLabel(form);
+  label->SetParent(form);
+  TButton* b = MakeButton(form, 100, 10, "B");
+  ASSERT_EQ(form->ControlCount(), 3);
+  EXPECT_EQ(form->Controls(0), a);
+  EXPECT_EQ(form->Controls(1), label);
+  EXPECT_EQ(form->Controls(2), b);
+  a->BringToFront();
+  EXPECT_EQ(form->Controls(2), a);
+  b->SendToBack();
+  EXPECT_EQ(form->Controls(0), b);
+  b->SetParent(nullptr);
+  EXPECT_EQ(form->ControlCount(), 2);
+  delete b;
+  delete label;
+  EXPECT_EQ(form->ControlCount(), 1);
+}
+
+TEST_F(WindowProcTest, BoundsChangesSendPositionMessagesInOrder) {
+  TForm* form = MakeForm();
+  auto* label = new TLabel(form);
+  label->SetAutoSize(false);
+  label->SetParent(form);
+  TButton* button = MakeButton(form, 10, 10, "B");
+  form->Show();
+  for (TControl* c : std::initializer_list<TControl*>{label, button}) {
+    std::vector<uint32_t> seen;
+    auto old = c->WindowProc;
+    c->WindowProc = [old, &seen, c](TMessage& m) {
+      if (m.Msg == WM_WINDOWPOSCHANGING || m.Msg == WM_WINDOWPOSCHANGED || m.Msg == WM_SIZE ||
+          m.Msg == WM_MOVE) {
+        seen.push_back(m.Msg);
+        if (m.Msg == WM_SIZE) {
+          EXPECT_EQ(c->Width(), 50);  // already updated
+        }
+      }
+      old(m);
+    };
+    c->SetBounds(5, 6, 50, 20);
+    EXPECT_EQ(seen, (std::vector<uint32_t>{WM_WINDOWPOSCHANGING, WM_WINDOWPOSCHANGED, WM_SIZE, WM_MOVE}));
+    EXPECT_EQ(c->BoundsRect(), Bounds(5, 6, 50, 20));
+    c->WindowProc = old;
+  }
+}
+
+}  // namespace velmora::test
