@@ -128,17 +128,18 @@ void TReader::ResolveReferences() {
   for (const TFixup& f : FFixups) {
     TComponent* target = FindReferenced(f.Name);
     if (!target) RaiseFormError(f.Line, f.Path, "unknown component " + f.Name);
-    if (f.Prop->ObjectClass && !target->InheritsFrom(f.Prop->ObjectClass))
-      RaiseFormError(
-          f.Line, f.Path,
-          "component " + f.Name + " is a " + target->ClassName() + ", not a " + f.Prop->ObjectClass->Name);
+    TClass expected = f.Prop->ObjectClass();
+    if (expected && !target->InheritsFrom(expected))
+      RaiseFormError(f.Line, f.Path,
+                     "component " + f.Name + " is a " + target->ClassName() + ", not a " + expected->Name);
     Guarded(f.Line, f.Path, [&] { f.Prop->Set(f.Instance, TPropValue(static_cast<TObject*>(target))); });
   }
 }
 
 void TReader::CallLoaded() {
-  for (auto [c, line] : FLoaded) {
-    Guarded(line, "", [&] {
+  for (const TLoaded& loaded : FLoaded) {
+    TComponent* c = loaded.Component;
+    Guarded(loaded.Line, "", [&] {
       try {
         c->Loaded();
       } catch (const Exception& e) {
@@ -152,9 +153,9 @@ void TReader::CallLoaded() {
 
 void TReader::Rollback() noexcept {
   // Components that stay (a given root, inherited ones) lose the flags.
-  for (auto [c, line] : FLoaded) {
-    c->ExcludeState(csLoading);
-    c->ExcludeState(csReading);
+  for (const TLoaded& loaded : FLoaded) {
+    loaded.Component->ExcludeState(csLoading);
+    loaded.Component->ExcludeState(csReading);
   }
   if (FRootGiven) {
     // Newest first: a later component may refer to an earlier one.

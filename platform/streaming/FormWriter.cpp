@@ -4,6 +4,8 @@
 // default"; owned sub-objects are visited and appear with dotted names.
 #include <strings.h>
 
+#include <set>
+
 #include "platform/base/Properties.h"
 #include "platform/base/Streams.h"
 #include "platform/base/TCollection.h"
@@ -19,7 +21,21 @@ class TWriter {
  public:
   explicit TWriter(TComponent* root) : FRoot(root) {}
 
+  // Writes the root and checks that every reference to a component of this
+  // form names one that was written (a control without a parent is not), so
+  // that the text always reads back.
+  TFormObject WriteRoot() {
+    TFormObject tree = WriteComponent(FRoot);
+    for (const auto& [target, property] : FReferences)
+      if (target->Owner() == FRoot && !FWritten.count(target))
+        RaiseFormWriteError(property, "the referenced component " + target->Name() +
+                                          " is not written with the form (it has no parent)");
+    return tree;
+  }
+
+ private:
   TFormObject WriteComponent(TComponent* component) {
+    FWritten.insert(component);
     TFormObject node;
     node.Name = component->Name();
     node.ClassName = component->ClassName();
@@ -37,7 +53,6 @@ class TWriter {
     return node;
   }
 
- private:
   void WriteProperties(TObject* object, const String& prefix, std::vector<TFormProperty>& out, int depth) {
     if (depth > kFormMaxDepth) RaiseFormWriteError(prefix, "sub-objects nested deeper than 64 levels");
     const bool isComponent = dynamic_cast<TComponent*>(object) != nullptr;
@@ -155,10 +170,14 @@ class TWriter {
 
   // Components of this form go by their name; the root by its own; a
   // component of another form as Form2.Button1.
-  String ReferenceName(TComponent* target, const String& name) const {
+  String ReferenceName(TComponent* target, const String& name) {
     if (target->Name().empty())
       RaiseFormWriteError(name, "the referenced " + target->ClassName() + " has no name");
-    if (target == FRoot || target->Owner() == FRoot) return target->Name();
+    if (target == FRoot) return target->Name();
+    if (target->Owner() == FRoot) {
+      FReferences.emplace_back(target, name);
+      return target->Name();
+    }
     TComponent* owner = target->Owner();
     if (!owner || owner->Name().empty())
       RaiseFormWriteError(name, "the referenced component " + target->Name() + " belongs to no named owner");
@@ -166,12 +185,14 @@ class TWriter {
   }
 
   TComponent* FRoot;
+  std::set<TComponent*> FWritten;
+  std::vector<std::pair<TComponent*, String>> FReferences;  // to components of this form
 };
 
 }  // namespace
 
 TFormObject WriteComponentToTree(TComponent* root) {
-  return TWriter(root).WriteComponent(root);
+  return TWriter(root).WriteRoot();
 }
 
 String WriteComponentToText(TComponent* root) {

@@ -185,6 +185,15 @@ TEST_F(FormWriter, ValuesThatCannotBeWrittenAreErrors) {
   } catch (const EWriteError& e) {
     EXPECT_EQ(e.Message(), "property Buddy: the referenced TStreamControl has no name");
   }
+  unnamed->SetName("Orphan");  // named, but without a parent it is not written
+  try {
+    WriteComponentToText(form.get());
+    FAIL();
+  } catch (const EWriteError& e) {
+    EXPECT_EQ(
+        e.Message(),
+        "property Buddy: the referenced component Orphan is not written with the form (it has no parent)");
+  }
   form->SetBuddy(nullptr);
   form->Ratio = std::numeric_limits<double>::quiet_NaN();
   EXPECT_THROW(WriteComponentToText(form.get()), EWriteError);
