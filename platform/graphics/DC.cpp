@@ -97,9 +97,9 @@ BitmapObject::~BitmapObject() {
 }
 
 COLORREF ResolveColor(TColor color) {
-  TColor c = ColorToRGB(color);
-  if (c == clNone || c == clDefault) return clBlack;
-  return c & 0xFFFFFF;
+  // Only the colour bytes count once system colours are resolved (clNone
+  // reaches the pixels as white, as the classic system does).
+  return ColorToRGB(color) & 0xFFFFFF;
 }
 
 HDC CreateSurfaceDC(const TSurface& surface, TPoint deviceOrigin, HRGN systemClip) {
@@ -281,6 +281,33 @@ int SetROP2(HDC dc, int mode) {
 }
 int GetROP2(HDC dc) {
   return dc ? dc->S.Rop2 : 0;
+}
+
+int SetStretchBltMode(HDC dc, int mode) {
+  if (!dc || mode < BLACKONWHITE || mode > HALFTONE) return 0;
+  int old = dc->S.StretchMode;
+  dc->S.StretchMode = mode;
+  return old;
+}
+
+int GetDeviceCaps(HDC dc, int index) {
+  if (!dc) return 0;
+  const TSurface s = dc->Surface();
+  switch (index) {
+    case LOGPIXELSX:
+    case LOGPIXELSY:
+      return 96;
+    case HORZRES:
+      return s.Width;
+    case VERTRES:
+      return s.Height;
+    case BITSPIXEL:
+      return s.IsValid() ? s.BytesPerPixel * 8 : 24;
+    case PLANES:
+      return 1;
+    default:
+      return 0;
+  }
 }
 
 int SetPolyFillMode(HDC dc, int mode) {

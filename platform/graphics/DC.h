@@ -44,6 +44,15 @@ bool DeleteDC(HDC dc);
 // The surface the DC draws on now (for a memory DC, that of the selected bitmap).
 TSurface GetDCSurface(HDC dc);
 
+// Device capabilities: 96 pixels per inch; the surface's size and depth.
+inline constexpr int HORZRES = 8;
+inline constexpr int VERTRES = 10;
+inline constexpr int BITSPIXEL = 12;
+inline constexpr int PLANES = 14;
+inline constexpr int LOGPIXELSX = 88;
+inline constexpr int LOGPIXELSY = 90;
+int GetDeviceCaps(HDC dc, int index);
+
 // ---- selection and state
 HGDIOBJ SelectObject(HDC dc, HGDIOBJ object);  // pen, brush, font or bitmap; returns the previous
 HPEN SelectObject(HDC dc, HPEN pen);
@@ -160,6 +169,12 @@ bool BitBlt(HDC dst, int x, int y, int width, int height, HDC src, int srcX, int
 // Nearest-pixel stretch; a negative width or height mirrors.
 bool StretchBlt(HDC dst, int x, int y, int width, int height, HDC src, int srcX, int srcY, int srcWidth,
                 int srcHeight, uint32_t rop);
+// Stretching always takes the nearest pixel; the mode is kept for callers that read it back.
+inline constexpr int BLACKONWHITE = 1;
+inline constexpr int WHITEONBLACK = 2;
+inline constexpr int COLORONCOLOR = 3;
+inline constexpr int HALFTONE = 4;
+int SetStretchBltMode(HDC dc, int mode);
 // A stretched copy that skips source pixels of the transparent colour.
 bool TransparentBlt(HDC dst, int x, int y, int width, int height, HDC src, int srcX, int srcY, int srcWidth,
                     int srcHeight, TColor transparent);

@@ -122,8 +122,18 @@ void FillSpan(const Target& t, int y, int x1, int x2, const Paint& paint) {
 }
 
 void FillBox(const Target& t, TRect r, const Paint& paint) {
+  const bool copyRows = !paint.Hatched && paint.Rop2 == R2_COPYPEN;
   ForEachClipRect(t, r, [&](const TRect& c) {
-    for (int y = c.Top; y < c.Bottom; ++y) WriteRun(t, y, c.Left, c.Right, paint);
+    if (!copyRows) {
+      for (int y = c.Top; y < c.Bottom; ++y) WriteRun(t, y, c.Left, c.Right, paint);
+      return;
+    }
+    // A plain fill: paint the first row, copy it to the others.
+    WriteRun(t, c.Top, c.Left, c.Right, paint);
+    const uint8_t* first = t.Bits + ptrdiff_t(c.Top) * t.Stride + ptrdiff_t(c.Left) * t.Bpp;
+    const size_t bytes = size_t(c.Width()) * size_t(t.Bpp);
+    for (int y = c.Top + 1; y < c.Bottom; ++y)
+      std::memcpy(t.Bits + ptrdiff_t(y) * t.Stride + ptrdiff_t(c.Left) * t.Bpp, first, bytes);
   });
 }
 

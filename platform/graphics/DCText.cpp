@@ -87,25 +87,45 @@ int OffsetOfByte(TFontFace& face, std::string_view text, size_t at, const TextLa
   return result;
 }
 
+namespace {
+
+TPoint TurnVector(TPoint v, int turns) {
+  for (int i = 0; i < turns; ++i) v = {v.Y, -v.X};
+  return v;
+}
+
+TRect TurnRect(const TRect& r, int turns) {
+  TRect out = r;
+  for (int i = 0; i < turns; ++i) out = {out.Top, -out.Right, out.Bottom, -out.Left};
+  return out;
+}
+
+}  // namespace
+
 void DrawTextRun(DC& dc, const Target& t, int x, int y, std::string_view text, const TRect& clip,
                  const TextLayoutOptions& opt) {
   TFontFace& face = *dc.Face();
   const TFontMetrics& m = face.Metrics();
+  const int turns = face.QuarterTurns();
   const uint32_t color = PixelOf(ResolveColor(dc.S.TextColor));
-  const int baseline = y + m.Ascent;
+  // The baseline origin, and the pen's direction, turned with the text.
+  const TPoint base = TurnVector({0, m.Ascent}, turns);
+  const TPoint dir = TurnVector({1, 0}, turns);
+  const int bx = x + base.X, by = y + base.Y;
   int width = 0;
   WalkText(face, text, opt, [&](size_t, int px, const TGlyph& g) {
-    if (!g.Coverage.empty()) BlendGlyph(t, g, x + px + g.Left, baseline - g.Top, clip, color);
+    if (!g.Coverage.empty()) BlendGlyph(t, g, bx + dir.X * px + g.Left, by + dir.Y * px - g.Top, clip, color);
     width = px;
     return true;
   });
   const Paint line = SolidPaint(dc.S.TextColor, R2_COPYPEN);
-  auto rule = [&](int top) {
-    TRect r{x, top, x + width, top + m.LineThickness};
+  auto rule = [&](int offset) {  // a rule `offset` rows below the baseline, in the text's frame
+    TRect r = TurnRect({0, offset, width, offset + m.LineThickness}, turns);
+    OffsetRect(r, bx, by);
     if (IntersectRect(r, r, clip)) FillBox(t, r, line);
   };
-  if (dc.S.Font.Log.lfUnderline) rule(baseline + m.UnderlinePosition);
-  if (dc.S.Font.Log.lfStrikeOut) rule(baseline - m.StrikeOutPosition);
+  if (dc.S.Font.Log.lfUnderline) rule(m.UnderlinePosition);
+  if (dc.S.Font.Log.lfStrikeOut) rule(-m.StrikeOutPosition);
 }
 
 bool GetTextMetrics(HDC dc, TTextMetric* metric) {
@@ -144,17 +164,25 @@ bool ExtTextOut(HDC dc, int x, int y, unsigned options, const TRect* rect, std::
     x = dc->S.Pos.X;
     y = dc->S.Pos.Y;
   }
-  int left = x, top = y;
+  // The alignment offsets in the text's own frame, then turned with it.
+  int dx = 0, dy = 0;
   if ((align & TA_CENTER) == TA_CENTER)
-    left -= width / 2;
+    dx = -width / 2;
   else if (align & TA_RIGHT)
-    left -= width;
+    dx = -width;
   if ((align & TA_BASELINE) == TA_BASELINE)
-    top -= m.Ascent;
+    dy = -m.Ascent;
   else if (align & TA_BOTTOM)
-    top -= m.Height;
-  if (align & TA_UPDATECP)
-    dc->S.Pos.X += (align & TA_RIGHT) && (align & TA_CENTER) != TA_CENTER ? -width : width;
+    dy = -m.Height;
+  const int turns = face.QuarterTurns();
+  const TPoint shift = TurnVector({dx, dy}, turns);
+  const int left = x + shift.X, top = y + shift.Y;
+  if (align & TA_UPDATECP) {
+    const bool back = (align & TA_RIGHT) && (align & TA_CENTER) != TA_CENTER;
+    const TPoint step = TurnVector({back ? -width : width, 0}, turns);
+    dc->S.Pos.X += step.X;
+    dc->S.Pos.Y += step.Y;
+  }
   Target t;
   if (!MakeTarget(*dc, t)) return true;
   TRect clip = t.Bounds;
@@ -168,7 +196,8 @@ bool ExtTextOut(HDC dc, int x, int y, unsigned options, const TRect* rect, std::
     OffsetRect(r, t.Offset.X, t.Offset.Y);
     FillBox(t, r, SolidPaint(dc->S.BkColor, R2_COPYPEN));
   } else if (dc->S.BkMode == OPAQUE) {
-    TRect cell{left + t.Offset.X, top + t.Offset.Y, left + t.Offset.X + width, top + t.Offset.Y + m.Height};
+    TRect cell = TurnRect({0, 0, width, m.Height}, turns);
+    OffsetRect(cell, left + t.Offset.X, top + t.Offset.Y);
     if (IntersectRect(cell, cell, clip)) FillBox(t, cell, SolidPaint(dc->S.BkColor, R2_COPYPEN));
   }
   DrawTextRun(*dc, t, left + t.Offset.X, top + t.Offset.Y, text, clip, NoTabs());

@@ -47,6 +47,7 @@ struct DCState {
   int BkMode = OPAQUE;
   int Rop2 = R2_COPYPEN;
   int PolyFillMode = ALTERNATE;
+  int StretchMode = COLORONCOLOR;
   unsigned TextAlign = TA_LEFT | TA_TOP;
   TPoint Pos;
 };

@@ -46,6 +46,11 @@ char32_t NextCodePoint(std::string_view text, size_t& pos) {
   return cp;
 }
 
+int QuarterTurnsOf(int escapement) {
+  const int tenths = ((escapement % 3600) + 3600) % 3600;
+  return ((tenths + 450) / 900) % 4;
+}
+
 int TFontFace::TextWidth(std::string_view text) {
   int w = 0;
   for (size_t i = 0; i < text.size();) w += Glyph(NextCodePoint(text, i)).Advance;
@@ -129,6 +134,26 @@ int Scale(long units, int em, int upem) {
   return int(std::lround(double(units) * em / upem));
 }
 
+// Turns a glyph by quarter turns counter-clockwise about its pen position.
+// A pixel at (u, v) from the pen (v downwards) goes to (v, -u) per turn.
+TGlyph Rotate(TGlyph g, int turns) {
+  for (int t = 0; t < turns; ++t) {
+    TGlyph r;
+    r.Advance = g.Advance;
+    r.Width = g.Rows;
+    r.Rows = g.Width;
+    r.Left = -g.Top;
+    r.Top = g.Left + g.Width;
+    r.Coverage.resize(g.Coverage.size());
+    for (int row = 0; row < r.Rows; ++row)
+      for (int col = 0; col < r.Width; ++col)
+        r.Coverage[size_t(row) * size_t(r.Width) + size_t(col)] =
+            g.Coverage[size_t(col) * size_t(g.Width) + size_t(g.Width - 1 - row)];
+    g = std::move(r);
+  }
+  return g;
+}
+
 class FaceImpl final : public TFontFace {
  public:
   FaceImpl(const FaceFile& file, const LOGFONT& log) : FFile(file) {
@@ -136,6 +161,7 @@ class FaceImpl final : public TFontFace {
     FItalic = log.lfItalic;
     FSynthBold = FBold && !file.Bold;
     FSynthItalic = FItalic && !file.Italic;
+    FTurns = QuarterTurnsOf(log.lfEscapement);
     if (!Library() || file.Path.empty() ||
         FT_New_Face(Library(), file.Path.c_str(), file.Index, &FFace) != 0) {
       FFace = nullptr;
@@ -173,6 +199,7 @@ class FaceImpl final : public TFontFace {
   bool Bold() const override { return FBold; }
   bool Italic() const override { return FItalic; }
   const String& FileName() const override { return FFile.Path; }
+  int QuarterTurns() const override { return FTurns; }
 
   const TGlyph& Glyph(char32_t cp) override {
     auto it = FGlyphs.find(cp);
@@ -204,13 +231,14 @@ class FaceImpl final : public TFontFace {
       const unsigned char* src = bm.buffer + ptrdiff_t(y) * bm.pitch;
       std::copy(src, src + g.Width, g.Coverage.begin() + ptrdiff_t(y) * g.Width);
     }
-    return g;
+    return Rotate(std::move(g), FTurns);
   }
 
   FaceFile FFile;
   FT_Face FFace = nullptr;
   int FEm = 11;
   bool FBold = false, FItalic = false, FSynthBold = false, FSynthItalic = false;
+  int FTurns = 0;
   TFontMetrics FMetrics;
   std::unordered_map<char32_t, TGlyph> FGlyphs;
 };
@@ -230,7 +258,8 @@ TFontFace* FindFontFace(const LOGFONT& log) {
   const bool bold = log.lfWeight >= 600, italic = log.lfItalic;
   const String family = LowerAscii(log.lfFaceName.empty() ? String(kDefaultFontName) : log.lfFaceName);
   const String style = String(bold ? "b" : "-") + (italic ? "i" : "-");
-  const String key = family + '|' + style + '|' + std::to_string(log.lfHeight);
+  const String key = family + '|' + style + '|' + std::to_string(log.lfHeight) + '|' +
+                     std::to_string(QuarterTurnsOf(log.lfEscapement));
   auto it = faces->find(key);
   if (it != faces->end()) return it->second.get();
   auto fit = files->find(family + '|' + style);

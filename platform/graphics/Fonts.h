@@ -53,9 +53,16 @@ class TFontFace {
   virtual bool Bold() const = 0;
   virtual bool Italic() const = 0;
   virtual const String& FileName() const = 0;
+  // Quarter turns counter-clockwise of the text direction (escapement 900 = 1,
+  // 1800 = 2, 2700 or -900 = 3). Glyphs come rotated already; the pen advances
+  // along the text direction.
+  virtual int QuarterTurns() const = 0;
   // The sum of the advances of the UTF-8 text.
   int TextWidth(std::string_view text);
 };
+
+// Quarter turns of an escapement in tenths of a degree, to the nearest quarter.
+int QuarterTurnsOf(int escapement);
 
 // The face of a font description; never null: an unknown family gives the default
 // face (and when fontconfig finds nothing, the DejaVu files in the usual folders).

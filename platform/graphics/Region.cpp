@@ -1,4 +1,7 @@
 // Region functions over pixman's region32.
+#include <algorithm>
+
+#include "platform/graphics/DCGeometry_p.h"
 #include "platform/graphics/Region_p.h"
 
 namespace velmora {
@@ -61,6 +64,45 @@ HRGN CreateRgnFromRects(const std::vector<TRect>& rects) {
                                unsigned(rc.Height()));
   }
   return r;
+}
+
+namespace {
+
+HRGN RegionOfRows(const std::vector<SpanRow>& rows) {
+  auto* r = new RegionObject;
+  for (const SpanRow& row : rows)
+    if (row.X1 < row.X2)
+      pixman_region32_union_rect(&r->Rgn, &r->Rgn, row.X1, row.Y, unsigned(row.X2 - row.X1), 1);
+  return r;
+}
+
+TRect Normalised(int l, int t, int r, int b) {
+  return {std::min(l, r), std::min(t, b), std::max(l, r), std::max(t, b)};
+}
+
+}  // namespace
+
+HRGN CreateEllipticRgn(int left, int top, int right, int bottom) {
+  std::vector<SpanRow> rows;
+  EllipseRows(Normalised(left, top, right, bottom), rows);
+  return RegionOfRows(rows);
+}
+
+HRGN CreateRoundRectRgn(int left, int top, int right, int bottom, int cornerWidth, int cornerHeight) {
+  std::vector<SpanRow> rows;
+  RoundRectRows(Normalised(left, top, right, bottom), cornerWidth, cornerHeight, rows);
+  return RegionOfRows(rows);
+}
+
+HRGN CreatePolygonRgn(const TPoint* points, int count) {
+  std::vector<SpanRow> rows;
+  if (points && count >= 3) {
+    std::vector<DPoint> pts;
+    for (int i = 0; i < count; ++i) pts.push_back({points[i].X + 0.5, points[i].Y + 0.5});
+    constexpr int kFar = 1 << 29;
+    PolygonRows(pts, false, {-kFar, -kFar, kFar, kFar}, rows);
+  }
+  return RegionOfRows(rows);
 }
 
 HRGN DuplicateRgn(HRGN rgn) {

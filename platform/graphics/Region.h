@@ -29,6 +29,10 @@ HRGN CreateRectRgn(int left, int top, int right, int bottom);
 HRGN CreateRectRgnIndirect(const TRect& rect);
 // A region of the given rectangles (their union); used to rebuild regions from lists.
 HRGN CreateRgnFromRects(const std::vector<TRect>& rects);
+// The pixels an ellipse, rounded rectangle or polygon (even-odd) fills in a DC.
+HRGN CreateEllipticRgn(int left, int top, int right, int bottom);
+HRGN CreateRoundRectRgn(int left, int top, int right, int bottom, int cornerWidth, int cornerHeight);
+HRGN CreatePolygonRgn(const TPoint* points, int count);
 // dst = src1 <mode> src2 (src2 is ignored for RGN_COPY). dst may be src1 or src2.
 int CombineRgn(HRGN dst, HRGN src1, HRGN src2, int mode);
 int OffsetRgn(HRGN rgn, int dx, int dy);

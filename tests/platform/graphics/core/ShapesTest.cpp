@@ -165,6 +165,25 @@ TEST_F(Shapes, PolygonFillsEvenOdd) {
   EXPECT_EQ(Px(bmp, 1, 7), clBlack);
 }
 
+TEST_F(Shapes, ShapeRegionsHoldTheSamePixelsAsTheShapes) {
+  NoPen();
+  c->Ellipse(1, 0, 11, 7);
+  HRGN e = CreateEllipticRgn(1, 0, 11, 7);
+  c->RoundRect(0, 0, 6, 8, 4, 4);
+  HRGN rr = CreateRoundRectRgn(0, 0, 6, 8, 4, 4);
+  CombineRgn(e, e, rr, RGN_OR);
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 12; ++x) EXPECT_EQ(PtInRegion(e, x, y), Px(bmp, x, y) == clBlack) << x << "," << y;
+  DeleteObject(e);
+  DeleteObject(rr);
+  const TPoint tri[] = {{1, 1}, {7, 1}, {4, 4}};
+  HRGN p = CreatePolygonRgn(tri, 3);
+  EXPECT_TRUE(PtInRegion(p, 1, 1));
+  EXPECT_TRUE(PtInRegion(p, 4, 3));
+  EXPECT_FALSE(PtInRegion(p, 7, 1));  // the fill alone leaves the outline's far edge
+  DeleteObject(p);
+}
+
 TEST_F(Shapes, PixelsOutsideTheBitmapAreIgnored) {
   c->SetPixels(-1, 0, clBlack);
   c->SetPixels(12, 7, clBlack);

@@ -233,6 +233,25 @@ TEST_F(Text, UnderlineAndStrikeOutStyles) {
   EXPECT_FALSE(under.IsEmpty());
 }
 
+TEST_F(Text, RotatedTextRunsUpAndDown) {
+  const TSize ext = c->TextExtent("Tab title");
+  c->Font().SetOrientation(900);  // reads upwards from the reference point
+  EXPECT_EQ(c->TextExtent("Tab title"), ext);
+  c->TextOut(20, 70, "Tab title");
+  const TRect up = Ink(bmp);
+  EXPECT_FALSE(up.IsEmpty());
+  // Within the turned extent; a glyph may overhang its advance by a pixel.
+  EXPECT_TRUE(Inside(up, Rect(20, 70 - ext.cx - 1, 20 + ext.cy, 71)))
+      << up.Left << "," << up.Top << "," << up.Right << "," << up.Bottom;
+  EXPECT_GT(up.Height(), up.Width());
+  test::White(bmp, 160, 80);
+  c->Font().SetOrientation(-900);  // reads downwards
+  c->TextOut(40, 5, "Tab title");
+  const TRect down = Ink(bmp);
+  EXPECT_TRUE(Inside(down, Rect(40 - ext.cy, 4, 40, 5 + ext.cx + 1)));
+  EXPECT_GT(down.Height(), down.Width());
+}
+
 TEST_F(Text, UnknownFamilyFallsBackToAFace) {
   c->Font().SetName("No Such Family 42");
   EXPECT_GT(c->TextWidth("abc"), 0);
