@@ -8,6 +8,7 @@
 //    asked;
 //  - the control library installs an interactive service (modal forms).
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 

@@ -134,7 +134,8 @@ std::string ConvertTimeFormat(const std::string& pattern, TFormatSettings& fs) {
 
 }  // namespace
 
-TFormatSettings FormatSettings = TFormatSettings::FromLocale();
+// Initialised before ordinary start-up code of other files, which may read it.
+__attribute__((init_priority(200))) TFormatSettings FormatSettings = TFormatSettings::FromLocale();
 
 TDateOrder TFormatSettings::DateOrder() const {
   for (char c : ShortDateFormat) {

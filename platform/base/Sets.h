@@ -51,7 +51,10 @@ class TSet {
   friend constexpr bool operator==(TSet, TSet) = default;
 
  private:
-  static constexpr uint64_t Bit(E v) { return uint64_t{1} << static_cast<unsigned>(v); }
+  // Values outside 0..63 are never members.
+  static constexpr uint64_t Bit(E v) {
+    return static_cast<unsigned>(v) < 64 ? uint64_t{1} << static_cast<unsigned>(v) : 0;
+  }
   uint64_t bits_ = 0;
 };
 

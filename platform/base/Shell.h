@@ -14,7 +14,7 @@ using TShellRunner = std::function<bool(const std::vector<std::string>& Argv)>;
 
 // Opens Target ("https://...", a file or a folder). ShowCmd is the classic
 // show command (0 hide ... 10 default); the desktop decides how the program
-// shows, so it is only recorded. Returns false for an empty target, a target
+// shows, so it is not used. Returns false for an empty target, a target
 // starting with '-' (it would read as an option) or when nothing started.
 bool ShellOpen(const std::string& Target, int ShowCmd = 1);
 

@@ -95,13 +95,24 @@ TCollectionItem* TCollection::Items(int Index) const {
 
 TCollectionItem* TCollection::Add() {
   if (!itemClass_->CanCreate()) throw EInvalidOperation("Cannot create items of class " + itemClass_->Name);
-  // The item's constructor inserts it through SetCollection.
-  TObject* object = itemClass_->Create(this);
+  // The item's constructor inserts it through SetCollection; Notify and
+  // Update wait until the whole item exists.
+  TObject* object = nullptr;
+  adding_ = true;
+  try {
+    object = itemClass_->Create(this);
+  } catch (...) {
+    adding_ = false;
+    throw;
+  }
+  adding_ = false;
   auto* item = dynamic_cast<TCollectionItem*>(object);
   if (!item || item->collection_ != this) {
     delete object;
     throw EInvalidOperation("Class " + itemClass_->Name + " is not a collection item");
   }
+  Notify(item, cnAdded);
+  Changed();
   return item;
 }
 
@@ -191,6 +202,7 @@ void TCollection::InsertItem(TCollectionItem* Item) {
   items_.push_back(Item);
   Item->collection_ = this;
   Item->id_ = nextId_++;
+  if (adding_) return;
   Notify(Item, cnAdded);
   Changed();
 }

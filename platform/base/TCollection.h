@@ -99,6 +99,7 @@ class TCollection : public TPersistent {
   std::vector<TCollectionItem*> items_;
   int nextId_ = 0;
   int updateCount_ = 0;
+  bool adding_ = false;  // Add() reports the new item once it is fully built
   std::string propName_;
 };
 

@@ -24,8 +24,13 @@ class TPanels : public TCollectionOf<TPanelItem> {
   using TCollectionOf::TCollectionOf;
   int updates = 0;
   TCollectionItem* lastItem = reinterpret_cast<TCollectionItem*>(1);
+  std::vector<int> addedWidths;
 
  protected:
+  void Notify(TCollectionItem* item, TCollectionNotification action) override {
+    // Add() reports an item only once it is fully built.
+    if (action == cnAdded) addedWidths.push_back(static_cast<TPanelItem*>(item)->Width);
+  }
   void Update(TCollectionItem* item) override {
     ++updates;
     lastItem = item;
@@ -54,6 +59,7 @@ TEST(TCollection, AddInsertDeleteAndIndexes) {
   delete a;  // deleting an item takes it out
   EXPECT_EQ(panels.Count(), 1);
   EXPECT_THROW(panels.Items(5), EListError);
+  EXPECT_EQ(panels.addedWidths, (std::vector<int>{50, 50, 50}));
 }
 
 TEST(TCollection, UpdateIsHeldDuringBeginEnd) {
