@@ -29,6 +29,17 @@ bool TakeFrom(std::deque<MSG>& q, MSG* out, HWND filter, UINT lo, UINT hi, bool 
   return false;
 }
 
+MSG MakeMsg(HWND h, UINT msg, WPARAM wp = 0, LPARAM lp = 0) {
+  MSG m;
+  m.hwnd = h;
+  m.message = msg;
+  m.wParam = wp;
+  m.lParam = lp;
+  m.time = static_cast<DWORD>(Backend().Now());
+  m.pt = S().MousePos;
+  return m;
+}
+
 bool InRange(UINT msg, UINT lo, UINT hi) {
   return (lo == 0 && hi == 0) || (msg >= lo && msg <= hi);
 }
@@ -39,7 +50,7 @@ bool TakePaint(MSG* out, HWND filter, bool remove) {
     if (!w) return false;
     if (filter && w->Handle() != filter && !IsChild(filter, w->Handle())) return false;
     if (w->NcPaintNeeded) {
-      if (!remove) return *out = MSG{w->Handle(), WM_PAINT}, true;
+      if (!remove) return *out = MakeMsg(w->Handle(), WM_PAINT), true;
       HWND h = w->Handle();
       w->NcPaintNeeded = false;
       SendMessage(h, WM_NCPAINT, 1);
@@ -50,7 +61,7 @@ bool TakePaint(MSG* out, HWND filter, bool remove) {
       if (w->Update.IsEmpty()) w->Update.Reset();
     }
     if (!w->Update) continue;
-    *out = MSG{w->Handle(), WM_PAINT};
+    *out = MakeMsg(w->Handle(), WM_PAINT);
     return true;
   }
   return false;
@@ -89,7 +100,7 @@ bool Fetch(MSG* out, HWND filter, UINT lo, UINT hi, bool remove) {
     if (TakeFrom(s.Posted, out, filter, lo, hi, remove)) return true;
   }
   if (s.QuitPosted && InRange(WM_QUIT, lo, hi)) {
-    *out = MSG{nullptr, WM_QUIT, s.QuitCode};
+    *out = MakeMsg(nullptr, WM_QUIT, s.QuitCode);
     if (remove) s.QuitPosted = false;
     return true;
   }
@@ -193,7 +204,7 @@ bool GetMessage(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax) {
       // Nothing can come: the virtual clock moves only when a test says so.
       const int64_t d = NextTimerDeadline();
       if (d < 0 || d > h->Now()) {
-        *msg = MSG{nullptr, WM_QUIT, 0};
+        *msg = MakeMsg(nullptr, WM_QUIT);
         return false;
       }
     }

@@ -1,0 +1,153 @@
+// Paint order, clipping by siblings, children and window regions, read back
+// from the window's surface and from the desktop picture.
+#include "WindowTestUtil.h"
+
+namespace velmora::test {
+namespace {
+
+class PaintTest : public WindowTest {
+ protected:
+  // A borderless popup: its client is its whole window.
+  HWND Top = MakeTop(100, 100, 200, 150, WS_POPUP | WS_VISIBLE, "TestFill");
+  PaintTest() { SetWindowLongPtr(Top, GWLP_USERDATA, clWhite); }
+  uint32_t At(int x, int y) {
+    ProcessPendingMessages();
+    return CaptureWindow(Top).Pixel(x, y);
+  }
+};
+
+TEST_F(PaintTest, ParentsPaintBeforeChildrenOnlyWhenTheQueueIsEmpty) {
+  HWND a = MakeChild(Top, 10, 10, 50, 50, clRed);
+  HWND b = MakeChild(a, 5, 5, 10, 10, clBlue);
+  Log().clear();
+  InvalidateRect(Top, nullptr, true);
+  EXPECT_TRUE(Logged({WM_PAINT}).empty());  // nothing before the loop runs
+  PostMessage(Top, WM_USER);
+  MSG m;
+  ASSERT_TRUE(PeekMessage(&m, nullptr, 0, 0, PM_REMOVE));
+  EXPECT_EQ(m.message, WM_USER);  // posted messages come first
+  ProcessPendingMessages();
+  auto paints = Logged({WM_PAINT});
+  ASSERT_EQ(paints.size(), 3u);
+  EXPECT_EQ(paints[0].first, Top);
+  EXPECT_EQ(paints[1].first, a);
+  EXPECT_EQ(paints[2].first, b);
+  EXPECT_EQ(At(0, 0), Rgb(clWhite));
+  EXPECT_EQ(At(10, 10), Rgb(clRed));
+  EXPECT_EQ(At(15, 15), Rgb(clBlue));
+  EXPECT_EQ(At(24, 24), Rgb(clBlue));
+  EXPECT_EQ(At(25, 24), Rgb(clRed));
+}
+
+TEST_F(PaintTest, InvalidationsMergeIntoOnePaint) {
+  HWND a = MakeChild(Top, 0, 0, 50, 50, clRed);
+  ProcessPendingMessages();
+  Log().clear();
+  TRect r1{0, 0, 5, 5}, r2{10, 10, 20, 20};
+  InvalidateRect(a, &r1, false);
+  InvalidateRect(a, &r2, false);
+  ProcessPendingMessages();
+  EXPECT_EQ(CountOf(a, WM_PAINT), 1);
+  ValidateRect(a, nullptr);
+  InvalidateRect(a, &r1, false);
+  ValidateRect(a, &r1);
+  Log().clear();
+  ProcessPendingMessages();
+  EXPECT_EQ(CountOf(a, WM_PAINT), 0);
+}
+
+TEST_F(PaintTest, OverlappingSiblingsClipByZOrder) {
+  MakeChild(Top, 10, 10, 60, 60, clRed, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS);
+  HWND upper = MakeChild(Top, 40, 40, 60, 60, clLime, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS);
+  EXPECT_EQ(At(50, 50), Rgb(clLime));
+  EXPECT_EQ(At(20, 20), Rgb(clRed));
+  // Bring the lower one up: it now covers the overlap.
+  HWND lower = GetWindow(upper, GW_HWNDNEXT);
+  SetWindowPos(lower, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  EXPECT_EQ(At(50, 50), Rgb(clRed));
+  EXPECT_EQ(At(90, 90), Rgb(clLime));
+}
+
+TEST_F(PaintTest, ClipChildrenKeepsTheParentOffItsChildren) {
+  SetWindowLongPtr(Top, GWL_STYLE, GetWindowLongPtr(Top, GWL_STYLE) | WS_CLIPCHILDREN);
+  MakeChild(Top, 20, 20, 30, 30, clRed);
+  ProcessPendingMessages();
+  HDC dc = GetDC(Top);
+  HBRUSH b = CreateSolidBrush(clBlue);
+  FillRect(dc, {0, 0, 200, 150}, b);
+  DeleteObject(b);
+  ReleaseDC(Top, dc);
+  EXPECT_EQ(At(25, 25), Rgb(clRed));
+  EXPECT_EQ(At(5, 5), Rgb(clBlue));
+  // GetDCEx without DCX_CLIPCHILDREN draws over them.
+  dc = GetDCEx(Top, nullptr, DCX_CACHE);
+  b = CreateSolidBrush(clYellow);
+  FillRect(dc, {0, 0, 200, 150}, b);
+  DeleteObject(b);
+  ReleaseDC(Top, dc);
+  EXPECT_EQ(At(25, 25), Rgb(clYellow));
+}
+
+TEST_F(PaintTest, ChildRegionClipsPaintingAndHitTesting) {
+  HWND c = MakeChild(Top, 50, 50, 40, 40, clRed);
+  // Only the left half belongs to the child (window coordinates).
+  SetWindowRgn(c, CreateRectRgn(0, 0, 20, 40), true);
+  EXPECT_EQ(At(55, 55), Rgb(clRed));
+  EXPECT_EQ(At(75, 55), Rgb(clWhite));  // the parent shows outside the region
+  EXPECT_EQ(WindowFromPoint({100 + 55, 100 + 55}), c);
+  EXPECT_EQ(WindowFromPoint({100 + 75, 100 + 55}), Top);
+  HRGN copy = CreateRectRgn(0, 0, 0, 0);
+  EXPECT_NE(GetWindowRgn(c, copy), ERROR);
+  TRect box;
+  GetRgnBox(copy, &box);
+  EXPECT_EQ(box, Rect(0, 0, 20, 40));
+  DeleteObject(copy);
+  SetWindowRgn(c, nullptr, true);
+  EXPECT_EQ(At(75, 55), Rgb(clRed));
+}
+
+TEST_F(PaintTest, TopLevelRegionShowsTheDesktop) {
+  ProcessPendingMessages();
+  EXPECT_EQ(Desk.Pixel(150, 150), Rgb(clWhite));
+  SetWindowRgn(Top, CreateRectRgn(0, 0, 20, 20), true);
+  EXPECT_EQ(Desk.Pixel(105, 105), Rgb(clWhite));
+  EXPECT_EQ(Desk.Pixel(150, 150), Desk->DesktopColor());
+  EXPECT_EQ(WindowFromPoint({150, 150}), nullptr);
+}
+
+TEST_F(PaintTest, HidingAChildRepaintsWhatWasUnderIt) {
+  HWND c = MakeChild(Top, 10, 10, 30, 30, clRed);
+  EXPECT_EQ(At(20, 20), Rgb(clRed));
+  ShowWindow(c, SW_HIDE);
+  EXPECT_EQ(At(20, 20), Rgb(clWhite));
+  ShowWindow(c, SW_SHOW);
+  MoveWindow(c, 100, 10, 30, 30, true);
+  EXPECT_EQ(At(20, 20), Rgb(clWhite));
+  EXPECT_EQ(At(110, 20), Rgb(clRed));
+}
+
+TEST_F(PaintTest, UpdateWindowPaintsAtOnceAndPresents) {
+  HWND c = MakeChild(Top, 10, 10, 30, 30, clRed);
+  ProcessPendingMessages();
+  SetWindowLongPtr(c, GWLP_USERDATA, clBlue);
+  InvalidateRect(c, nullptr, false);
+  UpdateWindow(c);
+  EXPECT_EQ(CaptureWindow(Top).Pixel(20, 20), Rgb(clBlue));
+  EXPECT_EQ(Desk->DesktopPixel(120, 120), Rgb(clBlue));
+}
+
+TEST_F(PaintTest, DefaultFrameAndCaptionArePainted) {
+  HWND f = MakeTop(300, 300, 200, 100);  // the logging class erases with clBtnFace
+  ProcessPendingMessages();
+  TPixelImage img = CaptureWindow(f);
+  EXPECT_EQ(img.Pixel(100, 60), Rgb(clBtnFace));
+  // The active caption colour fills the caption between the icon and the buttons.
+  EXPECT_EQ(GetActiveWindow(), f);
+  EXPECT_EQ(img.Pixel(60, 6), Rgb(clActiveCaption));
+  SetActiveWindow(Top);
+  ProcessPendingMessages();
+  EXPECT_EQ(CaptureWindow(f).Pixel(60, 6), Rgb(clInactiveCaption));
+}
+
+}  // namespace
+}  // namespace velmora::test
