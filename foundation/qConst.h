@@ -3,10 +3,12 @@
 // components publish, gradient strings, rectangle lists and the control kind
 // codes with the sets the painters decide by.
 #include <array>
+#include <concepts>
 #include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/base/Colors.h"
@@ -40,12 +42,18 @@ class TqByteSet {
     return s;
   }
 
-  constexpr bool Contains(int v) const noexcept {
-    if (v < 0 || v > 255) return false;
-    return (Bits[static_cast<unsigned>(v) >> 6] >> (v & 63)) & 1u;
-  }
-  constexpr bool Contains(char c) const noexcept {
-    return Contains(static_cast<int>(static_cast<unsigned char>(c)));
+  // Any integer type; a char counts as its byte value (0..255).
+  template <std::integral T>
+  constexpr bool Contains(T v) const noexcept {
+    if constexpr (std::is_same_v<T, char>) {
+      return Test(static_cast<unsigned char>(v));
+    } else {
+      if constexpr (std::is_signed_v<T>) {
+        if (v < 0) return false;
+      }
+      if (static_cast<uint64_t>(v) > 255) return false;
+      return Test(static_cast<unsigned>(v));
+    }
   }
   constexpr void Include(int v) noexcept {
     if (v >= 0 && v <= 255) Bits[static_cast<unsigned>(v) >> 6] |= uint64_t{1} << (v & 63);
@@ -57,6 +65,7 @@ class TqByteSet {
   friend constexpr bool operator==(const TqByteSet&, const TqByteSet&) = default;
 
  private:
+  constexpr bool Test(unsigned v) const noexcept { return (Bits[v >> 6] >> (v & 63)) & 1u; }
   std::array<uint64_t, 4> Bits{};
 };
 

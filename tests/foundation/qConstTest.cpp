@@ -85,6 +85,9 @@ TEST(KindSetTest, CodesAbove255AreNeverMembers) {
     EXPECT_FALSE(set->Contains(256));
     EXPECT_FALSE(set->Contains(1 << 20));
   }
+  EXPECT_FALSE(SoftKinds.Contains(uint32_t{256 + 60}));
+  EXPECT_FALSE(SoftKinds.Contains(int64_t{-196}));
+  EXPECT_TRUE(SoftKinds.Contains(uint8_t{60}));
   EXPECT_FALSE(SoftKinds.Contains(0));
   EXPECT_FALSE(SoftKinds.Contains(kind::None));
   EXPECT_TRUE(SoftKinds.Contains(kind::DateEdit));
