@@ -160,12 +160,12 @@ bool TryStrToDate(std::string_view S, TDateTime& Value, const TFormatSettings& f
     }
     numbers[count] = v;
     digits[count++] = n;
-    size_t seps = 0;
-    while (i < S.size() && isSep(S[i])) {
-      ++i;
-      ++seps;
-    }
-    if (seps == 0 && i < S.size()) return false;
+    // One separator between numbers, spaces allowed around it.
+    size_t before = i;
+    while (i < S.size() && S[i] == ' ') ++i;
+    if (i < S.size() && S[i] != ' ' && isSep(S[i])) ++i;
+    while (i < S.size() && S[i] == ' ') ++i;
+    if (i == before && i < S.size()) return false;
   }
   if (count < 2) return false;
   int y = 0, m = 0, d = 0, yDigits = 0;

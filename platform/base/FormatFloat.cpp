@@ -3,8 +3,10 @@
 // exponents and quoted literals. Literal characters between the integer
 // placeholders are kept once a digit stands before them ("### ##0.00" gives
 // "1 234.50" and "5.00").
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -79,7 +81,11 @@ Layout Analyse(const std::string& s) {
   return l;
 }
 
-std::string Render(const std::string& s, const Layout& l, double value, const TFormatSettings& fs) {
+std::string Render(const std::string& s, const Layout& layout, double value, const TFormatSettings& fs) {
+  // Beyond 30 decimals a double has no digits left to show.
+  Layout l = layout;
+  l.fracPlaces = std::min(l.fracPlaces, 30);
+  l.minFrac = std::min(l.minFrac, 30);
   double v = std::fabs(value);
   int exp10 = 0;
   if (l.exponent && v != 0) {

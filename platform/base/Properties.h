@@ -133,6 +133,9 @@ TPropValue ToValue(const V& v) {
     return std::string(v);
   } else if constexpr (std::is_pointer_v<V>) {
     return static_cast<TObject*>(const_cast<std::remove_const_t<std::remove_pointer_t<V>>*>(v));
+  } else if constexpr (std::is_base_of_v<TObject, V>) {
+    // A getter returning a sub-object by reference.
+    return const_cast<TObject*>(static_cast<const TObject*>(&v));
   } else {
     return TBytes(v.begin(), v.end());
   }

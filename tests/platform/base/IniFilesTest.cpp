@@ -129,3 +129,35 @@ TEST(TMemIniFile, FileRoundTrip) {
 
 }  // namespace
 }  // namespace velmora
+
+namespace velmora {
+namespace {
+
+// Random bytes biased towards the characters that matter to the parser.
+TEST(TMemIniFile, RandomInputNeverCrashes) {
+  uint32_t seed = 12345;
+  auto next = [&] { return seed = seed * 1103515245u + 12345u; };
+  const char alphabet[] = "[]=;\r\n \t\0abcXYZ$0x";
+  for (int round = 0; round < 300; ++round) {
+    std::string text;
+    size_t n = next() % 400;
+    for (size_t i = 0; i < n; ++i) {
+      text +=
+          (next() & 1) ? alphabet[(next() >> 8) % (sizeof alphabet - 1)] : static_cast<char>(next() >> 16);
+    }
+    TMemIniFile ini;
+    ini.LoadFromText(text);
+    for (const std::string& s : ini.SectionNames()) {
+      for (const std::string& k : ini.KeyNames(s)) {
+        ini.ReadInteger(s, k, 0);
+        EXPECT_GT(ini.KeyLine(s, k), 0);
+      }
+    }
+    TMemIniFile again;
+    again.LoadFromText(ini.ToText());
+    EXPECT_EQ(again.SectionNames(), ini.SectionNames()) << "what is written reads back the same";
+  }
+}
+
+}  // namespace
+}  // namespace velmora

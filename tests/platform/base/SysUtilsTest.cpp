@@ -253,3 +253,41 @@ TEST(Format, ClassicSubset) {
 
 }  // namespace
 }  // namespace velmora
+
+namespace velmora {
+namespace {
+
+TEST(Conversions, OddInputNeverCrashes) {
+  TFormatSettings fs = TFormatSettings::Invariant();
+  const std::string formats[] = {"",
+                                 ";",
+                                 ";;;",
+                                 "\"",
+                                 "'",
+                                 "E+",
+                                 "0E+",
+                                 "#,##0.0" + std::string(500, '0'),
+                                 std::string(300, '0'),
+                                 "0.##E-0000",
+                                 ".",
+                                 ",",
+                                 "0;",
+                                 ";0"};
+  const double values[] = {0, -0.0, 1e308, -1e308, 5e-324, 123.456, -7};
+  for (const std::string& f : formats) {
+    for (double v : values) EXPECT_NO_THROW(FormatFloat(f, v, fs)) << f;
+  }
+  for (const char* f : {"%", "%5", "%.", "%-", "%*", "%1:", "%99:d", "%.500f", "%100000d"}) {
+    try {
+      Fmt(f, 1.5);
+    } catch (const EConvertError&) {
+    }
+  }
+  for (const char* s : {"", "/", "1/", "99999/1/1", "-1/2/3", "1/2/-3", "0/0/0"}) {
+    TDateTime d;
+    EXPECT_FALSE(TryStrToDate(s, d, fs)) << s;
+  }
+}
+
+}  // namespace
+}  // namespace velmora
