@@ -28,9 +28,16 @@ TCanvas::~TCanvas() {
   if (FOwnsHandle) DeleteDC(FHandle);
 }
 
-HDC TCanvas::Handle() {
+HDC TCanvas::EnsureHandle() {
   if (!FHandle) CreateHandle();
   if (!FHandle) throw EInvalidOperation("Canvas does not allow drawing");
+  return FHandle;
+}
+
+HDC TCanvas::Handle() {
+  // Code that draws on Handle directly (DrawText(Canvas.Handle(), ...)) gets
+  // the canvas's font, pen and brush, as with the classic canvas.
+  RequiredState();
   return FHandle;
 }
 
@@ -39,21 +46,32 @@ void TCanvas::SetHandle(HDC dc) {
   if (FOwnsHandle) DeleteDC(FHandle);
   FHandle = dc;
   FOwnsHandle = false;
+  FAppliedFontColor = clNone;  // a new DC gets everything selected afresh
+  FAppliedPenMode = TPenMode(-1);
 }
 
 void TCanvas::RequiredState() {
-  HDC dc = Handle();
+  HDC dc = EnsureHandle();
+  // An object is (re)selected, with its colours and modes, when the DC holds
+  // another one (after a RestoreDC, say) or when the canvas's object changed.
   HPEN pen = FPen.Handle();
-  if (GetCurrentObjectSerial(dc, GdiKind::Pen) != pen->Serial) SelectObject(dc, pen);
+  if (GetCurrentObjectSerial(dc, GdiKind::Pen) != pen->Serial || FAppliedPenMode != FPen.Mode()) {
+    SelectObject(dc, pen);
+    SetROP2(dc, Rop2Of(FPen.Mode()));
+    FAppliedPenMode = FPen.Mode();
+  }
   HBRUSH brush = FBrush.Handle();
-  if (GetCurrentObjectSerial(dc, GdiKind::Brush) != brush->Serial) SelectObject(dc, brush);
+  if (GetCurrentObjectSerial(dc, GdiKind::Brush) != brush->Serial) {
+    SelectObject(dc, brush);
+    SetBkColor(dc, FBrush.Color());
+    SetBkMode(dc, FBrush.Style() == bsClear ? TRANSPARENT : OPAQUE);
+  }
   HFONT font = FFont.Handle();
-  if (GetCurrentObjectSerial(dc, GdiKind::Font) != font->Serial) SelectObject(dc, font);
-  // Colours and modes are plain values: setting them each time keeps them right after a RestoreDC.
-  SetTextColor(dc, FFont.Color());
-  SetBkColor(dc, FBrush.Color());
-  SetBkMode(dc, FBrush.Style() == bsClear ? TRANSPARENT : OPAQUE);
-  SetROP2(dc, Rop2Of(FPen.Mode()));
+  if (GetCurrentObjectSerial(dc, GdiKind::Font) != font->Serial || FAppliedFontColor != FFont.Color()) {
+    SelectObject(dc, font);
+    SetTextColor(dc, FFont.Color());
+    FAppliedFontColor = FFont.Color();
+  }
 }
 
 void TCanvas::Changing() {
@@ -66,13 +84,13 @@ void TCanvas::Changed() {
 
 TPoint TCanvas::PenPos() {
   TPoint p;
-  GetCurrentPositionEx(Handle(), &p);
+  GetCurrentPositionEx(EnsureHandle(), &p);
   return p;
 }
 
 TRect TCanvas::ClipRect() {
   TRect r;
-  GetClipBox(Handle(), &r);
+  GetClipBox(EnsureHandle(), &r);
   return r;
 }
 
@@ -105,7 +123,7 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
 }
 
 void TCanvas::MoveTo(int x, int y) {
-  MoveToEx(Handle(), x, y);
+  MoveToEx(EnsureHandle(), x, y);
 }
 
 void TCanvas::LineTo(int x, int y) {
@@ -213,12 +231,12 @@ void TCanvas::CopyRect(const TRect& dest, TCanvas& source, const TRect& sourceRe
 }
 
 TColor TCanvas::Pixels(int x, int y) {
-  return GetPixel(Handle(), x, y);
+  return GetPixel(EnsureHandle(), x, y);
 }
 
 void TCanvas::SetPixels(int x, int y, TColor color) {
   Changing();
-  SetPixel(Handle(), x, y, color);
+  SetPixel(EnsureHandle(), x, y, color);
   Changed();
 }
 

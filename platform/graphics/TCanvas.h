@@ -152,7 +152,9 @@ class TCanvas : public TPersistent {
   explicit TCanvas(HDC ownedDC);
   ~TCanvas() override;
 
-  // The DC; a canvas without one asks CreateHandle (override in control canvases).
+  // The DC with the canvas's pen, brush, font and colours selected; a canvas
+  // without one asks CreateHandle (control canvases override it) and raises
+  // EInvalidOperation when there is still none.
   HDC Handle();
   // Borrow a DC (not owned). Null detaches. An owned DC is deleted first.
   void SetHandle(HDC dc);
@@ -215,6 +217,8 @@ class TCanvas : public TPersistent {
 
  protected:
   virtual void CreateHandle() {}
+  // The DC without selecting anything (made by CreateHandle when needed).
+  HDC EnsureHandle();
   void Changing();
   void Changed();
 
@@ -226,6 +230,9 @@ class TCanvas : public TPersistent {
   TBrush FBrush;
   TCopyMode FCopyMode = cmSrcCopy;
   int FLockCount = 0;
+  // What RequiredState last gave the DC besides the objects themselves.
+  TColor FAppliedFontColor = clNone;
+  TPenMode FAppliedPenMode = TPenMode(-1);
 };
 
 }  // namespace velmora

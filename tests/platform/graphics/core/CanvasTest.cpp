@@ -34,6 +34,29 @@ TEST(Canvas, ObjectsNotifyAndCopy) {
   EXPECT_EQ(p.Width(), 1);
 }
 
+TEST(Canvas, HandleCarriesTheCanvasObjects) {
+  TBitmap b(60, 20);
+  test::White(b, 60, 20);
+  TCanvas& c = b.Canvas();
+  c.Font().SetStyle({fsBold});
+  c.Font().SetColor(clRed);
+  c.Brush().SetColor(clYellow);
+  TRect plain = Rect(0, 0, 60, 20), bold = plain;
+  HDC dc = CreateCompatibleDC(nullptr);
+  DrawText(dc, "Wide", &plain, DT_CALCRECT | DT_SINGLELINE);
+  DeleteDC(dc);
+  DrawText(c.Handle(), "Wide", &bold, DT_CALCRECT | DT_SINGLELINE);
+  EXPECT_GT(bold.Width(), plain.Width());  // the canvas font is selected
+  EXPECT_EQ(GetTextColor(c.Handle()), clRed);
+  // A mode set on the handle survives the next Handle() call.
+  SetBkMode(c.Handle(), TRANSPARENT);
+  TRect r = Rect(0, 0, 60, 20);
+  DrawText(c.Handle(), "Wide", &r, DT_SINGLELINE);
+  EXPECT_EQ(Px(b, 0, 0), clWhite);  // no yellow cell behind the text
+  c.Font().SetColor(clBlue);          // a colour change reaches the DC
+  EXPECT_EQ(GetTextColor(c.Handle()), clBlue);
+}
+
 TEST(Canvas, ClipRectTextRectAndCopyRect) {
   TBitmap a(10, 10), b(10, 10);
   test::White(a, 10, 10);
