@@ -32,12 +32,16 @@ VELMORA_REGISTER_CLASS(
     Publish::Bool("Enabled", &TControl::Enabled, &TControl::SetEnabled, true),
     Publish::Bool("Visible", &TControl::Visible, &TControl::SetVisible, true),
     Publish::String("Caption", &TControl::Caption, &TControl::SetCaption),
-    Publish::Color("Color", &TControl::Color, &TControl::SetColor, clWindow),
+    // A colour that follows the parent's is not stored (reading it would end the following).
+    Publish::Color("Color", &TControl::Color, &TControl::SetColor, clWindow).StoredIf([](const TObject* o) {
+      return !static_cast<const TControl*>(o)->ParentColor();
+    }),
     Publish::Bool("ParentColor", &TControl::ParentColor, &TControl::SetParentColor, true),
     Publish::Object<TControl>("Font", &FontOf),
     Publish::Bool("ParentFont", &TControl::ParentFont, &TControl::SetParentFont, true),
     Publish::String("Hint", &TControl::Hint, &TControl::SetHint),
-    Publish::Bool("ShowHint", &TControl::ShowHint, &TControl::SetShowHint, false),
+    Publish::Bool("ShowHint", &TControl::ShowHint, &TControl::SetShowHint, false)
+        .StoredIf([](const TObject* o) { return !static_cast<const TControl*>(o)->ParentShowHint(); }),
     Publish::Bool("ParentShowHint", &TControl::ParentShowHint, &TControl::SetParentShowHint, true),
     Publish::Integer("Cursor", &TControl::Cursor, &TControl::SetCursor, crDefault),
     Publish::Component("PopupMenu", &TControl::PopupMenu, &TControl::SetPopupMenu),
@@ -49,7 +53,9 @@ VELMORA_REGISTER_CLASS(
 
 VELMORA_REGISTER_CLASS(
     TWinControl, Publish::Bool("TabStop", &TWinControl::TabStop, &TWinControl::SetTabStop, false),
-    Publish::Integer("TabOrder", &TWinControl::TabOrder, &TWinControl::SetTabOrder, -1).NoDefault(),
+    Publish::Integer("TabOrder", &TWinControl::TabOrder, &TWinControl::SetTabOrder, -1)
+        .NoDefault()
+        .StoredIf([](const TObject* o) { return static_cast<const TWinControl*>(o)->Parent() != nullptr; }),
     Publish::Bool("DoubleBuffered", &TWinControl::DoubleBuffered, &TWinControl::SetDoubleBuffered, false),
     Publish::Bool("ParentBackground", &TWinControl::ParentBackground, &TWinControl::SetParentBackground,
                   false),
