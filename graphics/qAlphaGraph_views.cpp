@@ -59,9 +59,15 @@ void BlendViewRect(const TqPixelView24& dst, const TqPixelView24& src, uint32_t 
   auto [r0, r1] = range(srcTop, srcBottom, src.Height, dstY, dst.Height);
   if (c1 < c0 || r1 < r0) return;
   const size_t bytes = size_t(c1 - c0 + 1) * 3;
+  // A bitmap blended onto itself reads its source as it was: rows go in the
+  // order that reads every source row before it is overwritten (as memmove
+  // does), and each source row is copied before its destination row is
+  // written.
   const bool copyRows = Overlaps(dst, src);
   std::vector<uint8_t> rowCopy(copyRows ? bytes : 0);
-  for (int64_t r = r0; r <= r1; ++r) {
+  const bool upwards = copyRows && dstY > srcTop;
+  for (int64_t i = 0; i <= r1 - r0; ++i) {
+    const int64_t r = upwards ? r1 - i : r0 + i;
     uint8_t* d = dst.Row(int(dstY + r)) + size_t(dstX + c0) * 3;
     const uint8_t* s = src.Row(int(srcTop + r)) + size_t(srcLeft + c0) * 3;
     if (copyRows) {

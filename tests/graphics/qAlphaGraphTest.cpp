@@ -139,6 +139,15 @@ TEST(BlendBitmapRect, PartsOutsideEitherBitmapAreSkipped) {
   EXPECT_EQ(Px(*d2, 4, 2), Gray(200));
 }
 
+TEST(BlendBitmapRect, ABitmapBlendedOntoItselfReadsItsSourceAsItWas) {
+  for (TPoint at : {Point(3, 2), Point(-2, -1), Point(1, 0)}) {
+    auto self = Pattern(12, 10), copy = Pattern(12, 10), expected = Pattern(12, 10);
+    BlendBitmapRect(expected.get(), copy.get(), TripleLevel(100), Rect(1, 1, 9, 8), at);
+    BlendBitmapRect(self.get(), self.get(), TripleLevel(100), Rect(1, 1, 9, 8), at);
+    EXPECT_TRUE(SamePixels(*self, *expected)) << at.X << "," << at.Y;
+  }
+}
+
 TEST(BlendColorByMask, WhiteKeepsBlackGivesTheColour) {
   auto d = Solid(2, 1, {255, 255, 255});
   auto m = Solid(2, 1, {255, 255, 255});
