@@ -11,10 +11,11 @@
 
 namespace velmora {
 
-// Integers. StrToInt accepts an optional sign followed by decimal digits, or
-// '$' / "0x" / "0X" followed by hex digits; surrounding spaces are allowed
-// (leading and trailing blanks and tabs). Anything else, or a value outside
-// the type's range, raises EConvertError "'text' is not a valid integer value".
+// Integers. StrToInt accepts leading blanks and tabs, an optional sign, then
+// decimal digits or '$' / "0x" / "0X" followed by hex digits (hex gives the
+// bit pattern: "$FFFFFFFF" is -1). Trailing characters, an empty text or a
+// value outside the type's range raise EConvertError
+// "'text' is not a valid integer value".
 std::string IntToStr(int64_t Value);
 std::string UIntToStr(uint64_t Value);
 int StrToInt(std::string_view S);

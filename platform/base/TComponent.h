@@ -112,6 +112,7 @@ class TComponent : public TPersistent {
   // The default passes the notification on to every owned component and
   // forgets a freed component that asked for free notification.
   virtual void Notification(TComponent* AComponent, TOperation Operation);
+  TPersistent* GetOwner() const override { return owner_; }
   // Checks a new name of AComponent within this owner (raises EComponentError).
   virtual void ValidateRename(TComponent* AComponent, const std::string& CurName, const std::string& NewName);
 
