@@ -4,8 +4,8 @@
 
 namespace velmora {
 
-bool SkinUpdating = false;
-TqCacheInfo ParentCache;
+constinit bool SkinUpdating = false;
+constinit TqCacheInfo ParentCache;
 String ChangedSection;
 
 namespace {

@@ -17,7 +17,6 @@ TqPatternData::TqPatternData(TqPatternData&&) noexcept = default;
 TqPatternData& TqPatternData::operator=(TqPatternData&&) noexcept = default;
 TqPatternData::~TqPatternData() = default;
 
-TqSkinData::TqSkinData() = default;
 TqSkinData::~TqSkinData() = default;
 
 TqSkinData SkinData;

@@ -106,7 +106,7 @@ using TqPatternArray = std::vector<TqPatternData>;
 // The store. One instance, SkinData, lives as long as the program.
 class TqSkinData {
  public:
-  TqSkinData();
+  TqSkinData() = default;
   ~TqSkinData();
   TqSkinData(const TqSkinData&) = delete;
   TqSkinData& operator=(const TqSkinData&) = delete;
