@@ -430,12 +430,19 @@ bool RedrawWindow(HWND hwnd, const TRect* rect, HRGN rgn, UINT flags) {
   return true;
 }
 
+static int CountTree(const TWnd* w) {
+  int n = 1;
+  for (const TWnd* c : w->Children) n += CountTree(c);
+  return n;
+}
+
 bool UpdateWindow(HWND hwnd) {
   TWnd* w = Find(hwnd);
   if (!w) return false;
   // Parents before children, as the loop would; a bounded number of rounds
   // keeps a window that invalidates itself while painting from spinning.
-  for (int round = 0; round < 64; ++round) {
+  const int rounds = 4 * (CountTree(w) + 1);
+  for (int round = 0; round < rounds; ++round) {
     TWnd* root = Find(hwnd);
     if (!root) return true;
     TWnd* d = nullptr;

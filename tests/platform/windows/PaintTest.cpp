@@ -151,3 +151,65 @@ TEST_F(PaintTest, DefaultFrameAndCaptionArePainted) {
 
 }  // namespace
 }  // namespace velmora::test
+
+namespace velmora::test {
+namespace {
+
+TEST_F(WindowTest, UpdateWindowPaintsEveryDirtyDescendant) {
+  HWND top = MakeTop(0, 0, 400, 300, WS_POPUP | WS_VISIBLE, "TestFill");
+  for (int i = 0; i < 200; ++i) MakeChild(top, (i % 20) * 20, (i / 20) * 20, 20, 20, i % 2 ? clRed : clBlue);
+  Log().clear();
+  UpdateWindow(top);
+  EXPECT_EQ(Logged({WM_PAINT}).size(), 201u);
+  const TPixelImage img = CaptureWindow(top);
+  EXPECT_EQ(img.Pixel(5, 5), Rgb(clBlue));
+  EXPECT_EQ(img.Pixel(25, 5), Rgb(clRed));
+  EXPECT_EQ(img.Pixel(395, 195), Rgb(clRed));
+}
+
+TEST_F(WindowTest, SystemColourChangesAreBroadcastAndRepainted) {
+  HWND top = MakeTop(0, 0, 100, 100, WS_POPUP | WS_VISIBLE);  // erases with clBtnFace
+  ProcessPendingMessages();
+  const int idx[] = {COLOR_BTNFACE};
+  const COLORREF val[] = {RGB(1, 2, 3)};
+  SetSysColors(1, idx, val);
+  EXPECT_EQ(CountOf(top, WM_SYSCOLORCHANGE), 1);
+  ProcessPendingMessages();
+  EXPECT_EQ(CaptureWindow(top).Pixel(50, 50), 0x010203u);
+}
+
+TEST_F(WindowTest, MetricsHaveTheDocumentedDefaultsAndCanChange) {
+  EXPECT_EQ(GetSystemMetrics(SM_CXFRAME), 4);
+  EXPECT_EQ(GetSystemMetrics(SM_CYCAPTION), 19);
+  EXPECT_EQ(GetSystemMetrics(SM_CYMENU), 19);
+  EXPECT_EQ(GetSystemMetrics(SM_CXVSCROLL), 16);
+  EXPECT_EQ(GetSystemMetrics(SM_CXSMICON), 16);
+  EXPECT_EQ(GetSystemMetrics(SM_CXBORDER), 1);
+  EXPECT_EQ(GetSystemMetrics(SM_CXEDGE), 2);
+  EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), 1024);
+  SetSystemMetric(SM_CYCAPTION, 25);
+  HWND top = MakeTop(0, 0, 200, 100);
+  TRect c;
+  GetClientRectInWindow(top, &c);
+  EXPECT_EQ(c.Top, 4 + 25);
+  ResetSystemMetrics();
+  EXPECT_EQ(GetSystemMetrics(SM_CYCAPTION), 19);
+}
+
+TEST_F(WindowTest, ZOrderFollowsSetWindowPos) {
+  HWND top = MakeTop(0, 0, 200, 200, WS_POPUP | WS_VISIBLE);
+  HWND a = MakeChild(top, 0, 0, 10, 10, clRed);
+  HWND b = MakeChild(top, 0, 0, 10, 10, clRed);
+  HWND c = MakeChild(top, 0, 0, 10, 10, clRed);
+  EXPECT_EQ(GetChildWindows(top), (std::vector<HWND>{a, b, c}));
+  SetWindowPos(c, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  EXPECT_EQ(GetChildWindows(top), (std::vector<HWND>{c, a, b}));
+  SetWindowPos(c, b, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);  // just below b
+  EXPECT_EQ(GetChildWindows(top), (std::vector<HWND>{a, c, b}));
+  BringWindowToTop(a);
+  EXPECT_EQ(GetWindow(top, GW_CHILD), a);
+  EXPECT_EQ(WindowFromPoint({5, 5}), a);
+}
+
+}  // namespace
+}  // namespace velmora::test

@@ -1,0 +1,105 @@
+// The window system's costs: message dispatch, and one full paint of a
+// top-level window with 1,000 child windows against one copy of its surface.
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <vector>
+
+#include "platform/windows/HeadlessDesktop.h"
+
+namespace velmora {
+namespace {
+
+LRESULT Trivial(HWND h, UINT m, WPARAM w, LPARAM l) {
+  if (m == WM_USER) return w + l;
+  return DefWindowProc(h, m, w, l);
+}
+
+WNDPROC gInner = nullptr;
+LRESULT Subclass(HWND h, UINT m, WPARAM w, LPARAM l) {
+  return CallWindowProc(gInner, h, m, w, l);
+}
+
+LRESULT Filler(HWND h, UINT m, WPARAM w, LPARAM l) {
+  if (m == WM_PAINT) {
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(h, &ps);
+    TRect r;
+    GetClientRect(h, &r);
+    FillRect(dc, r, GetSysColorBrush(static_cast<int>(GetWindowLongPtr(h, GWLP_USERDATA))));
+    EndPaint(h, &ps);
+    return 0;
+  }
+  if (m == WM_ERASEBKGND) return 1;
+  return DefWindowProc(h, m, w, l);
+}
+
+void RegisterBenchClasses() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  WNDCLASS t;
+  t.lpfnWndProc = Trivial;
+  t.lpszClassName = "BenchTrivial";
+  RegisterClass(t);
+  WNDCLASS f;
+  f.lpfnWndProc = Filler;
+  f.lpszClassName = "BenchFill";
+  RegisterClass(f);
+}
+
+void BM_SendMessage(benchmark::State& state) {
+  THeadlessDesktop desk;
+  RegisterBenchClasses();
+  HWND h = CreateWindowEx(0, "BenchTrivial", "", WS_POPUP, 0, 0, 10, 10, nullptr, 0, nullptr);
+  intptr_t sum = 0;
+  for (auto _ : state) sum += SendMessage(h, WM_USER, 1, 2);
+  benchmark::DoNotOptimize(sum);
+}
+BENCHMARK(BM_SendMessage);
+
+void BM_SendMessageThroughSubclass(benchmark::State& state) {
+  THeadlessDesktop desk;
+  RegisterBenchClasses();
+  HWND h = CreateWindowEx(0, "BenchTrivial", "", WS_POPUP, 0, 0, 10, 10, nullptr, 0, nullptr);
+  gInner = reinterpret_cast<WNDPROC>(SetWindowLongPtr(h, GWLP_WNDPROC, reinterpret_cast<intptr_t>(Subclass)));
+  intptr_t sum = 0;
+  for (auto _ : state) sum += SendMessage(h, WM_USER, 1, 2);
+  benchmark::DoNotOptimize(sum);
+}
+BENCHMARK(BM_SendMessageThroughSubclass);
+
+constexpr int kWidth = 800, kHeight = 600;
+
+void BM_FullPaint1000Children(benchmark::State& state) {
+  THeadlessDesktop desk;
+  RegisterBenchClasses();
+  HWND top = CreateWindowEx(0, "BenchFill", "", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, kWidth,
+                            kHeight, nullptr, 0, nullptr);
+  SetWindowLongPtr(top, GWLP_USERDATA, COLOR_WINDOW);
+  // 40 x 25 children of 20 x 24 pixels: they tile the surface.
+  for (int i = 0; i < 1000; ++i) {
+    HWND c = CreateWindowEx(0, "BenchFill", "", WS_CHILD | WS_VISIBLE, (i % 40) * 20, (i / 40) * 24, 20, 24,
+                            top, i, nullptr);
+    SetWindowLongPtr(c, GWLP_USERDATA, i % 2 ? COLOR_BTNFACE : COLOR_HIGHLIGHT);
+  }
+  ProcessPendingMessages();
+  for (auto _ : state) {
+    RedrawWindow(top, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  }
+  state.SetItemsProcessed(state.iterations() * 1001);
+}
+BENCHMARK(BM_FullPaint1000Children)->Unit(benchmark::kMillisecond);
+
+void BM_SurfaceMemcpy(benchmark::State& state) {
+  std::vector<uint32_t> a(size_t(kWidth) * kHeight, 0x123456), b(a.size());
+  for (auto _ : state) {
+    std::memcpy(b.data(), a.data(), a.size() * sizeof(uint32_t));
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(state.iterations() * int64_t(a.size() * sizeof(uint32_t)));
+}
+BENCHMARK(BM_SurfaceMemcpy)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace velmora
