@@ -234,6 +234,8 @@ const TBadForm kBadForms[] = {
     {"  Glyph.Data = 'x'\n", "line 2: property Glyph.Data: expected binary data, found a string"},
     {"  Buddy = Nobody\n", "line 2: property Buddy: unknown component Nobody"},
     {"  Buddy = 5\n", "line 2: property Buddy: expected a component name, found an integer"},
+    {"  Buddy = Timer1\n  object Timer1: TStreamTimer\n  end\n",
+     "line 2: property Buddy: component Timer1 is a TStreamTimer, not a TStreamControl"},
     {"  Timer = Panel1\n  object Panel1: TStreamControl\n  end\n",
      "line 2: property Timer: component Panel1 is a TStreamControl, not a TStreamTimer"},
     {"  Buddy = Form2.Button1\n", "line 2: property Buddy: unknown component Form2.Button1"},

@@ -58,6 +58,8 @@ std::unique_ptr<TStreamForm> MakeRichForm() {
   col->Width = 120;
   col->Details()->Add()->Value = -3;
   col->Details()->Add()->Text = "x";
+  col->Picture()->GraphicClass = "TJPEGImage";
+  col->Picture()->File = {0xFF, 0xD8, 0xFF, 0xD9};
   button->Columns()->Add()->Shape = shSquare;
   button->Glyph()->GraphicClass = "TBitmap";
   for (int i = 0; i < 70; ++i) button->Glyph()->File.push_back(uint8_t(i * 37));
@@ -95,6 +97,8 @@ void ExpectSameControl(TStreamControl* a, TStreamControl* b) {
     EXPECT_EQ(x->Caption, y->Caption);
     EXPECT_EQ(x->Width, y->Width);
     EXPECT_EQ(x->Shape, y->Shape);
+    EXPECT_EQ(x->Picture()->GraphicClass, y->Picture()->GraphicClass);
+    EXPECT_EQ(x->Picture()->File, y->Picture()->File);
     ASSERT_EQ(x->Details()->Count(), y->Details()->Count());
     for (int j = 0; j < x->Details()->Count(); ++j) {
       EXPECT_EQ(x->Details()->Items(j)->Value, y->Details()->Items(j)->Value);
@@ -166,6 +170,9 @@ TEST_F(FormWriter, LayoutOfLongValues) {
   EXPECT_NE(text.find("      Glyph.Data = {\n        07544269746D6170"), String::npos) << text;
   EXPECT_NE(text.find("' +\n"), String::npos) << text;
   EXPECT_NE(text.find("Color = $80000019"), String::npos) << text;
+  EXPECT_NE(text.find("          Picture.Data = {\n            0A544A504547496D616765FFD8FFD9}"),
+            String::npos)
+      << text;
   EXPECT_NE(text.find("Letter = 9"), String::npos) << text;
   EXPECT_NE(text.find("Buddy = Button2"), String::npos) << text;
   EXPECT_NE(text.find("OnChange = ListChange"), String::npos) << text;

@@ -33,7 +33,8 @@ VELMORA_REGISTER_CLASS(TStreamDetail,
 VELMORA_REGISTER_CLASS(TStreamItem, Publish::String("Caption", &TStreamItem::Caption, &TStreamItem::Caption),
                        Publish::Integer("Width", &TStreamItem::Width, &TStreamItem::Width, 50),
                        Publish::Enum("Shape", &TStreamItem::Shape, &TStreamItem::Shape, shCircle),
-                       Publish::Object("Details", &TStreamItem::Details))
+                       Publish::Object("Details", &TStreamItem::Details),
+                       Publish::Object("Picture", &TStreamItem::Picture))
 
 VELMORA_REGISTER_CLASS(TStreamTimer,
                        Publish::Integer("Interval", &TStreamTimer::Interval, &TStreamTimer::Interval, 1000),
@@ -64,11 +65,7 @@ VELMORA_REGISTER_CLASS(
     Publish::Integer("Limited", &TStreamControl::Limited, &TStreamControl::SetLimited, 0),
     Publish::Object("Font", &TStreamControl::Font), Publish::Object("Items", &TStreamControl::Items),
     Publish::Object("Columns", &TStreamControl::Columns), Publish::Object("Glyph", &TStreamControl::Glyph),
-    // A reference to the class being registered cannot name that class yet
-    // (its record is still being built), so Buddy is declared as a TComponent.
-    Publish::Component<TStreamControl>(
-        "Buddy", [](const TStreamControl& c) { return static_cast<TComponent*>(c.Buddy()); },
-        [](TStreamControl& c, TComponent* v) { c.SetBuddy(dynamic_cast<TStreamControl*>(v)); }),
+    Publish::Component("Buddy", &TStreamControl::Buddy, &TStreamControl::SetBuddy),
     Publish::Component("Timer", &TStreamControl::Timer, &TStreamControl::SetTimer),
     Publish::Event("OnClick", &TStreamControl::OnClick),
     Publish::Event("OnChange", &TStreamControl::OnChange))
@@ -147,5 +144,12 @@ VELMORA_REGISTER_CLASS(TStreamForm, Publish::Method("ButtonClick", &TStreamForm:
 
 VELMORA_REGISTER_CLASS(TOtherForm)
 VELMORA_REGISTER_CLASS(TStreamAbstract)
+
+VELMORA_REGISTER_CLASS(TStreamBadDefaults,
+                       Publish::Integer("Spacing", &TStreamBadDefaults::Spacing, &TStreamBadDefaults::Spacing,
+                                        3),
+                       Publish::Enum("Shape", &TStreamBadDefaults::Shape, &TStreamBadDefaults::Shape,
+                                     shSquare),
+                       Publish::Object("Font", &TStreamBadDefaults::Font))
 
 }  // namespace velmora::streamtest

@@ -62,8 +62,9 @@ class TStreamDetail : public TCollectionItem {
 class TStreamItem : public TCollectionItem {
   VELMORA_CLASS(TStreamItem, TCollectionItem)
  public:
-  explicit TStreamItem(TCollection* c) : TCollectionItem(c), FDetails(this) {}
+  explicit TStreamItem(TCollection* c) : TCollectionItem(c), FDetails(this), FPicture(new TStreamGlyph) {}
   String Caption;
+  TStreamGlyph* Picture() const { return FPicture.get(); }
   int Width = 50;
   TStreamShape Shape = shCircle;
   TCollectionOf<TStreamDetail>* Details() const {
@@ -72,6 +73,7 @@ class TStreamItem : public TCollectionItem {
 
  private:
   TCollectionOf<TStreamDetail> FDetails;
+  std::unique_ptr<TStreamGlyph> FPicture;
 };
 
 class TStreamTimer : public TComponent {
@@ -162,6 +164,19 @@ class TOtherForm : public TStreamControl {
 }  // namespace velmora::streamtest
 
 namespace velmora::streamtest {
+// Declares defaults its constructor does not give: values lost in a round trip.
+class TStreamBadDefaults : public TComponent {
+  VELMORA_CLASS(TStreamBadDefaults, TComponent)
+ public:
+  explicit TStreamBadDefaults(TComponent* owner) : TComponent(owner) { FFont.SetSize(9); }
+  int Spacing = 4;
+  TStreamShape Shape = shSquare;
+  TStreamFont* Font() const { return const_cast<TStreamFont*>(&FFont); }
+
+ private:
+  TStreamFont FFont;
+};
+
 // Registered, but abstract: the reader cannot create it.
 class TStreamAbstract : public TComponent {
   VELMORA_CLASS(TStreamAbstract, TComponent)
