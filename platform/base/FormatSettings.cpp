@@ -10,38 +10,21 @@
 
 namespace velmora {
 
-namespace {
-
-std::string Info(locale_t loc, nl_item item) {
-  const char* s = nl_langinfo_l(item, loc);
-  return s ? s : "";
-}
-
-// A one-byte separator; multi-byte ones (a narrow no-break space) become
-// `multi`, empty ones `fallback`.
-char SingleChar(const std::string& s, char fallback, char multi) {
-  if (s.empty()) return fallback;
-  if (s.size() == 1 && static_cast<unsigned char>(s[0]) < 0x80) return s[0];
-  return multi;
-}
-
-// strftime date pattern ("%d.%m.%Y") to the classic one ("dd/mm/yyyy" with
-// DateSeparator '.').
-void ConvertDateFormat(const std::string& pattern, TFormatSettings& fs) {
+std::string DateFormatFromStrftime(const std::string& Pattern, char& DateSeparator) {
   std::string out;
   char separator = 0;
-  for (size_t i = 0; i < pattern.size(); ++i) {
-    char c = pattern[i];
+  for (size_t i = 0; i < Pattern.size(); ++i) {
+    char c = Pattern[i];
     if (c != '%') {
       if (!separator && c != ' ') separator = c;
       out += (c == separator) ? '/' : c;
       continue;
     }
-    if (++i >= pattern.size()) break;
-    char f = pattern[i];
+    if (++i >= Pattern.size()) break;
+    char f = Pattern[i];
     if (f == 'E' || f == 'O' || f == '-') {
-      if (++i >= pattern.size()) break;
-      f = pattern[i];
+      if (++i >= Pattern.size()) break;
+      f = Pattern[i];
     }
     switch (f) {
       case 'd':
@@ -84,6 +67,28 @@ void ConvertDateFormat(const std::string& pattern, TFormatSettings& fs) {
         break;
     }
   }
+  DateSeparator = separator;
+  return out;
+}
+
+namespace {
+
+std::string Info(locale_t loc, nl_item item) {
+  const char* s = nl_langinfo_l(item, loc);
+  return s ? s : "";
+}
+
+// A one-byte separator; multi-byte ones (a narrow no-break space) become
+// `multi`, empty ones `fallback`.
+char SingleChar(const std::string& s, char fallback, char multi) {
+  if (s.empty()) return fallback;
+  if (s.size() == 1 && static_cast<unsigned char>(s[0]) < 0x80) return s[0];
+  return multi;
+}
+
+void ConvertDateFormat(const std::string& pattern, TFormatSettings& fs) {
+  char separator = 0;
+  std::string out = DateFormatFromStrftime(pattern, separator);
   if (out.find('d') != std::string::npos && out.find('m') != std::string::npos) {
     fs.ShortDateFormat = out;
     if (separator) fs.DateSeparator = separator;

@@ -51,6 +51,10 @@ struct TFormatSettings {
 // The settings every conversion uses by default.
 extern TFormatSettings FormatSettings;
 
+// A strftime date pattern ("%d.%m.%Y") as a classic format ("dd/mm/yyyy"),
+// with the separator it used ('.'); '/' in the result stands for it.
+std::string DateFormatFromStrftime(const std::string& Pattern, char& DateSeparator);
+
 // Reads FormatSettings from the environment's locale again (WM_WININICHANGE).
 void GetFormatSettings();
 

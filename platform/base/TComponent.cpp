@@ -89,8 +89,9 @@ int TComponent::ComponentIndex() const {
 
 void TComponent::InsertComponent(TComponent* AComponent) {
   if (!AComponent || AComponent->owner_ == this) return;
-  if (AComponent->owner_) AComponent->owner_->RemoveComponent(AComponent);
+  // A name clash leaves the component where it was.
   ValidateRename(AComponent, {}, AComponent->name_);
+  if (AComponent->owner_) AComponent->owner_->RemoveComponent(AComponent);
   components_.push_back(AComponent);
   AComponent->owner_ = this;
   if (state_.Contains(csDesigning)) AComponent->SetDesigning(true);

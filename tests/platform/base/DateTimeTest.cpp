@@ -105,6 +105,27 @@ TEST(FormatSettings, OverrideRestores) {
   EXPECT_EQ(FormatSettings.DecimalSeparator, before);
 }
 
+TEST(FormatSettings, StrftimePatternsBecomeClassicFormats) {
+  struct Case {
+    const char* pattern;
+    const char* format;
+    char separator;
+  } cases[] = {{"%d.%m.%Y", "dd/mm/yyyy", '.'}, {"%m/%d/%y", "mm/dd/yy", '/'},
+               {"%Y-%m-%d", "yyyy/mm/dd", '-'}, {"%e %B %Y", "d mmmm yyyy", 0},
+               {"%F", "yyyy/mm/dd", '-'},       {"%", "", 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pattern);
+    char separator = 'x';
+    EXPECT_EQ(DateFormatFromStrftime(c.pattern, separator), c.format);
+    EXPECT_EQ(separator, c.separator);
+  }
+  TFormatSettings fs = TFormatSettings::Invariant();
+  char separator;
+  fs.ShortDateFormat = DateFormatFromStrftime("%d.%m.%Y", separator);
+  fs.DateSeparator = separator;
+  EXPECT_EQ(DateToStr(EncodeDate(2024, 12, 1), fs), "01.12.2024");
+}
+
 TEST(FormatSettings, FromTheCLibraryLocale) {
   TFormatSettings c = TFormatSettings::FromLocale("C");
   EXPECT_EQ(c.DecimalSeparator, '.');

@@ -80,6 +80,11 @@ TEST(TComponent, NamesAreUniqueWithinTheOwner) {
   a->SetName("button1");  // renaming itself in another case is fine
   EXPECT_THROW(b->SetName("1abc"), EComponentError);
   EXPECT_THROW(b->SetName("a b"), EComponentError);
+  auto* stray = new TComponent(nullptr);
+  stray->SetName("Button1");
+  EXPECT_THROW(owner.InsertComponent(stray), EComponentError);
+  EXPECT_EQ(stray->Owner(), nullptr) << "a refused insert changes nothing";
+  delete stray;
   b->SetName("_x2");
   b->SetName("");  // an empty name never clashes
   TComponent other(nullptr);
