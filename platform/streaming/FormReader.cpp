@@ -78,6 +78,9 @@ void TReader::NameComponent(TComponent* component, const TFormObject& node) {
   if (node.Name.empty()) return;
   TComponent* other = FRoot->FindComponent(node.Name);
   if (other && other != component) RaiseFormError(node.Line, "", "duplicate component name " + node.Name);
+  // The root's own name would make references to it ambiguous.
+  if (SameText(node.Name, FRoot->Name()))
+    RaiseFormError(node.Line, "", "duplicate component name " + node.Name + " (the name of the form)");
   Guarded(node.Line, "", [&] { component->SetName(node.Name); });
 }
 

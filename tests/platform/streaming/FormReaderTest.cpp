@@ -246,6 +246,8 @@ const TBadForm kBadForms[] = {
     {"  OnClick = 'ButtonClick'\n", "line 2: property OnClick: expected a handler name, found a string"},
     {"  object B: TStreamControl\n  end\n  object B: TStreamControl\n  end\n",
      "line 4: duplicate component name B"},
+    {"  object form1: TStreamControl\n  end\n",
+     "line 2: duplicate component name form1 (the name of the form)"},
     {"  object B: TStreamControl\n    object C: TStreamControl\n      FailInLoaded = True\n    end\n  end\n",
      "line 3: loading C failed: refused to load"},
     {"  inherited Gone: TStreamControl\n  end\n", "line 2: inherited component Gone not found"},
