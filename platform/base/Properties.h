@@ -19,7 +19,8 @@
 //       Publish::Binary("Data", &TBitmap::SaveData, &TBitmap::LoadData),
 //       Publish::Event("OnChange", &TqEdit::OnChange),
 //       Publish::Integer("Tag2", &TqEdit::Tag2, &TqEdit::SetTag2, 0).NoDefault(),
-//       Publish::Integer("LimitOffset", &TqEdit::Limit, &TqEdit::SetLimit, 0).NotStored())
+//       Publish::Integer("LimitOffset", &TqEdit::Limit, &TqEdit::SetLimit, 0).NotStored(),
+//       Publish::Object("Glyph", &TqEdit::Glyph).StoredIf(Publish::StoredBy(&TqEdit::HasGlyph)))
 //
 // A form class publishes the methods its form data binds events to:
 //
@@ -350,6 +351,13 @@ TMethodInfo Method(std::string name, R (Cls::*method)(A...)) {
         [object, method](A... args) -> R { return (object->*method)(std::forward<A>(args)...); });
   };
   return m;
+}
+
+// A stored rule from a member function, for .StoredIf():
+//   Publish::Object("Font", &TqLabel::Font).StoredIf(Publish::StoredBy(&TqLabel::IsFontStored))
+template <class Cls>
+std::function<bool(const TObject*)> StoredBy(bool (Cls::*isStored)() const) {
+  return [isStored](const TObject* o) { return (detail::Cast<Cls>(o).*isStored)(); };
 }
 
 }  // namespace Publish

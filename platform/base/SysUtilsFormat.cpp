@@ -3,7 +3,9 @@
 // %f, %n and %m default to 2 decimals (CurrencyDecimals for %m), %e and %g
 // to 15 significant digits; precision on %d/%u/%x is a minimum digit count,
 // on %s a maximum length.
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 
 #include "platform/base/SysUtils.h"
@@ -30,6 +32,13 @@ std::string MinDigits(std::string digits, int precision) {
   if (precision > static_cast<int>(digits.size()))
     digits.insert(0, static_cast<size_t>(precision) - digits.size(), '0');
   return negative ? "-" + digits : digits;
+}
+
+// A negative value that fits 32 bits shows as its 32-bit pattern (-1 is
+// FFFFFFFF), anything else as its 64-bit one.
+uint64_t HexBits(int64_t v) {
+  if (v < 0 && v >= INT32_MIN) return static_cast<uint32_t>(v);
+  return static_cast<uint64_t>(v);
 }
 
 }  // namespace
@@ -106,10 +115,7 @@ std::string Format(std::string_view Fmt, const std::vector<TFormatArg>& Args, co
       case 'x':
       case 'X':
         if (a.kind_ != TFormatArg::kInt && a.kind_ != TFormatArg::kPointer) Invalid(Fmt);
-        text = IntToHex(a.i_ >= 0 && a.i_ <= 0xFFFFFFFFll ? static_cast<uint64_t>(a.i_)
-                        : a.i_ < 0 && a.i_ >= INT32_MIN   ? static_cast<uint32_t>(a.i_)
-                                                          : static_cast<uint64_t>(a.i_),
-                        std::max(precision, 1));
+        text = IntToHex(HexBits(a.i_), std::max(precision, 1));
         break;
       case 'p':
       case 'P':

@@ -231,6 +231,19 @@ TEST(Properties, NoDefaultAndNotStored) {
   EXPECT_FALSE(IsStoredProp(&c, legacy));
   SetPropValue(&c, legacy, int64_t{11});
   EXPECT_EQ(c.Spacing(), 11) << "a legacy property is still accepted when read";
+  auto ruled = Publish::Object("Font", &TDemoControl::Font).StoredIf(Publish::StoredBy(&TDemoControl::Soft));
+  EXPECT_FALSE(IsStoredProp(&c, ruled));
+  c.SetSoft(true);
+  EXPECT_TRUE(IsStoredProp(&c, ruled));
+}
+
+TEST(Properties, SubObjectByReference) {
+  TDemoControl c(nullptr);
+  auto p =
+      Publish::Object<TDemoControl>("FontRef", [](const TDemoControl& d) -> TDemoFont& { return *d.Font(); });
+  EXPECT_EQ(p.Kind, pkPersistent);
+  EXPECT_EQ(p.ObjectClass(), TDemoFont::StaticClass());
+  EXPECT_EQ(std::get<TObject*>(GetPropValue(&c, p)), c.Font());
 }
 
 TEST(Properties, ComponentReferencesCheckTheClass) {
