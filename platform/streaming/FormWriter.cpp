@@ -17,6 +17,13 @@ namespace velmora {
 
 namespace {
 
+// Words that open or close a block; a component so named could not be read.
+bool IsReservedWord(const String& name) {
+  for (const char* word : {"object", "inherited", "inline", "end"})
+    if (strcasecmp(name.c_str(), word) == 0) return true;
+  return false;
+}
+
 class TWriter {
  public:
   explicit TWriter(TComponent* root) : FRoot(root) {}
@@ -39,6 +46,8 @@ class TWriter {
     TFormObject node;
     node.Name = component->Name();
     node.ClassName = component->ClassName();
+    if (IsReservedWord(node.Name))
+      RaiseFormWriteError("", "the component name " + node.Name + " is a reserved word of form data");
     // csWriting is visible to stored rules and getters while the component is written.
     component->IncludeState(csWriting);
     try {

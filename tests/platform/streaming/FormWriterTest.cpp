@@ -202,6 +202,15 @@ TEST_F(FormWriter, ValuesThatCannotBeWrittenAreErrors) {
         "property Buddy: the referenced component Orphan is not written with the form (it has no parent)");
   }
   form->SetBuddy(nullptr);
+  unnamed->SetParent(form.get());
+  unnamed->SetName("End");
+  try {
+    WriteComponentToText(form.get());
+    FAIL();
+  } catch (const EWriteError& e) {
+    EXPECT_EQ(e.Message(), "the component name End is a reserved word of form data");
+  }
+  unnamed->SetName("Fine");
   form->Ratio = std::numeric_limits<double>::quiet_NaN();
   EXPECT_THROW(WriteComponentToText(form.get()), EWriteError);
 }
