@@ -175,6 +175,24 @@ TEST_F(InternalSkinLoading, ABadGradientEndsTheRowWithoutAHalfParsedArray) {
   EXPECT_FALSE(r.ShowFocus);
 }
 
+TEST_F(InternalSkinLoading, HostileTextsEndTheirRowOnly) {
+  const char* texts[] = {"99999999999 0 0 0 0",           "0x 1 2 3 4",    "0 -1", ";;;;;;;;;;",
+                         "1;2;3;4;5;99999999999;0;0;0;0", "\xff\xfe;\x01", ""};
+  for (const char* t : texts) {
+    TqSkinGeneral& g = *skin->GeneralData()->Add();
+    g.SetSectionName(t);
+    g.SetFontColor(t);
+    g.SetHotFontColor(t);
+    g.SetGradientData(t);
+    g.SetHotGradientData(t);
+  }
+  skin->GeneralData()->Add()->SetSectionName("Last");
+  EXPECT_NO_THROW(LoadAll(kSkin));
+  ASSERT_EQ(GeneralTable.size(), std::size(texts) + 1);
+  EXPECT_EQ(GeneralTable.back().SectionName, "Last");
+  for (const TqGeneralData& row : GeneralTable) EXPECT_LE(row.GradientArray.size(), 2u);
+}
+
 TEST_F(InternalSkinLoading, ImagesGetUpperCaseKeysAndTheirOwnCopies) {
   auto bmp = SolidBitmap(6, 2, pf24bit, 0x11);
   AddImage("TqCheckBox", "GlyphChecked", *bmp);
