@@ -9,6 +9,15 @@ TDialogService*& Installed() {
   return service;
 }
 
+// A headless program may ask many questions: keep the latest ones only.
+constexpr size_t kMaxRecorded = 1000;
+
+template <class T>
+void Record(std::vector<T>& list, const T& item) {
+  if (list.size() >= kMaxRecorded) list.erase(list.begin());
+  list.push_back(item);
+}
+
 }  // namespace
 
 TModalResult ModalResultOf(TMsgDlgBtn Button) {
@@ -52,22 +61,22 @@ TModalResult CancelResultOf(TMsgDlgButtons Buttons) {
 }
 
 TModalResult TRecordingDialogService::MessageDlg(const TMessageRequest& Request) {
-  Messages.push_back(Request);
+  Record(Messages, Request);
   return CancelResultOf(Request.Buttons);
 }
 
 bool TRecordingDialogService::ExecuteFileDialog(TFileDialogRequest& Request) {
-  FileDialogs.push_back(Request);
+  Record(FileDialogs, Request);
   return false;
 }
 
 bool TRecordingDialogService::ExecuteFolderDialog(TFolderDialogRequest& Request) {
-  FolderDialogs.push_back(Request);
+  Record(FolderDialogs, Request);
   return false;
 }
 
 bool TRecordingDialogService::ExecuteColorDialog(TColorDialogRequest& Request) {
-  ColorDialogs.push_back(Request);
+  Record(ColorDialogs, Request);
   return false;
 }
 

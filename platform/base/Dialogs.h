@@ -75,7 +75,7 @@ class TDialogService {
   virtual void Beep() {}
 };
 
-// Records every request and cancels each.
+// Records every request (the latest 1000 of each kind) and cancels each.
 class TRecordingDialogService : public TDialogService {
  public:
   TModalResult MessageDlg(const TMessageRequest& Request) override;
