@@ -70,6 +70,11 @@ class TParser {
     if (++FDepth > kFormMaxDepth) Fail("nesting deeper than 64 levels");
   }
   void Leave() { --FDepth; }
+  // Every node of the tree costs far more memory than its text, so their
+  // number is bounded as well as their depth.
+  void Count() {
+    if (++FNodes > kFormMaxNodes) Fail("more than 1000000 objects, properties and values");
+  }
 
   // An optional "[n]" after an object header or before a collection item:
   // the index it carries has no meaning for us, so it is checked and skipped.
@@ -83,6 +88,7 @@ class TParser {
 
   TFormObject ParseObject() {
     Enter();
+    Count();
     TFormObject obj;
     obj.Line = Tok().Line;
     obj.Kind = IsKeyword("object")      ? TFormObjectKind::Object
@@ -117,6 +123,7 @@ class TParser {
   }
 
   TFormProperty ParseProperty() {
+    Count();
     TFormProperty prop;
     prop.Line = Tok().Line;
     L.SetProperty("");
@@ -129,6 +136,7 @@ class TParser {
   }
 
   TFormValue ParseValue() {
+    Count();
     int line = Tok().Line;
     switch (Tok().Kind) {
       case TToken::Integer: {
@@ -215,6 +223,7 @@ class TParser {
       SkipIndex();
       if (!IsKeyword("item")) Fail("expected 'item' or '>' in a collection");
       Enter();
+      Count();
       TFormItem item;
       item.Line = Tok().Line;
       // Properties of an item are named after the collection in errors:
@@ -238,6 +247,7 @@ class TParser {
 
   TFormLexer L;
   int FDepth = 0;
+  size_t FNodes = 0;
   String FPrefix;  // the collection item a property belongs to, "Items[0]."
 };
 

@@ -65,6 +65,7 @@ struct TFormObject {
 // Limits that keep hostile input from exhausting the stack or the memory.
 constexpr int kFormMaxDepth = 64;                          // objects, lists, collections nested
 constexpr size_t kFormMaxBinaryBytes = 64u * 1024 * 1024;  // one {...} block
+constexpr size_t kFormMaxNodes = 1000000;                  // objects, properties, items and values together
 
 // Parses one top-level object. Raises EReadError "line N: property P: reason"
 // (or "line N: reason" outside a property) on any fault.

@@ -237,6 +237,13 @@ TEST(FormText, NestingIsLimited) {
   EXPECT_EQ(ErrorOf(lists), "line 2: property X: nesting deeper than 64 levels");
 }
 
+TEST(FormText, NumberOfNodesIsLimited) {
+  String text = "object A: B\n  X = (";
+  for (size_t i = 0; i < kFormMaxNodes; ++i) text += "1 ";
+  text += ")\nend";
+  EXPECT_EQ(ErrorOf(text), "line 2: property X: more than 1000000 objects, properties and values");
+}
+
 TEST(FormText, BinaryBlockIsLimited) {
   String text = "object A: B\n  X = {";
   text.append(kFormMaxBinaryBytes * 2 + 2, '0');
