@@ -105,7 +105,7 @@ COLORREF ResolveColor(TColor color) {
 HDC CreateSurfaceDC(const TSurface& surface, TPoint deviceOrigin, HRGN systemClip) {
   auto* dc = new DC;
   dc->Fixed = surface;
-  dc->DeviceOrigin = deviceOrigin;
+  dc->DeviceOrigin = ClampPoint(deviceOrigin);
   SetDCSystemClip(dc, systemClip);
   return dc;
 }
@@ -118,7 +118,7 @@ void SetDCSurface(HDC dc, const TSurface& surface) {
 
 void SetDCDeviceOrigin(HDC dc, TPoint deviceOrigin) {
   if (!dc) return;
-  dc->DeviceOrigin = deviceOrigin;
+  dc->DeviceOrigin = ClampPoint(deviceOrigin);
   dc->ClipChanged();
 }
 

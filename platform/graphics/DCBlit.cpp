@@ -100,10 +100,11 @@ bool PatBlt(HDC dc, int x, int y, int width, int height, uint32_t rop) {
   const unsigned code = RopCode(rop);
   Target t;
   if (!MakeTarget(*dc, t)) return true;
-  TRect r{x, y, x + width, y + height};
+  TRect r = ToSurface(t, Bounds(x, y, 0, 0));
+  r.Right = ClampCoord(r.Left + ClampCoord(width));
+  r.Bottom = ClampCoord(r.Top + ClampCoord(height));
   if (r.Left > r.Right) std::swap(r.Left, r.Right);
   if (r.Top > r.Bottom) std::swap(r.Top, r.Bottom);
-  OffsetRect(r, t.Offset.X, t.Offset.Y);
   const bool nullBrush = dc->S.Brush.Style == BS_NULL;
   Paint paint;
   switch (code) {
@@ -151,9 +152,12 @@ bool BitBlt(HDC dst, int x, int y, int width, int height, HDC src, int srcX, int
   Target t;
   if (!ss.IsValid() || !MakeTarget(*dst, t)) return true;
   // Both rectangles in surface pixels; the source cut to its surface.
+  width = ClampCoord(width);
+  height = ClampCoord(height);
   const TPoint so = src->Offset();
-  TRect s{srcX + so.X, srcY + so.Y, srcX + so.X + width, srcY + so.Y + height};
-  TRect d{x + t.Offset.X, y + t.Offset.Y, x + t.Offset.X + width, y + t.Offset.Y + height};
+  const TPoint sp = ClampPoint({srcX, srcY}), dp = ToSurface(t, TPoint{x, y});
+  TRect s{sp.X + so.X, sp.Y + so.Y, sp.X + so.X + width, sp.Y + so.Y + height};
+  TRect d{dp.X, dp.Y, dp.X + width, dp.Y + height};
   TRect sc;
   if (!IntersectRect(sc, s, TRect{0, 0, ss.Width, ss.Height})) return true;
   d = {d.Left + sc.Left - s.Left, d.Top + sc.Top - s.Top, d.Right - (s.Right - sc.Right),
@@ -179,24 +183,27 @@ bool Stretch(HDC dst, TRect dl, bool mirrorX, bool mirrorY, HDC src, TRect sl, u
   Target t;
   if (!ss.IsValid() || !MakeTarget(*dst, t)) return true;
   const TPoint so = src->Offset();
-  TRect d = dl;
-  OffsetRect(d, t.Offset.X, t.Offset.Y);
-  TRect s = sl;
+  const TRect d = ToSurface(t, dl);
+  TRect s = ClampRect(sl);
   OffsetRect(s, so.X, so.Y);
   const int w = d.Width(), h = d.Height(), sw = s.Width(), sh = s.Height();
-  // Source column and row of each destination column and row (-1: outside the source).
-  std::vector<int> cols(static_cast<size_t>(w)), rows(static_cast<size_t>(h));
-  for (int i = 0; i < w; ++i) {
-    int k = int((int64_t(2 * i + 1) * sw) / (2 * int64_t(w)));
+  TRect vis;  // only the visible columns and rows are mapped
+  if (!IntersectRect(vis, d, t.Bounds)) return true;
+  // Source column and row of each visible destination column and row (-1: outside the source).
+  std::vector<int> cols(static_cast<size_t>(vis.Width())), rows(static_cast<size_t>(vis.Height()));
+  for (int x = vis.Left; x < vis.Right; ++x) {
+    const int64_t i = x - d.Left;
+    int k = int(((2 * i + 1) * sw) / (2 * int64_t(w)));
     if (mirrorX) k = sw - 1 - k;
     const int sx = s.Left + k;
-    cols[size_t(i)] = (sx >= 0 && sx < ss.Width) ? sx : -1;
+    cols[size_t(x - vis.Left)] = (sx >= 0 && sx < ss.Width) ? sx : -1;
   }
-  for (int j = 0; j < h; ++j) {
-    int k = int((int64_t(2 * j + 1) * sh) / (2 * int64_t(h)));
+  for (int y = vis.Top; y < vis.Bottom; ++y) {
+    const int64_t j = y - d.Top;
+    int k = int(((2 * j + 1) * sh) / (2 * int64_t(h)));
     if (mirrorY) k = sh - 1 - k;
     const int sy = s.Top + k;
-    rows[size_t(j)] = (sy >= 0 && sy < ss.Height) ? sy : -1;
+    rows[size_t(y - vis.Top)] = (sy >= 0 && sy < ss.Height) ? sy : -1;
   }
   TRect area;
   if (!IntersectRect(area, s, TRect{0, 0, ss.Width, ss.Height})) return true;
@@ -206,11 +213,11 @@ bool Stretch(HDC dst, TRect dl, bool mirrorX, bool mirrorY, HDC src, TRect sl, u
   const uint32_t keyPixel = key >= 0 ? PixelOf(COLORREF(key)) : 0;
   ForEachClipRect(t, d, [&](const TRect& c) {
     for (int yy = c.Top; yy < c.Bottom; ++yy) {
-      const int sy = rows[size_t(yy - d.Top)];
+      const int sy = rows[size_t(yy - vis.Top)];
       if (sy < 0) continue;
       uint8_t* p = t.Bits + ptrdiff_t(yy) * t.Stride + ptrdiff_t(c.Left) * t.Bpp;
       for (int xx = c.Left; xx < c.Right; ++xx, p += t.Bpp) {
-        const int sx = cols[size_t(xx - d.Left)];
+        const int sx = cols[size_t(xx - vis.Left)];
         if (sx < 0) continue;
         const uint32_t sp = LoadPixel(view.At(sx, sy));
         if (key >= 0 && sp == keyPixel) continue;
@@ -222,6 +229,8 @@ bool Stretch(HDC dst, TRect dl, bool mirrorX, bool mirrorY, HDC src, TRect sl, u
 }
 
 bool NormaliseStretch(int& x, int& w, bool& mirror) {
+  x = ClampCoord(x);
+  w = ClampCoord(w);
   if (w < 0) {
     x += w;
     w = -w;

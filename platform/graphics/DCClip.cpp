@@ -1,4 +1,7 @@
 // Origins and clipping of device contexts.
+#include <algorithm>
+#include <cstdint>
+
 #include "platform/graphics/DC_p.h"
 
 namespace velmora {
@@ -24,7 +27,9 @@ PixRegion& UserClip(DC& dc) {
 
 // Logical rectangle -> device units relative to the device origin.
 TRect ToDevice(const DC& dc, int l, int t, int r, int b) {
-  return {l + dc.S.ViewportOrg.X, t + dc.S.ViewportOrg.Y, r + dc.S.ViewportOrg.X, b + dc.S.ViewportOrg.Y};
+  TRect d = ClampRect({l, t, r, b});
+  OffsetRect(d, dc.S.ViewportOrg.X, dc.S.ViewportOrg.Y);
+  return d;
 }
 
 }  // namespace
@@ -32,7 +37,7 @@ TRect ToDevice(const DC& dc, int l, int t, int r, int b) {
 bool SetViewportOrgEx(HDC dc, int x, int y, TPoint* previous) {
   if (!dc) return false;
   if (previous) *previous = dc->S.ViewportOrg;
-  dc->S.ViewportOrg = {x, y};
+  dc->S.ViewportOrg = ClampPoint({x, y});
   return true;
 }
 
@@ -45,8 +50,10 @@ bool GetViewportOrgEx(HDC dc, TPoint* origin) {
 bool OffsetViewportOrgEx(HDC dc, int dx, int dy, TPoint* previous) {
   if (!dc) return false;
   if (previous) *previous = dc->S.ViewportOrg;
-  dc->S.ViewportOrg.X += dx;
-  dc->S.ViewportOrg.Y += dy;
+  dc->S.ViewportOrg.X =
+      ClampCoord(int(std::clamp<int64_t>(int64_t(dc->S.ViewportOrg.X) + dx, INT32_MIN, INT32_MAX)));
+  dc->S.ViewportOrg.Y =
+      ClampCoord(int(std::clamp<int64_t>(int64_t(dc->S.ViewportOrg.Y) + dy, INT32_MIN, INT32_MAX)));
   return true;
 }
 
@@ -120,7 +127,7 @@ int ExcludeClipRect(HDC dc, int left, int top, int right, int bottom) {
 int OffsetClipRgn(HDC dc, int dx, int dy) {
   if (!dc) return ERROR;
   if (!dc->S.HasClip) return SIMPLEREGION;
-  dc->S.Clip.Translate(dx, dy);
+  dc->S.Clip.Translate(ClampCoord(dx), ClampCoord(dy));
   dc->ClipChanged();
   return ComplexityOf(dc->S.Clip);
 }
@@ -145,14 +152,15 @@ int GetClipRgn(HDC dc, HRGN rgn) {
 bool PtVisible(HDC dc, int x, int y) {
   if (!dc) return false;
   TPoint o = dc->Offset();
-  return pixman_region32_contains_point(const_cast<pixman_region32_t*>(dc->Clip().Get()), x + o.X, y + o.Y,
-                                        nullptr);
+  return pixman_region32_contains_point(const_cast<pixman_region32_t*>(dc->Clip().Get()), ClampCoord(x) + o.X,
+                                        ClampCoord(y) + o.Y, nullptr);
 }
 
 bool RectVisible(HDC dc, const TRect& rect) {
   if (!dc || rect.IsEmpty()) return false;
-  TPoint o = dc->Offset();
-  pixman_box32_t box{rect.Left + o.X, rect.Top + o.Y, rect.Right + o.X, rect.Bottom + o.Y};
+  TRect r = ClampRect(rect);
+  OffsetRect(r, dc->Offset().X, dc->Offset().Y);
+  pixman_box32_t box{r.Left, r.Top, r.Right, r.Bottom};
   return pixman_region32_contains_rectangle(const_cast<pixman_region32_t*>(dc->Clip().Get()), &box) !=
          PIXMAN_REGION_OUT;
 }

@@ -103,8 +103,10 @@ void EndEllipsis(TFontFace& face, TextLine& line, int width, const TextLayoutOpt
 
 }  // namespace
 
-int DrawText(HDC dc, std::string_view text, TRect* rect, unsigned format) {
-  if (!dc || !rect) return 0;
+int DrawText(HDC dc, std::string_view text, TRect* given, unsigned format) {
+  if (!dc || !given) return 0;
+  TRect box = ClampRect(*given);
+  TRect* rect = &box;
   TFontFace& face = *dc->Face();
   const TFontMetrics& m = face.Metrics();
   const bool single = format & DT_SINGLELINE;
@@ -132,8 +134,8 @@ int DrawText(HDC dc, std::string_view text, TRect* rect, unsigned format) {
     int widest = 0;
     // The measured box holds the ink too, where a last glyph overhangs its advance.
     for (const TextLine& line : lines) widest = std::max(widest, MeasureInk(face, line.Text, opt));
-    rect->Right = rect->Left + widest;
-    rect->Bottom = rect->Top + total;
+    given->Right = rect->Left + widest;
+    given->Bottom = rect->Top + total;
     return total;
   }
 
@@ -147,8 +149,7 @@ int DrawText(HDC dc, std::string_view text, TRect* rect, unsigned format) {
   if (lines.empty() || !MakeTarget(*dc, t)) return total;
   TRect clip = t.Bounds;
   if (!(format & DT_NOCLIP)) {
-    TRect r = *rect;
-    OffsetRect(r, t.Offset.X, t.Offset.Y);
+    const TRect r = ToSurface(t, *rect);
     if (!IntersectRect(clip, clip, r)) return total;
   }
   const Paint back = SolidPaint(dc->S.BkColor, R2_COPYPEN);

@@ -11,8 +11,7 @@ namespace {
 void Fill(HDC dc, const TRect& r, TColor color) {
   Target t;
   if (r.IsEmpty() || !MakeTarget(*dc, t)) return;
-  TRect s = r;
-  OffsetRect(s, t.Offset.X, t.Offset.Y);
+  const TRect s = ToSurface(t, r);
   FillBox(t, s, SolidPaint(color, R2_COPYPEN));
 }
 

@@ -9,58 +9,72 @@
 
 namespace velmora {
 
-void EllipseRows(const TRect& box, std::vector<SpanRow>& rows) {
+namespace {
+
+// Row j of the ellipse filling a w x h box: columns [x1, x2) from the box's left.
+void EllipseRow(int w, int h, int j, int& x1, int& x2) {
+  const double a = w / 2.0, b = h / 2.0;
+  // Thin ellipses still touch every side of their box: the middle row(s) run
+  // full width and no row is left without its centre pixel(s).
+  const bool middle = (h & 1) ? j == h / 2 : (j == h / 2 - 1 || j == h / 2);
+  if (middle) {
+    x1 = 0;
+    x2 = w;
+    return;
+  }
+  // Pixels whose centres lie inside the ellipse inscribed in the box.
+  const double dy = (j + 0.5 - b) / b;
+  const double half = a * std::sqrt(std::max(0.0, 1.0 - dy * dy));
+  x1 = int(std::ceil(a - half - 0.5 - 1e-9));
+  x2 = int(std::floor(a + half - 0.5 + 1e-9)) + 1;
+  const int minRun = (w & 1) ? 1 : 2;
+  if (x2 - x1 < minRun) {
+    x1 = (w - minRun) / 2;
+    x2 = x1 + minRun;
+  }
+}
+
+// The rows of the box that lie inside the limit.
+void RowRange(const TRect& box, const TRect& limit, int& j0, int& j1) {
+  j0 = std::max(0, limit.Top - box.Top);
+  j1 = std::min(box.Height(), limit.Bottom - box.Top);
+}
+
+}  // namespace
+
+void EllipseRows(const TRect& box, const TRect& limit, std::vector<SpanRow>& rows) {
   rows.clear();
   const int w = box.Width(), h = box.Height();
   if (w <= 0 || h <= 0) return;
-  const double a = w / 2.0, b = h / 2.0;
-  const int minRun = (w & 1) ? 1 : 2;  // the centre pixel(s) of a row
-  for (int j = 0; j < h; ++j) {
-    // Pixels whose centres lie inside the ellipse inscribed in the box.
-    const double dy = (j + 0.5 - b) / b;
-    const double half = a * std::sqrt(std::max(0.0, 1.0 - dy * dy));
-    int x1 = int(std::ceil(a - half - 0.5 - 1e-9));
-    int x2 = int(std::floor(a + half - 0.5 + 1e-9)) + 1;
-    // Thin ellipses still touch every side of their box: the middle row(s)
-    // run full width and no row is left empty.
-    const bool middle = (h & 1) ? j == h / 2 : (j == h / 2 - 1 || j == h / 2);
-    if (middle) {
-      x1 = 0;
-      x2 = w;
-    } else if (x2 - x1 < minRun) {
-      x1 = (w - minRun) / 2;
-      x2 = x1 + minRun;
-    }
+  int j0, j1;
+  RowRange(box, limit, j0, j1);
+  for (int j = j0; j < j1; ++j) {
+    int x1, x2;
+    EllipseRow(w, h, j, x1, x2);
     rows.push_back({box.Top + j, box.Left + x1, box.Left + x2});
   }
 }
 
-void RoundRectRows(const TRect& box, int cw, int ch, std::vector<SpanRow>& rows) {
+void RoundRectRows(const TRect& box, int cw, int ch, const TRect& limit, std::vector<SpanRow>& rows) {
   rows.clear();
   const int w = box.Width(), h = box.Height();
   if (w <= 0 || h <= 0) return;
   cw = std::clamp(cw, 0, w);
   ch = std::clamp(ch, 0, h);
-  if (cw < 2 || ch < 2) {
-    for (int y = box.Top; y < box.Bottom; ++y) rows.push_back({y, box.Left, box.Right});
-    return;
-  }
-  std::vector<SpanRow> corner;
-  EllipseRows(TRect{0, 0, cw, ch}, corner);
+  const bool square = cw < 2 || ch < 2;
   const int top = ch / 2, bottom = ch - ch / 2;  // corner rows above and below the straight part
-  for (int j = 0; j < h; ++j) {
-    int ej = -1;
-    if (j < top)
-      ej = j;
-    else if (j >= h - bottom)
-      ej = ch - (h - j);
-    if (ej < 0 || ej >= ch) {
+  int j0, j1;
+  RowRange(box, limit, j0, j1);
+  for (int j = j0; j < j1; ++j) {
+    const int ej = j < top ? j : (j >= h - bottom ? ch - (h - j) : -1);
+    if (square || ej < 0) {
       rows.push_back({box.Top + j, box.Left, box.Right});
       continue;
     }
-    const SpanRow& c = corner[size_t(ej)];
-    // Left half of the corner ellipse at the left edge, right half at the right edge.
-    rows.push_back({box.Top + j, box.Left + c.X1, box.Right - cw + c.X2});
+    // The left half of the corner ellipse at the left edge, its right half at the right edge.
+    int x1, x2;
+    EllipseRow(cw, ch, ej, x1, x2);
+    rows.push_back({box.Top + j, box.Left + x1, box.Right - cw + x2});
   }
 }
 

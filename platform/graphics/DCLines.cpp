@@ -2,6 +2,7 @@
 // dashes run on across the segments of one polyline.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "platform/graphics/DC_p.h"
 
@@ -34,7 +35,7 @@ const DashPattern& PatternOf(int style) {
 class LinePainter {
  public:
   LinePainter(DC& dc, const Target& t) : FT(t), FPaint(PenPaint(dc)), FStyle(dc.S.Pen.Style) {
-    FWidth = dc.S.Pen.Width;
+    FWidth = std::min(dc.S.Pen.Width, 1 << 16);
     FBack = SolidPaint(dc.S.BkColor, dc.S.Rop2);
     FOpaqueGaps = dc.S.BkMode == OPAQUE;
     if (FStyle != PS_SOLID && FStyle != PS_INSIDEFRAME) {
@@ -43,49 +44,52 @@ class LinePainter {
     }
   }
 
-  // Surface coordinates; b is not painted.
+  // Surface coordinates; b is not painted. Pixel k of the line lies k steps
+  // along its major axis, the minor axis rounded from the exact line; only
+  // the steps inside the target are walked, however long the line.
   void Segment(TPoint a, TPoint b) {
     if (a == b) return;
     if (FWidth > 1) return WideSegment(a, b);
-    if (!FPattern && a.Y == b.Y) {  // a whole run at once
-      const int x1 = a.X < b.X ? a.X : b.X + 1, x2 = a.X < b.X ? b.X : a.X + 1;
-      FillSpan(FT, a.Y, x1, x2, FPaint);
-      return;
-    }
-    const int dx = std::abs(b.X - a.X), dy = std::abs(b.Y - a.Y);
-    const int sx = a.X < b.X ? 1 : -1, sy = a.Y < b.Y ? 1 : -1;
-    int err = dx - dy, x = a.X, y = a.Y;
-    while (x != b.X || y != b.Y) {
-      Plot(x, y);
-      const int e2 = 2 * err;
-      if (e2 > -dy) {
-        err -= dy;
-        x += sx;
+    const int64_t dx = int64_t(b.X) - a.X, dy = int64_t(b.Y) - a.Y;
+    const int64_t adx = dx < 0 ? -dx : dx, ady = dy < 0 ? -dy : dy;
+    const int sx = dx > 0 ? 1 : -1, sy = dy > 0 ? 1 : -1;
+    const bool xMajor = adx >= ady;
+    const int64_t n = xMajor ? adx : ady, minor = xMajor ? ady : adx;
+    const int start = xMajor ? a.X : a.Y, step = xMajor ? sx : sy;
+    const int lo = xMajor ? FT.Bounds.Left : FT.Bounds.Top, hi = xMajor ? FT.Bounds.Right : FT.Bounds.Bottom;
+    int64_t k0 = step > 0 ? int64_t(lo) - start : int64_t(start) - hi + 1;
+    int64_t k1 = step > 0 ? int64_t(hi) - start : int64_t(start) - lo + 1;
+    k0 = std::max<int64_t>(k0, 0);
+    k1 = std::min<int64_t>(k1, n);
+    if (!FPattern && dy == 0 && k0 < k1) {  // a whole run at once
+      const int64_t x1 = a.X + step * (step > 0 ? k0 : k1 - 1);
+      FillSpan(FT, a.Y, int(x1), int(x1 + (k1 - k0)), FPaint);
+    } else {
+      for (int64_t k = k0; k < k1; ++k) {
+        const int64_t m = (2 * k * minor + n) / (2 * n);  // rounded half up
+        const int x = int(xMajor ? a.X + sx * k : a.X + sx * m);
+        const int y = int(xMajor ? a.Y + sy * m : a.Y + sy * k);
+        Plot(x, y, FDashPos + k);
       }
-      if (e2 < dx) {
-        err += dx;
-        y += sy;
-      }
     }
+    FDashPos += n;
   }
 
-  void Point(int x, int y) { Plot(x, y); }
-
  private:
-  void Plot(int x, int y) {
+  void Plot(int x, int y, int64_t index) {
     if (!FPattern) {
       FillSpan(FT, y, x, x + 1, FPaint);
       return;
     }
-    const bool on = (FRun & 1) == 0;
-    if (on)
+    // Where the pixel falls in the dash pattern: even runs are drawn, odd ones are gaps.
+    int period = 0;
+    for (int i = 0; i < FPattern->Count; ++i) period += FPattern->Runs[i];
+    int pos = int(index % period), run = 0;
+    while (pos >= FPattern->Runs[run]) pos -= FPattern->Runs[run++];
+    if ((run & 1) == 0)
       FillSpan(FT, y, x, x + 1, FPaint);
     else if (FOpaqueGaps)
       FillSpan(FT, y, x, x + 1, FBack);
-    if (++FStep >= FPattern->Runs[FRun]) {
-      FStep = 0;
-      FRun = (FRun + 1) % FPattern->Count;
-    }
   }
 
   // A wide pen: the band of the pen's width centred on the line.
@@ -123,8 +127,7 @@ class LinePainter {
   int FStyle;
   int FWidth = 1;
   const DashPattern* FPattern = nullptr;
-  int FRun = 0;
-  int FStep = 0;
+  int64_t FDashPos = 0;  // pixels of the path so far
 };
 
 bool PenVisible(const DC& dc) {
@@ -138,7 +141,7 @@ void StrokePath(DC& dc, const TPoint* pts, int count, bool closed) {
   Target t;
   if (!PenVisible(dc) || count < 2 || !MakeTarget(dc, t)) return;
   LinePainter pen(dc, t);
-  auto dev = [&](const TPoint& p) { return TPoint{p.X + t.Offset.X, p.Y + t.Offset.Y}; };
+  auto dev = [&](const TPoint& p) { return ToSurface(t, p); };
   for (int i = 0; i + 1 < count; ++i) pen.Segment(dev(pts[i]), dev(pts[i + 1]));
   if (closed) pen.Segment(dev(pts[count - 1]), dev(pts[0]));
 }

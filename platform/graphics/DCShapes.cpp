@@ -13,17 +13,19 @@ namespace {
 
 enum class Shape { Rect, Ellipse, RoundRect };
 
-void ShapeRows(Shape shape, const TRect& box, int cw, int ch, std::vector<SpanRow>& rows) {
+void ShapeRows(Shape shape, const TRect& box, int cw, int ch, const TRect& limit,
+               std::vector<SpanRow>& rows) {
   switch (shape) {
     case Shape::Rect:
       rows.clear();
       if (box.IsEmpty()) return;
-      for (int y = box.Top; y < box.Bottom; ++y) rows.push_back({y, box.Left, box.Right});
+      for (int y = std::max(box.Top, limit.Top); y < std::min(box.Bottom, limit.Bottom); ++y)
+        rows.push_back({y, box.Left, box.Right});
       return;
     case Shape::Ellipse:
-      return EllipseRows(box, rows);
+      return EllipseRows(box, limit, rows);
     case Shape::RoundRect:
-      return RoundRectRows(box, cw, ch, rows);
+      return RoundRectRows(box, cw, ch, limit, rows);
   }
 }
 
@@ -67,17 +69,18 @@ bool DrawShape(HDC dc, Shape shape, int l, int t, int r, int b, int cw = 0, int 
   if (t > b) std::swap(t, b);
   Target tg;
   if (!MakeTarget(*dc, tg)) return true;
-  const TRect box{l + tg.Offset.X, t + tg.Offset.Y, r + tg.Offset.X, b + tg.Offset.Y};
+  const TRect box = ToSurface(tg, {l, t, r, b});
   if (box.IsEmpty()) return true;
   const bool pen = PenVisible(*dc), brush = BrushVisible(*dc);
   const bool styled = PenStyled(*dc);
   const int w = pen && !styled ? dc->S.Pen.Width : (pen ? 1 : 0);
   std::vector<SpanRow> outer, inner;
-  ShapeRows(shape, box, cw, ch, outer);
-  if (w > 0) {
+  const int pw = std::min(w, kCoordLimit);
+  ShapeRows(shape, box, cw, ch, tg.Bounds, outer);
+  if (pw > 0) {
     TRect in = box;
-    InflateRect(in, -w, -w);
-    ShapeRows(shape, in, cw - 2 * w, ch - 2 * w, inner);
+    InflateRect(in, -pw, -pw);
+    ShapeRows(shape, in, ClampCoord(cw) - 2 * pw, ClampCoord(ch) - 2 * pw, tg.Bounds, inner);
   }
   if (styled && shape == Shape::Rect) {
     // Dashes follow the border: the inside is filled, then the border stroked.
@@ -102,8 +105,12 @@ bool DrawArcShape(HDC dc, int l, int t, int r, int b, int x3, int y3, int x4, in
   if (t > b) std::swap(t, b);
   Target tg;
   if (!MakeTarget(*dc, tg)) return true;
-  const TRect box{l + tg.Offset.X, t + tg.Offset.Y, r + tg.Offset.X, b + tg.Offset.Y};
+  const TRect box = ToSurface(tg, {l, t, r, b});
   if (box.IsEmpty()) return true;
+  l = box.Left - tg.Offset.X;
+  t = box.Top - tg.Offset.Y;
+  r = box.Right - tg.Offset.X;
+  b = box.Bottom - tg.Offset.Y;
   const double cx = (l + r) / 2.0, cy = (t + b) / 2.0;
   const double a0 = ScreenAngle(x3 - cx, y3 - cy);
   double sweep = ScreenAngle(x4 - cx, y4 - cy) - a0;
@@ -114,18 +121,18 @@ bool DrawArcShape(HDC dc, int l, int t, int r, int b, int x3, int y3, int x4, in
     return a <= sweep;
   };
   const bool pen = PenVisible(*dc), brush = pie && BrushVisible(*dc);
-  const int w = pen ? std::max(1, dc->S.Pen.Width) : 0;
+  const int w = pen ? std::clamp(dc->S.Pen.Width, 1, kCoordLimit) : 0;
   std::vector<SpanRow> outer, inner;
-  EllipseRows(box, outer);
+  EllipseRows(box, tg.Bounds, outer);
   TRect in = box;
   InflateRect(in, -w, -w);
-  EllipseRows(in, inner);
+  EllipseRows(in, tg.Bounds, inner);
   const Paint penPaint = PenPaint(*dc), brushPaint = BrushPaint(*dc, dc->S.Brush);
   const int innerTop = inner.empty() ? 0 : inner.front().Y;
   for (const SpanRow& o : outer) {
     const int k = o.Y - innerTop;
     const SpanRow* i = (k >= 0 && k < int(inner.size())) ? &inner[size_t(k)] : nullptr;
-    for (int x = o.X1; x < o.X2; ++x) {
+    for (int x = std::max(o.X1, tg.Bounds.Left); x < std::min(o.X2, tg.Bounds.Right); ++x) {
       if (!inSector(x, o.Y)) continue;
       const bool ring = !i || x < i->X1 || x >= i->X2;
       if (ring && pen)
@@ -179,8 +186,10 @@ bool Polygon(HDC dc, const TPoint* points, int count) {
   if (BrushVisible(*dc) && count >= 3) {
     std::vector<DPoint> pts;
     pts.reserve(size_t(count));
-    for (int i = 0; i < count; ++i)  // vertices name pixels: sample at their centres
-      pts.push_back({points[i].X + t.Offset.X + 0.5, points[i].Y + t.Offset.Y + 0.5});
+    for (int i = 0; i < count; ++i) {  // vertices name pixels: sample at their centres
+      const TPoint p = ToSurface(t, points[i]);
+      pts.push_back({p.X + 0.5, p.Y + 0.5});
+    }
     std::vector<SpanRow> rows;
     PolygonRows(pts, dc->S.PolyFillMode == WINDING, t.Bounds, rows);
     const Paint paint = BrushPaint(*dc, dc->S.Brush);
@@ -193,8 +202,9 @@ bool Polygon(HDC dc, const TPoint* points, int count) {
 COLORREF SetPixel(HDC dc, int x, int y, TColor color) {
   Target t;
   if (!dc || !MakeTarget(*dc, t)) return CLR_INVALID;
-  x += t.Offset.X;
-  y += t.Offset.Y;
+  const TPoint p = ToSurface(t, TPoint{x, y});
+  x = p.X;
+  y = p.Y;
   if (!pixman_region32_contains_point(const_cast<pixman_region32_t*>(dc->Clip().Get()), x, y, nullptr))
     return CLR_INVALID;
   const COLORREF c = ResolveColor(color);
@@ -205,8 +215,9 @@ COLORREF SetPixel(HDC dc, int x, int y, TColor color) {
 COLORREF GetPixel(HDC dc, int x, int y) {
   Target t;
   if (!dc || !MakeTarget(*dc, t)) return CLR_INVALID;
-  x += t.Offset.X;
-  y += t.Offset.Y;
+  const TPoint p = ToSurface(t, TPoint{x, y});
+  x = p.X;
+  y = p.Y;
   if (!pixman_region32_contains_point(const_cast<pixman_region32_t*>(dc->Clip().Get()), x, y, nullptr))
     return CLR_INVALID;
   return ColorOfPixel(LoadPixel(t.Bits + ptrdiff_t(y) * t.Stride + ptrdiff_t(x) * t.Bpp));
@@ -216,8 +227,7 @@ int FillRect(HDC dc, const TRect& rect, HBRUSH brush) {
   Target t;
   if (!dc || !brush) return 0;
   if (brush->Style == BS_NULL || !MakeTarget(*dc, t)) return 1;
-  TRect r = rect;
-  OffsetRect(r, t.Offset.X, t.Offset.Y);
+  const TRect r = ToSurface(t, rect);
   BrushState b{brush->Style, brush->Hatch, brush->Color, brush, brush->Serial};
   Paint paint = BrushPaint(*dc, b);
   paint.Rop2 = R2_COPYPEN;  // FillRect ignores the mix mode
@@ -229,8 +239,7 @@ int FrameRect(HDC dc, const TRect& rect, HBRUSH brush) {
   Target t;
   if (!dc || !brush) return 0;
   if (rect.IsEmpty() || brush->Style == BS_NULL || !MakeTarget(*dc, t)) return 1;
-  TRect r = rect;
-  OffsetRect(r, t.Offset.X, t.Offset.Y);
+  const TRect r = ToSurface(t, rect);
   BrushState b{brush->Style, brush->Hatch, brush->Color, brush, brush->Serial};
   Paint paint = BrushPaint(*dc, b);
   paint.Rop2 = R2_COPYPEN;
@@ -245,8 +254,7 @@ bool InvertRect(HDC dc, const TRect& rect) {
   Target t;
   if (!dc) return false;
   if (!MakeTarget(*dc, t)) return true;
-  TRect r = rect;
-  OffsetRect(r, t.Offset.X, t.Offset.Y);
+  const TRect r = ToSurface(t, rect);
   FillBox(t, r, SolidPaint(clBlack, R2_NOT));
   return true;
 }
@@ -262,10 +270,7 @@ bool PaintRgn(HDC dc, HRGN rgn) {
   if (!dc || !rgn) return false;
   if (!BrushVisible(*dc) || !MakeTarget(*dc, t)) return true;
   const Paint paint = BrushPaint(*dc, dc->S.Brush);
-  for (TRect r : GetRegionRects(rgn)) {
-    OffsetRect(r, t.Offset.X, t.Offset.Y);
-    FillBox(t, r, paint);
-  }
+  for (const TRect& r : GetRegionRects(rgn)) FillBox(t, ToSurface(t, r), paint);
   return true;
 }
 
@@ -273,18 +278,18 @@ bool DrawFocusRect(HDC dc, const TRect& rect) {
   Target t;
   if (!dc) return false;
   if (rect.IsEmpty() || !MakeTarget(*dc, t)) return true;
-  TRect r = rect;
-  OffsetRect(r, t.Offset.X, t.Offset.Y);
+  const TRect r = ToSurface(t, rect);
   // Every other pixel of the border, chosen by its surface position, inverted.
   const Paint inv = SolidPaint(clBlack, R2_NOT);
   auto dot = [&](int x, int y) {
     if (((x + y) & 1) == 0) FillSpan(t, y, x, x + 1, inv);
   };
-  for (int x = r.Left; x < r.Right; ++x) {
+  // Only the visible stretch of each side is walked.
+  for (int x = std::max(r.Left, t.Bounds.Left); x < std::min(r.Right, t.Bounds.Right); ++x) {
     dot(x, r.Top);
     if (r.Height() > 1) dot(x, r.Bottom - 1);
   }
-  for (int y = r.Top + 1; y < r.Bottom - 1; ++y) {
+  for (int y = std::max(r.Top + 1, t.Bounds.Top); y < std::min(r.Bottom - 1, t.Bounds.Bottom); ++y) {
     dot(r.Left, y);
     if (r.Width() > 1) dot(r.Right - 1, y);
   }

@@ -164,6 +164,8 @@ bool ExtTextOut(HDC dc, int x, int y, unsigned options, const TRect* rect, std::
     x = dc->S.Pos.X;
     y = dc->S.Pos.Y;
   }
+  x = ClampCoord(x);
+  y = ClampCoord(y);
   // The alignment offsets in the text's own frame, then turned with it.
   int dx = 0, dy = 0;
   if ((align & TA_CENTER) == TA_CENTER)
@@ -187,13 +189,11 @@ bool ExtTextOut(HDC dc, int x, int y, unsigned options, const TRect* rect, std::
   if (!MakeTarget(*dc, t)) return true;
   TRect clip = t.Bounds;
   if (rect && (options & ETO_CLIPPED)) {
-    TRect r = *rect;
-    OffsetRect(r, t.Offset.X, t.Offset.Y);
+    const TRect r = ToSurface(t, *rect);
     if (!IntersectRect(clip, clip, r)) return true;
   }
   if (rect && (options & ETO_OPAQUE)) {
-    TRect r = *rect;
-    OffsetRect(r, t.Offset.X, t.Offset.Y);
+    const TRect r = ToSurface(t, *rect);
     FillBox(t, r, SolidPaint(dc->S.BkColor, R2_COPYPEN));
   } else if (dc->S.BkMode == OPAQUE) {
     TRect cell = TurnRect({0, 0, width, m.Height}, turns);

@@ -105,6 +105,16 @@ struct Target {
 };
 // False when nothing can be drawn (no surface, empty clip).
 bool MakeTarget(DC& dc, Target& t);
+// Logical -> surface pixels (clamped first, so nothing overflows).
+inline TRect ToSurface(const Target& t, const TRect& r) {
+  TRect s = ClampRect(r);
+  OffsetRect(s, t.Offset.X, t.Offset.Y);
+  return s;
+}
+inline TPoint ToSurface(const Target& t, const TPoint& p) {
+  const TPoint c = ClampPoint(p);
+  return {c.X + t.Offset.X, c.Y + t.Offset.Y};
+}
 
 // How a span is painted: a colour through a mix mode, or a hatch pattern.
 struct Paint {

@@ -14,6 +14,11 @@ int Complexity(const pixman_region32_t* r) {
 }
 
 void SetRect(pixman_region32_t* r, int left, int top, int right, int bottom) {
+  // Clamped so that widths never overflow; no surface comes near the limit.
+  left = ClampCoord(left);
+  top = ClampCoord(top);
+  right = ClampCoord(right);
+  bottom = ClampCoord(bottom);
   pixman_region32_fini(r);
   if (right <= left || bottom <= top)
     pixman_region32_init(r);
@@ -28,7 +33,8 @@ TRect PixRegion::Bounds() const {
   return BoxToRect(*pixman_region32_extents(const_cast<pixman_region32_t*>(&FRgn)));
 }
 
-void PixRegion::Intersect(const TRect& r) {
+void PixRegion::Intersect(const TRect& given) {
+  const TRect r = ClampRect(given);
   if (r.IsEmpty()) {
     pixman_region32_clear(&FRgn);
     return;
@@ -58,7 +64,8 @@ HRGN CreateRectRgnIndirect(const TRect& rect) {
 
 HRGN CreateRgnFromRects(const std::vector<TRect>& rects) {
   auto* r = new RegionObject;
-  for (const TRect& rc : rects) {
+  for (const TRect& given : rects) {
+    const TRect rc = ClampRect(given);
     if (rc.IsEmpty()) continue;
     pixman_region32_union_rect(&r->Rgn, &r->Rgn, rc.Left, rc.Top, unsigned(rc.Width()),
                                unsigned(rc.Height()));
@@ -77,20 +84,24 @@ HRGN RegionOfRows(const std::vector<SpanRow>& rows) {
 }
 
 TRect Normalised(int l, int t, int r, int b) {
-  return {std::min(l, r), std::min(t, b), std::max(l, r), std::max(t, b)};
+  return ClampRect({std::min(l, r), std::min(t, b), std::max(l, r), std::max(t, b)});
 }
+
+// Shape regions are computed within this band of rows (far beyond any surface).
+constexpr TRect kShapeRows{-kCoordLimit, -65536, kCoordLimit, 65536};
 
 }  // namespace
 
 HRGN CreateEllipticRgn(int left, int top, int right, int bottom) {
   std::vector<SpanRow> rows;
-  EllipseRows(Normalised(left, top, right, bottom), rows);
+  EllipseRows(Normalised(left, top, right, bottom), kShapeRows, rows);
   return RegionOfRows(rows);
 }
 
 HRGN CreateRoundRectRgn(int left, int top, int right, int bottom, int cornerWidth, int cornerHeight) {
   std::vector<SpanRow> rows;
-  RoundRectRows(Normalised(left, top, right, bottom), cornerWidth, cornerHeight, rows);
+  RoundRectRows(Normalised(left, top, right, bottom), ClampCoord(cornerWidth), ClampCoord(cornerHeight),
+                kShapeRows, rows);
   return RegionOfRows(rows);
 }
 
@@ -98,9 +109,11 @@ HRGN CreatePolygonRgn(const TPoint* points, int count) {
   std::vector<SpanRow> rows;
   if (points && count >= 3) {
     std::vector<DPoint> pts;
-    for (int i = 0; i < count; ++i) pts.push_back({points[i].X + 0.5, points[i].Y + 0.5});
-    constexpr int kFar = 1 << 29;
-    PolygonRows(pts, false, {-kFar, -kFar, kFar, kFar}, rows);
+    for (int i = 0; i < count; ++i) {
+      const TPoint p = ClampPoint(points[i]);
+      pts.push_back({p.X + 0.5, p.Y + 0.5});
+    }
+    PolygonRows(pts, false, kShapeRows, rows);
   }
   return RegionOfRows(rows);
 }
@@ -146,7 +159,7 @@ int CombineRgn(HRGN dst, HRGN src1, HRGN src2, int mode) {
 
 int OffsetRgn(HRGN rgn, int dx, int dy) {
   if (!rgn) return ERROR;
-  pixman_region32_translate(&rgn->Rgn, dx, dy);
+  pixman_region32_translate(&rgn->Rgn, ClampCoord(dx), ClampCoord(dy));
   return Complexity(&rgn->Rgn);
 }
 
@@ -156,7 +169,8 @@ bool PtInRegion(HRGN rgn, int x, int y) {
 
 bool RectInRegion(HRGN rgn, const TRect& rect) {
   if (!rgn || rect.IsEmpty()) return false;
-  pixman_box32_t box{rect.Left, rect.Top, rect.Right, rect.Bottom};
+  const TRect r = ClampRect(rect);
+  pixman_box32_t box{r.Left, r.Top, r.Right, r.Bottom};
   return pixman_region32_contains_rectangle(&rgn->Rgn, &box) != PIXMAN_REGION_OUT;
 }
 

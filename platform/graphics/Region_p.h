@@ -2,6 +2,7 @@
 // The region object behind an HRGN, shared by the region and DC code.
 #include <pixman.h>
 
+#include "platform/graphics/DCGeometry_p.h"
 #include "platform/graphics/Region.h"
 
 namespace velmora {
@@ -16,7 +17,8 @@ struct RegionObject : GdiObject {
 class PixRegion {
  public:
   PixRegion() { pixman_region32_init(&FRgn); }
-  explicit PixRegion(const TRect& r) {
+  explicit PixRegion(const TRect& given) {
+    const TRect r = ClampRect(given);
     if (r.IsEmpty())
       pixman_region32_init(&FRgn);
     else

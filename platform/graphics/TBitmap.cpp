@@ -7,6 +7,7 @@
 #include "platform/base/Exceptions.h"
 #include "platform/base/Streams.h"
 #include "platform/graphics/BmpCodec.h"
+#include "platform/graphics/DCGeometry_p.h"
 #include "platform/graphics/TCanvas.h"
 
 namespace velmora {
@@ -228,8 +229,9 @@ void TBitmap::Assign(const TPersistent* source) {
   TGraphic::Assign(source);
 }
 
-void TBitmap::Draw(TCanvas& canvas, const TRect& rect) const {
+void TBitmap::Draw(TCanvas& canvas, const TRect& given) const {
   if (Empty()) return;
+  const TRect rect = ClampRect(given);      // widths cannot overflow
   auto* self = const_cast<TBitmap*>(this);  // drawing reads the pixels only
   HDC src = self->DCHandle();
   HDC dst = canvas.Handle();

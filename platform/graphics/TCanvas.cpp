@@ -1,7 +1,12 @@
 // TCanvas: drawing through the DC with the canvas's pen, brush and font.
 #include "platform/graphics/TCanvas.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "platform/base/Exceptions.h"
+#include "platform/graphics/DCGeometry_p.h"
 #include "platform/graphics/TGraphic.h"
 
 namespace velmora {
@@ -16,6 +21,12 @@ int Rop2Of(TPenMode mode) {
                                R2_MERGENOTPEN, R2_MASKNOTPEN, R2_MERGEPEN,    R2_NOTMERGEPEN,
                                R2_MASKPEN,     R2_NOTMASKPEN, R2_XORPEN,      R2_NOTXORPEN};
   return kModes[mode];
+}
+
+// a + b without overflowing (positions far outside any surface stay far outside).
+int AddClamped(int a, int b) {
+  return int(
+      std::clamp<int64_t>(int64_t(a) + b, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 }  // namespace
@@ -181,7 +192,7 @@ void TCanvas::TextOut(int x, int y, const String& text) {
   ::velmora::TextOut(FHandle, x, y, text);
   TSize size;
   GetTextExtentPoint32(FHandle, text, &size);
-  MoveToEx(FHandle, x + size.cx, y);
+  MoveToEx(FHandle, AddClamped(x, size.cx), y);
   Changed();
 }
 
@@ -211,7 +222,7 @@ int TCanvas::TextHeight(const String& text) {
 void TCanvas::Draw(int x, int y, const TGraphic& graphic) {
   if (graphic.Empty()) return;
   Changing();
-  graphic.Draw(*this, Bounds(x, y, graphic.Width(), graphic.Height()));
+  graphic.Draw(*this, TRect{x, y, AddClamped(x, graphic.Width()), AddClamped(y, graphic.Height())});
   Changed();
 }
 
@@ -222,7 +233,8 @@ void TCanvas::StretchDraw(const TRect& rect, const TGraphic& graphic) {
   Changed();
 }
 
-void TCanvas::CopyRect(const TRect& dest, TCanvas& source, const TRect& sourceRect) {
+void TCanvas::CopyRect(const TRect& destRect, TCanvas& source, const TRect& srcRect) {
+  const TRect dest = ClampRect(destRect), sourceRect = ClampRect(srcRect);
   RequiredState();
   Changing();
   StretchBlt(FHandle, dest.Left, dest.Top, dest.Width(), dest.Height(), source.Handle(), sourceRect.Left,

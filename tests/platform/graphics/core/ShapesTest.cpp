@@ -1,6 +1,8 @@
 // Exact pixels of lines and filled shapes at their edges.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/graphics/TCanvas.h"
 #include "tests/platform/graphics/core/PixelTestUtil.h"
 
@@ -192,6 +194,52 @@ TEST_F(Shapes, PixelsOutsideTheBitmapAreIgnored) {
   EXPECT_EQ(Px(bmp, 11, 7), clRed);
   EXPECT_EQ(c->Pixels(11, 7), clRed);
   EXPECT_EQ(c->Pixels(12, 7), CLR_INVALID);
+}
+
+TEST_F(Shapes, HugeCoordinatesCostOnlyWhatIsVisible) {
+  // Extreme values must neither overflow nor walk invisible pixels.
+  const int big = std::numeric_limits<int>::max(), small = std::numeric_limits<int>::min();
+  HDC dc = c->Handle();
+  c->FillRect(Rect(small, small, big, big));
+  EXPECT_EQ(Px(bmp, 11, 7), clBlack);
+  test::White(bmp, 12, 8);
+  c->MoveTo(small, 3);
+  c->LineTo(big, 3);
+  EXPECT_EQ(Px(bmp, 0, 3), clBlack);
+  EXPECT_EQ(Px(bmp, 11, 3), clBlack);
+  c->MoveTo(small, small);
+  c->LineTo(big, big);
+  c->Ellipse(small, small, big, big);
+  c->RoundRect(small, small, big, big, big, big);
+  c->Polygon({{small, small}, {big, 0}, {0, big}});
+  c->Pie(small, small, big, big, big, 0, 0, small);
+  c->DrawFocusRect(Rect(small, small, big, big));
+  c->Pen().SetWidth(big);
+  c->LineTo(0, 0);
+  c->Pen().SetStyle(psDot);
+  c->Pen().SetWidth(1);
+  c->LineTo(big, small);
+  SetViewportOrgEx(dc, big, small);
+  OffsetViewportOrgEx(dc, big, small);
+  IntersectClipRect(dc, small, small, big, big);
+  ExcludeClipRect(dc, small, small, big, big);
+  SetViewportOrgEx(dc, 0, 0);
+  SelectClipRgn(dc, nullptr);
+  TBitmap src(4, 4);
+  BitBlt(dc, small, small, big, big, src.Canvas().Handle(), small, small, SRCCOPY);
+  StretchBlt(dc, small, small, big, big, src.Canvas().Handle(), 0, 0, big, big, SRCCOPY);
+  StretchBlt(dc, big, big, small, small, src.Canvas().Handle(), 0, 0, 4, 4, SRCCOPY);
+  PatBlt(dc, small, small, big, big, PATCOPY);
+  TRect r = Rect(small, small, big, big);
+  DrawText(dc, "text", &r, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
+  c->TextOut(big, small, "text");
+  HRGN e = CreateEllipticRgn(small, small, big, big);
+  HRGN rr = CreateRoundRectRgn(small, small, big, big, big, big);
+  OffsetRgn(e, big, big);
+  CombineRgn(e, e, rr, RGN_XOR);
+  DeleteObject(e);
+  DeleteObject(rr);
+  SUCCEED();
 }
 
 TEST_F(Shapes, XorPenTwiceRestores) {
