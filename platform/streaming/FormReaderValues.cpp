@@ -87,6 +87,7 @@ TPropValue TReader::ConvertValue(const TPropInfo& info, const TFormValue& v, con
       return int64_t(static_cast<unsigned char>(v.Text[0]));
     case pkSet: {
       Expect(v, TFormValueKind::Set, path, "a set");
+      if (!info.EnumType) RaiseFormError(v.Line, path, "the set property has no value names");
       uint64_t bits = 0;
       for (const String& name : v.Names) {
         int ordinal = EnumOrdinal(*info.EnumType, name, v.Line, path);

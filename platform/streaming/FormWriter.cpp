@@ -161,6 +161,7 @@ class TWriter {
   }
 
   static TFormValue SetValue(const TPropInfo& info, uint64_t bits, const String& name) {
+    if (!info.EnumType) RaiseFormWriteError(name, "the set property has no value names");
     TFormValue v = TFormValue::MakeSet({});
     for (int i = 0; i < 64; ++i)
       if (bits & (uint64_t{1} << i)) v.Names.push_back(EnumName(info, i, name));
