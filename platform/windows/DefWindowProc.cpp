@@ -245,6 +245,10 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_NOTIFYFORMAT:
       return 1;
+    case WM_SETREDRAW:
+      // Invalidations still collect; they paint once redrawing is back on.
+      w->NoRedraw = wParam == 0;
+      return 0;
     case WM_GETICON:
       return 0;
     default:

@@ -300,6 +300,48 @@ bool ShowWindow(HWND hwnd, int cmd) {
   return wasVisible;
 }
 
+bool ScrollWindow(HWND hwnd, int dx, int dy, const TRect* scroll, const TRect* clip) {
+  TWnd* w = Find(hwnd);
+  if (!w) return false;
+  if (!scroll) {
+    std::vector<HWND> kids;
+    for (TWnd* c : w->Children) kids.push_back(c->Handle());
+    for (HWND k : kids)
+      if (TWnd* c = Find(k))
+        SetWindowPos(k, nullptr, c->Rect.Left + dx, c->Rect.Top + dy, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
+    if (!(w = Find(hwnd))) return true;
+    InvalidateWindowRgn(w, nullptr, true, true);
+    return true;
+  }
+  TRect r = *scroll;
+  if (clip) IntersectRect(r, r, *clip);
+  InvalidateRect(hwnd, &r, true);
+  return true;
+}
+
+bool SetMenuBarRows(HWND hwnd, int rows) {
+  TWnd* w = Find(hwnd);
+  if (!w || w->Parent) return false;
+  rows = std::clamp(rows, 0, 16);
+  if (w->MenuRows == rows) return true;
+  w->MenuRows = rows;
+  return SetWindowPos(hwnd, nullptr, 0, 0, 0, 0,
+                      SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+}
+
+int GetMenuBarRows(HWND hwnd) {
+  TWnd* w = Find(hwnd);
+  return w ? w->MenuRows : 0;
+}
+
+bool GetMenuBarRect(HWND hwnd, TRect* windowCoords) {
+  TWnd* w = Find(hwnd);
+  if (!w || !windowCoords) return false;
+  *windowCoords = NcLayout(w, WindowBoundsInOwnCoords(w)).Menu;
+  return !windowCoords->IsEmpty();
+}
+
 bool AdjustWindowRectEx(TRect* rect, DWORD style, bool menu, DWORD exStyle) {
   if (!rect) return false;
   TWnd probe;

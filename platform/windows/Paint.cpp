@@ -74,7 +74,7 @@ bool Locked(const TWnd* w) {
 }
 
 TWnd* FirstDirty(TWnd* w) {
-  if (!w->Visible() || (w->Minimized && !w->Parent)) return nullptr;
+  if (!w->Visible() || (w->Minimized && !w->Parent) || w->NoRedraw) return nullptr;
   if ((w->NcPaintNeeded || !w->Update.IsEmpty()) && !Locked(w)) return w;
   for (TWnd* c : w->Children)
     if (TWnd* d = FirstDirty(c)) return d;

@@ -262,17 +262,20 @@ LRESULT DispatchMessage(const MSG* msg) {
                                              msg->time);
     return 0;
   }
-  TWnd* w = Find(msg->hwnd);
-  if (!w) return 0;
-  const LRESULT r = SendMessage(msg->hwnd, msg->message, msg->wParam, msg->lParam);
-  if (msg->message == WM_PAINT) {
-    // A procedure that ignored the paint must not be asked again forever.
-    if ((w = Find(msg->hwnd))) {
-      w->Update.Reset();
-      w->EraseNeeded = false;
+  if (!Find(msg->hwnd)) return 0;
+  if (msg->message != WM_PAINT) return SendMessage(msg->hwnd, msg->message, msg->wParam, msg->lParam);
+  // A procedure that ignored the paint, or failed in it, must not be asked
+  // again forever: what it left invalid is validated.
+  struct TValidate {
+    HWND H;
+    ~TValidate() {
+      if (TWnd* w = Find(H)) {
+        w->Update.Reset();
+        w->EraseNeeded = false;
+      }
     }
-  }
-  return r;
+  } validate{msg->hwnd};
+  return SendMessage(msg->hwnd, msg->message, msg->wParam, msg->lParam);
 }
 
 DWORD GetMessageTime() {

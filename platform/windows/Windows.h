@@ -558,6 +558,16 @@ HWND ChildWindowFromPoint(HWND parent, TPoint client);
 bool AdjustWindowRectEx(TRect* rect, DWORD style, bool menu, DWORD exStyle);
 // The window's client rectangle inside its window rectangle (window coordinates).
 bool GetClientRectInWindow(HWND hwnd, TRect* rect);
+// Scrolls the client: children move by (dx, dy) and the client is
+// invalidated (pixels are repainted, not copied). With `scroll` only that
+// part is invalidated and the children stay.
+bool ScrollWindow(HWND hwnd, int dx, int dy, const TRect* scroll, const TRect* clip);
+// The menu line of a top-level window: rows x (SM_CYMENU - 1) + 1 pixels
+// below the caption, answering HTMENU; the class library paints its items
+// (the default painting fills it with clMenu). 0 rows removes it.
+bool SetMenuBarRows(HWND hwnd, int rows);
+int GetMenuBarRows(HWND hwnd);
+bool GetMenuBarRect(HWND hwnd, TRect* windowCoords);
 // Restored bounds of a maximised or minimised window (parent coordinates).
 bool GetRestoredRect(HWND hwnd, TRect* rect);
 

@@ -97,7 +97,8 @@ struct TWnd {
   bool AcceptFiles = false;
   bool InPaint = false;
   bool NcActive = false;
-  TRect Restore;  // bounds before maximising or minimising
+  bool NoRedraw = false;  // WM_SETREDRAW(false): paints wait
+  TRect Restore;          // bounds before maximising or minimising
   TScrollBar HScroll, VScroll;
   int MenuRows = 0;
   HCURSOR Cursor = 0;

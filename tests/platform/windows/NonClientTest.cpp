@@ -182,3 +182,45 @@ TEST_F(NonClientTest, MenuRowsAndClientEdgeShapeTheClient) {
 
 }  // namespace
 }  // namespace velmora::test
+
+namespace velmora::test {
+namespace {
+
+TEST_F(WindowTest, MenuRowsLieBelowTheCaption) {
+  HWND h = MakeTop(0, 0, 300, 200);
+  ASSERT_TRUE(SetMenuBarRows(h, 2));
+  TRect menu, client;
+  ASSERT_TRUE(GetMenuBarRect(h, &menu));
+  EXPECT_EQ(menu, Rect(4, 23, 296, 23 + 2 * 18 + 1));
+  GetClientRectInWindow(h, &client);
+  EXPECT_EQ(client.Top, menu.Bottom);
+  EXPECT_EQ(SendMessage(h, WM_NCHITTEST, 0, PointToLParam(50, 30)), HTMENU);
+  SetMenuBarRows(h, 0);
+  GetClientRectInWindow(h, &client);
+  EXPECT_EQ(client.Top, 23);
+}
+
+TEST_F(WindowTest, RedrawOffHoldsPaintsUntilItIsBackOn) {
+  HWND top = MakeTop(0, 0, 200, 200, WS_POPUP | WS_VISIBLE, "TestFill");
+  ProcessPendingMessages();
+  SendMessage(top, WM_SETREDRAW, 0);
+  Log().clear();
+  InvalidateRect(top, nullptr, true);
+  ProcessPendingMessages();
+  EXPECT_EQ(CountOf(top, WM_PAINT), 0);
+  SendMessage(top, WM_SETREDRAW, 1);
+  ProcessPendingMessages();
+  EXPECT_EQ(CountOf(top, WM_PAINT), 1);
+}
+
+TEST_F(WindowTest, ScrollWindowMovesTheChildren) {
+  HWND top = MakeTop(0, 0, 200, 200, WS_POPUP | WS_VISIBLE, "TestFill");
+  HWND c = MakeChild(top, 10, 10, 20, 20, clRed);
+  ScrollWindow(top, 5, -5, nullptr, nullptr);
+  TRect r;
+  GetWindowRect(c, &r);
+  EXPECT_EQ(r.TopLeft(), Point(15, 5));
+}
+
+}  // namespace
+}  // namespace velmora::test
