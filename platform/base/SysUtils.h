@@ -73,6 +73,13 @@ int CompareStr(std::string_view S1, std::string_view S2);
 int CompareText(std::string_view S1, std::string_view S2);
 bool SameText(std::string_view S1, std::string_view S2);
 bool SameStr(std::string_view S1, std::string_view S2);
+// Case rules beyond ASCII: letters of every script change case as the
+// C library's Unicode tables say, but only where the UTF-8 length stays the
+// same (so positions and lengths never move); invalid UTF-8 is kept as is.
+std::string AnsiUpperCase(std::string_view S);
+std::string AnsiLowerCase(std::string_view S);
+int AnsiCompareText(std::string_view S1, std::string_view S2);
+bool AnsiSameText(std::string_view S1, std::string_view S2);
 // 1-based position of Substr in S, 0 when absent (an empty Substr gives 0).
 int Pos(std::string_view Substr, std::string_view S, int Offset = 1);
 // Count characters from the 1-based Index; clamped to the text.

@@ -203,6 +203,26 @@ TEST(TextHelpers, TrimCaseCompare) {
   EXPECT_EQ(CompareText("ABC", "abc"), 0);
 }
 
+TEST(TextHelpers, UnicodeCaseKeepsLengths) {
+  EXPECT_EQ(AnsiUpperCase("stra\xC3\x9F"
+                          "e \xC3\xA4 \xD0\xBA\xD0\xBD\xD0\xBE\xD0\xBF\xD0\xBA\xD0\xB0"),
+            "STRA\xC3\x9F"
+            "E \xC3\x84 \xD0\x9A\xD0\x9D\xD0\x9E\xD0\x9F\xD0\x9A\xD0\x90")
+      << "sharp s has no single upper letter and stays";
+  EXPECT_EQ(AnsiLowerCase("\xC3\x84"
+                          "BC"),
+            "\xC3\xA4"
+            "bc");
+  EXPECT_EQ(AnsiUpperCase("bad \xFF\xC3 tail"), "BAD \xFF\xC3 TAIL") << "invalid UTF-8 is kept";
+  for (const char* s : {"", "x\xE2\x82\xAC", "\xC4\xB1", "\xE1\xBA\x9E"}) {
+    EXPECT_EQ(AnsiUpperCase(s).size(), std::string(s).size()) << s;
+    EXPECT_EQ(AnsiLowerCase(s).size(), std::string(s).size()) << s;
+  }
+  EXPECT_TRUE(AnsiSameText("\xD0\x9A\xD0\xBD\xD0\xBE\xD0\xBF\xD0\xBA\xD0\xB0",
+                           "\xD0\xBA\xD0\x9D\xD0\x9E\xD0\x9F\xD0\x9A\xD0\x90"));
+  EXPECT_LT(AnsiCompareText("a", "B"), 0);
+}
+
 TEST(TextHelpers, OneBasedPositions) {
   EXPECT_EQ(Pos("b", "abcb"), 2);
   EXPECT_EQ(Pos("b", "abcb", 3), 4);
