@@ -1,5 +1,7 @@
 // Speed of the blend primitives and the gradient painter over full-HD 24-bit
-// pixel rows, against memcpy of the same buffer as the physical limit.
+// bitmaps, against memcpy of the same pixel buffer as the physical limit.
+// Argument 1 runs the public bitmap routines (the kernels chosen at start-up),
+// argument 0 the scalar reference kernels over the same bitmaps.
 //
 // Each benchmark rotates among several buffer sets whose total size is well
 // above the last-level cache, so every pass streams from memory. Reported:
@@ -8,28 +10,31 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <random>
 #include <vector>
 
+#include "graphics/qAlphaGraph.h"
 #include "graphics/qAlphaGraphKernels.h"
 #include "graphics/qAlphaGraphMath.h"
 #include "graphics/qGradient.h"
+#include "platform/graphics/TBitmap.h"
 
 namespace velmora {
 namespace {
 
 constexpr int kWidth = 1920;
 constexpr int kHeight = 1080;
-constexpr ptrdiff_t kStride = (ptrdiff_t(kWidth) * 3 + 3) & ~ptrdiff_t(3);  // bitmap rows: 4-byte aligned
-constexpr size_t kBytes = size_t(kStride) * kHeight;
+constexpr size_t kBytes = size_t(kWidth) * 3 * kHeight;  // 1920 * 3 is a multiple of 4: no row padding
 constexpr int kSets = 8;  // 8 x 2 x 6.2 MB: far beyond a 32 MB last-level cache
 constexpr int64_t kPixels = int64_t(kWidth) * kHeight;
 
 struct TBufferSet {
-  std::vector<uint8_t> A, B;
-  TqPixelView24 ViewA() { return {A.data(), kStride, kWidth, kHeight}; }
-  TqPixelView24 ViewB() { return {B.data(), kStride, kWidth, kHeight}; }
+  std::unique_ptr<TBitmap> A, B;
+  TqPixelView24 ViewA() { return PixelView24(A.get()); }
+  TqPixelView24 ViewB() { return PixelView24(B.get()); }
 };
 
 std::vector<TBufferSet>& Sets() {
@@ -37,10 +42,15 @@ std::vector<TBufferSet>& Sets() {
     std::vector<TBufferSet> s(kSets);
     std::mt19937 rng(1);
     for (auto& set : s) {
-      set.A.resize(kBytes);
-      set.B.resize(kBytes);
-      for (auto& b : set.A) b = uint8_t(rng());
-      for (auto& b : set.B) b = uint8_t(rng());
+      set.A = std::make_unique<TBitmap>(kWidth, kHeight, pf24bit);
+      set.B = std::make_unique<TBitmap>(kWidth, kHeight, pf24bit);
+      if (set.A->Stride() != kWidth * 3 || set.A->ScanLine(1) != set.A->ScanLine(0) + kWidth * 3)
+        std::abort();
+      for (TBitmap* b : {set.A.get(), set.B.get()})
+        for (int y = 0; y < kHeight; ++y) {
+          uint8_t* row = b->ScanLine(y);
+          for (int x = 0; x < kWidth * 3; ++x) row[x] = uint8_t(rng());
+        }
     }
     return s;
   }();
@@ -56,8 +66,10 @@ double SecondsPerPass(Fn fn, int passes) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() / passes;
 }
 
+// Bitmap rows are stored top row first without padding here, so one memcpy
+// moves the whole picture.
 void CopyPass(TBufferSet& s) {
-  std::memcpy(s.A.data(), s.B.data(), kBytes);
+  std::memcpy(s.A->ScanLine(0), s.B->ScanLine(0), kBytes);
 }
 
 // The memcpy time is measured again right after each benchmark, so that the
@@ -82,43 +94,53 @@ void Run(benchmark::State& state, Fn fn) {
   state.counters["memcpy_ratio"] = perPass / MemcpySecondsNow();
 }
 
-const TqBlendKernels& Table(benchmark::State& state) {
-  return state.range(0) ? FastBlendKernels() : ReferenceBlendKernels();
-}
-
 void BM_Memcpy(benchmark::State& state) {
   Run(state, CopyPass);
 }
 
 void BM_BlendBitmaps(benchmark::State& state) {
-  const TqBlendKernels& k = Table(state);
-  Run(state, [&](TBufferSet& s) { BlendViews(s.ViewA(), s.ViewB(), TripleLevel(127), k); });
+  if (state.range(0))
+    Run(state, [](TBufferSet& s) { BlendBitmaps(s.A.get(), s.B.get(), TripleLevel(127)); });
+  else
+    Run(state,
+        [](TBufferSet& s) { BlendViews(s.ViewA(), s.ViewB(), TripleLevel(127), ReferenceBlendKernels()); });
 }
 
 void BM_BlendBitmapRect(benchmark::State& state) {
-  const TqBlendKernels& k = Table(state);
-  Run(state, [&](TBufferSet& s) {
-    BlendViewRect(s.ViewA(), s.ViewB(), TripleLevel(LevelFromPercent255(50)), 0, 0, kWidth, kHeight, 0, 0, k);
-  });
+  const uint32_t level = TripleLevel(LevelFromPercent255(50));
+  if (state.range(0))
+    Run(state, [&](TBufferSet& s) {
+      BlendBitmapRect(s.A.get(), s.B.get(), level, Rect(0, 0, kWidth, kHeight), {});
+    });
+  else
+    Run(state, [&](TBufferSet& s) {
+      BlendViewRect(s.ViewA(), s.ViewB(), level, 0, 0, kWidth, kHeight, 0, 0, ReferenceBlendKernels());
+    });
 }
 
 // Unequal level bytes: the level sum is not a multiple of three.
 void BM_BlendBitmapRectUnequalLevels(benchmark::State& state) {
-  const TqBlendKernels& k = Table(state);
-  Run(state,
-      [&](TBufferSet& s) { BlendViewRect(s.ViewA(), s.ViewB(), 0x7F7F80, 0, 0, kWidth, kHeight, 0, 0, k); });
-}
-
-void BM_FillTransparent(benchmark::State& state) {
-  const TqBlendKernels& k = Table(state);
-  Run(state, [&](TBufferSet& s) {
-    FillTransparentView(s.ViewA(), 0, 0, kWidth, kHeight, 50, {255, 255, 255}, k);
+  Run(state, [](TBufferSet& s) {
+    BlendBitmapRect(s.A.get(), s.B.get(), 0x7F7F80, Rect(0, 0, kWidth, kHeight), {});
   });
 }
 
+void BM_FillTransparent(benchmark::State& state) {
+  if (state.range(0))
+    Run(state, [](TBufferSet& s) { FillTransparent(s.A.get(), Rect(0, 0, kWidth, kHeight), 50, clWhite); });
+  else
+    Run(state, [](TBufferSet& s) {
+      FillTransparentView(s.ViewA(), 0, 0, kWidth, kHeight, 50, {255, 255, 255}, ReferenceBlendKernels());
+    });
+}
+
 void BM_BlendColorByMask(benchmark::State& state) {
-  const TqBlendKernels& k = Table(state);
-  Run(state, [&](TBufferSet& s) { BlendColorByMaskView(s.ViewA(), s.ViewB(), {10, 20, 30}, k); });
+  if (state.range(0))
+    Run(state, [](TBufferSet& s) { BlendColorByMask(s.A.get(), s.B.get(), 0x1E140A); });
+  else
+    Run(state, [](TBufferSet& s) {
+      BlendColorByMaskView(s.ViewA(), s.ViewB(), {10, 20, 30}, ReferenceBlendKernels());
+    });
 }
 
 TqGradArray BenchGradient(int direction) {
@@ -131,15 +153,14 @@ TqGradArray BenchGradient(int direction) {
 
 void BM_PaintGradientTopToBottom(benchmark::State& state) {
   const TqGradArray g = BenchGradient(0);
-  Run(state, [&](TBufferSet& s) { PaintGradient(s.ViewA(), Rect(0, 0, kWidth, kHeight), g); });
+  Run(state, [&](TBufferSet& s) { PaintGradient(s.A.get(), Rect(0, 0, kWidth, kHeight), g); });
 }
 
 void BM_PaintGradientLeftToRight(benchmark::State& state) {
   const TqGradArray g = BenchGradient(1);
-  Run(state, [&](TBufferSet& s) { PaintGradient(s.ViewA(), Rect(0, 0, kWidth, kHeight), g); });
+  Run(state, [&](TBufferSet& s) { PaintGradient(s.A.get(), Rect(0, 0, kWidth, kHeight), g); });
 }
 
-// Argument 1 = the fast kernels, 0 = the scalar reference.
 BENCHMARK(BM_Memcpy)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BlendBitmaps)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BlendBitmapRect)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);

@@ -7,6 +7,7 @@
 #include "graphics/qAlphaGraph.h"
 #include "graphics/qAlphaGraphMath.h"
 #include "platform/base/SysUtils.h"
+#include "platform/graphics/TBitmap.h"
 
 namespace velmora {
 
@@ -142,7 +143,9 @@ void PaintGradient(const TqPixelView24& View, const TRect& Rect, const TqGradArr
 
 void PaintGradient(TBitmap* Bmp, const TRect& Rect, const TqGradArray& Arr) noexcept {
   try {
-    PaintGradient(PixelView24(Bmp), Rect, Arr);
+    const TqPixelView24 view = PixelView24(Bmp);
+    PaintGradient(view, Rect, Arr);
+    if (!view.Empty()) Bmp->PixelsChanged();
   } catch (...) {
     // Painting never raises: a bitmap that cannot give its scan lines paints nothing.
   }
