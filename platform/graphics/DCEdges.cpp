@@ -186,16 +186,20 @@ bool DrawFrameControl(HDC dc, TRect* rect, unsigned type, unsigned state) {
     }
     case DFC_CAPTION: {
       ButtonFace(dc, r, state);
-      const int s = std::max(2, std::min(r.Width(), r.Height()) / 2 - 1);
-      const int cx = r.Left + r.Width() / 2, cy = r.Top + r.Height() / 2;
-      const TRect g{cx - s / 2 - 1, cy - s / 2, cx - s / 2 - 1 + s, cy - s / 2 + s};
+      InflateRect(r, -1, -1);
+      // The glyph: a square as large as the face allows, less a pixel of margin.
+      const int s = std::max(3, std::min(r.Width(), r.Height()) - 2);
+      const int gx = r.Left + (r.Width() - s) / 2, gy = r.Top + (r.Height() - s) / 2;
+      const TRect g{gx, gy, gx + s, gy + s};
       switch (state & 0xFF) {
-        case DFCS_CAPTIONCLOSE:
-          Line(dc, g.Left, g.Top, g.Right + 1, g.Bottom + 1, ink, 2);
-          Line(dc, g.Right, g.Top, g.Left - 1, g.Bottom + 1, ink, 2);
+        case DFCS_CAPTIONCLOSE:  // two diagonals, two pixels thick
+          for (int d = 0; d < 2; ++d) {
+            Line(dc, g.Left + d, g.Top, g.Right + d, g.Bottom, ink);
+            Line(dc, g.Right - 1 - d, g.Top, g.Left - 1 - d, g.Bottom, ink);
+          }
           break;
         case DFCS_CAPTIONMIN:
-          Fill(dc, {g.Left, g.Bottom - 1, g.Right, g.Bottom + 1}, ink);
+          Fill(dc, {g.Left, g.Bottom - 2, g.Right - 1, g.Bottom}, ink);
           break;
         case DFCS_CAPTIONMAX:
           Fill(dc, {g.Left, g.Top, g.Right, g.Top + 2}, ink);
@@ -204,9 +208,12 @@ bool DrawFrameControl(HDC dc, TRect* rect, unsigned type, unsigned state) {
           Fill(dc, {g.Left, g.Bottom - 1, g.Right, g.Bottom}, ink);
           break;
         case DFCS_CAPTIONRESTORE: {
+          // A window behind at the top right, one in front at the bottom left.
           const int k = std::max(2, s / 3);
           Fill(dc, {g.Left + k, g.Top, g.Right, g.Top + 2}, ink);
           Fill(dc, {g.Right - 1, g.Top, g.Right, g.Bottom - k}, ink);
+          Fill(dc, {g.Right - k, g.Bottom - k - 1, g.Right, g.Bottom - k}, ink);
+          Fill(dc, {g.Left + k, g.Top, g.Left + k + 1, g.Top + k}, ink);
           Fill(dc, {g.Left, g.Top + k, g.Right - k, g.Top + k + 2}, ink);
           Fill(dc, {g.Left, g.Top + k, g.Left + 1, g.Bottom}, ink);
           Fill(dc, {g.Right - k - 1, g.Top + k, g.Right - k, g.Bottom}, ink);

@@ -264,7 +264,9 @@ TFontFace* FindFontFace(const LOGFONT& log) {
   if (it != faces->end()) return it->second.get();
   auto fit = files->find(family + '|' + style);
   if (fit == files->end())
-    fit = files->emplace(family + '|' + style, MatchFile(log.lfFaceName, bold, italic)).first;
+    // Italics are always slanted from the upright face: machines with only the
+    // core DejaVu files (no oblique ones) then draw the same pixels as others.
+    fit = files->emplace(family + '|' + style, MatchFile(log.lfFaceName, bold, false)).first;
   LOGFONT use = log;
   if (use.lfHeight == 0) use.lfHeight = -PointsToPixels(kDefaultFontPoints);
   return faces->emplace(key, std::make_unique<FaceImpl>(fit->second, use)).first->second.get();

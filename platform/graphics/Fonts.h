@@ -4,6 +4,9 @@
 // the same pixels on every run and every machine with the same font file.
 // Faces at a size live for the whole program in the engine's cache, together
 // with their rendered glyphs. Sizes are pixels; points convert at 96 per inch.
+// Italic text is the upright face slanted (and bold is synthesised when a
+// family has no bold file), so a machine with only the core DejaVu fonts
+// draws what every other machine draws.
 #include <cstdint>
 #include <memory>
 #include <string_view>
