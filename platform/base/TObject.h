@@ -146,13 +146,18 @@ struct TClassRegistrar {
     return StaticClass();                        \
   }
 
-#define VELMORA_REGISTER_CLASS_IMPL2(Cls, Line, ...)                                                      \
+#define VELMORA_REGISTER_CLASS_IMPL2(Cls, Name, Counter, ...)                                             \
   ::velmora::TClass Cls::StaticClass() {                                                                  \
-    static const ::velmora::TClassInfo info = ::velmora::detail::MakeClassInfo<Cls>(#Cls, {__VA_ARGS__}); \
+    static const ::velmora::TClassInfo info = ::velmora::detail::MakeClassInfo<Cls>(Name, {__VA_ARGS__}); \
     return &info;                                                                                         \
   }                                                                                                       \
-  static const ::velmora::detail::TClassRegistrar velmoraRegistrar_##Cls##_##Line{Cls::StaticClass()};
-#define VELMORA_REGISTER_CLASS_IMPL(Cls, Line, ...) VELMORA_REGISTER_CLASS_IMPL2(Cls, Line, __VA_ARGS__)
+  static const ::velmora::detail::TClassRegistrar velmoraRegistrar_##Counter{Cls::StaticClass()};
+#define VELMORA_REGISTER_CLASS_IMPL(Cls, Name, Counter, ...) \
+  VELMORA_REGISTER_CLASS_IMPL2(Cls, Name, Counter, __VA_ARGS__)
 // Defines Cls::StaticClass() with the given Publish:: entries and registers the
 // class. Use at namespace scope in the class's .cpp, with Properties.h included.
-#define VELMORA_REGISTER_CLASS(Cls, ...) VELMORA_REGISTER_CLASS_IMPL(Cls, __LINE__, __VA_ARGS__)
+#define VELMORA_REGISTER_CLASS(Cls, ...) VELMORA_REGISTER_CLASS_IMPL(Cls, #Cls, __COUNTER__, __VA_ARGS__)
+// The same under another class name (a qualified C++ name, a form class
+// whose form data names it differently).
+#define VELMORA_REGISTER_CLASS_AS(Cls, Name, ...) \
+  VELMORA_REGISTER_CLASS_IMPL(Cls, Name, __COUNTER__, __VA_ARGS__)

@@ -109,6 +109,13 @@ class TDemoForm : public TComponent {
 VELMORA_REGISTER_CLASS(TDemoForm, Publish::Method("Control1Change", &TDemoForm::Control1Change),
                        Publish::Method("WrongShape", &TDemoForm::WrongShape))
 
+namespace inner {
+class TQualified : public TPersistent {
+  VELMORA_CLASS(TQualified, TPersistent)
+};
+}  // namespace inner
+VELMORA_REGISTER_CLASS_AS(inner::TQualified, "TQualified")
+
 std::vector<std::string> Names(const TObject* o) {
   std::vector<std::string> names;
   for (const TPropInfo* p : GetPropList(o)) names.push_back(p->Name);
@@ -310,6 +317,8 @@ TEST(Registry, ClassRecords) {
   std::unique_ptr<TObject> list(GetClass("TStringList")->Create());
   EXPECT_EQ(list->ClassName(), "TStringList");
   EXPECT_NE(TDemoForm::StaticClass()->FindMethod("CONTROL1CHANGE"), nullptr);
+  std::unique_ptr<TObject> q(FindClass("TQualified")->Create());
+  EXPECT_EQ(q->ClassName(), "TQualified");
 }
 
 }  // namespace
