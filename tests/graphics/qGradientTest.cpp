@@ -114,6 +114,18 @@ TEST(PaintGradient, LeftToRightMakesEveryRowTheSame) {
   }
 }
 
+TEST(PaintGradient, StoredThreeBandGradient) {
+  // Grey to white over 82 %, white to grey over 17 %, then grey to the end.
+  auto bmp = MakeBitmap(2, 100);
+  PaintGradient(bmp.get(), Rect(0, 0, 2, 100),
+                Parse("8421504;16777215;82;0;0;16777215;8421504;17;0;0;8421504;8421504;0;0;0"));
+  EXPECT_EQ(Pixel(*bmp, 0, 0), (TBGR{128, 128, 128}));
+  EXPECT_EQ(Pixel(*bmp, 1, 40), (TBGR{190, 190, 190})) << "128 + 40 * 127 / 82 = 189.95";
+  EXPECT_EQ(Pixel(*bmp, 0, 82), (TBGR{255, 255, 255}))
+      << "the second band starts on the first one's last row";
+  EXPECT_EQ(Pixel(*bmp, 0, 99), (TBGR{128, 128, 128}));
+}
+
 TEST(PaintGradient, OnlyTheFirstDirectionCounts) {
   auto bmp = MakeBitmap(8, 8);
   PaintGradient(bmp.get(), Rect(0, 0, 8, 8), Parse("255;255;50;0;0;65280;65280;0;1;0"));
