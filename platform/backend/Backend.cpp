@@ -4,10 +4,27 @@
 #include <cstring>
 
 #include "platform/backend/HeadlessBackend.h"
+#include "platform/base/Clipboard.h"
+#include "platform/graphics/TBitmap.h"
 
 namespace velmora {
 
 namespace {
+
+// The base layer's clipboard reads and writes the backend's.
+class TBackendClipboard : public TClipboardProvider {
+ public:
+  bool HasText() const override { return !Backend().GetClipboardText().empty(); }
+  std::string GetText() const override { return Backend().GetClipboardText(); }
+  void SetText(const std::string& text) override { Backend().SetClipboardText(text); }
+  void Clear() override { Backend().SetClipboardText(""); }
+};
+
+TBackendClipboard& SystemClipboard() {
+  static TBackendClipboard clipboard;
+  return clipboard;
+}
+
 std::unique_ptr<IBackend>& Slot() {
   static std::unique_ptr<IBackend> backend;
   return backend;
@@ -25,12 +42,30 @@ std::unique_ptr<IBackend> Choose() {
 
 IBackend& Backend() {
   auto& b = Slot();
-  if (!b) b = Choose();
+  if (!b) {
+    b = Choose();
+    SetClipboardProvider(&SystemClipboard());
+  }
   return *b;
 }
 
 void SetBackend(std::unique_ptr<IBackend> backend) {
   Slot() = std::move(backend);
+  SetClipboardProvider(Slot() ? &SystemClipboard() : nullptr);
+}
+
+std::unique_ptr<TBitmap> ToBitmap(const TPixelImage& image) {
+  auto bmp = std::make_unique<TBitmap>(image.Width, image.Height, pf24bit);
+  for (int y = 0; y < image.Height; ++y) {
+    uint8_t* row = bmp->ScanLine(y);
+    for (int x = 0; x < image.Width; ++x) {
+      const uint32_t p = image.Pixel(x, y);
+      row[3 * x] = static_cast<uint8_t>(p);
+      row[3 * x + 1] = static_cast<uint8_t>(p >> 8);
+      row[3 * x + 2] = static_cast<uint8_t>(p >> 16);
+    }
+  }
+  return bmp;
 }
 
 bool BackendCreated() {

@@ -42,6 +42,10 @@ struct TPixelImage {
   TSurface32 Surface() { return {reinterpret_cast<uint8_t*>(Pixels.data()), Width, Height, Width * 4}; }
 };
 
+class TBitmap;
+// A 24-bit bitmap of the picture (screenshots for tests and PNG output).
+std::unique_ptr<TBitmap> ToBitmap(const TPixelImage& image);
+
 enum class TMouseButton : uint8_t { Left, Right, Middle };
 
 // Shift state carried by input events.
@@ -171,7 +175,7 @@ class IBackend {
 // WAYLAND_DISPLAY is set, else the headless desktop.
 IBackend& Backend();
 // Replaces the backend (tests: a fresh headless desktop). Windows of the old
-// backend must be gone.
+// backend must be gone. The clipboard of platform/base follows the backend.
 void SetBackend(std::unique_ptr<IBackend> backend);
 bool BackendCreated();
 // Creates the SDL backend; null when SDL cannot open a display.

@@ -108,3 +108,27 @@ TEST(HeadlessBackend, AnIdleScriptPlaysTheUser) {
 
 }  // namespace
 }  // namespace velmora
+
+#include "platform/base/Clipboard.h"
+#include "platform/graphics/TBitmap.h"
+
+namespace velmora {
+namespace {
+
+TEST(HeadlessBackend, ScreenshotsBecomeBitmapsAndTheClipboardFollowsTheBackend) {
+  THeadlessFixture desk;
+  desk->SetDesktopColor(0x123456);
+  auto bmp = ToBitmap(desk->ScreenshotDesktop());
+  ASSERT_EQ(bmp->Width(), 800);
+  const uint8_t* row = bmp->ScanLine(10);
+  EXPECT_EQ(row[0], 0x56);  // blue, green, red
+  EXPECT_EQ(row[1], 0x34);
+  EXPECT_EQ(row[2], 0x12);
+  Clipboard().SetAsText("copied");
+  EXPECT_EQ(desk->GetClipboardText(), "copied");
+  desk->SetClipboardText("from the desktop");
+  EXPECT_EQ(Clipboard().AsText(), "from the desktop");
+}
+
+}  // namespace
+}  // namespace velmora
