@@ -125,7 +125,7 @@ int DrawText(HDC dc, std::string_view text, TRect* given, unsigned format) {
         lines.push_back(std::move(line));
     }
   }
-  if (format & DT_END_ELLIPSIS)
+  if (format & (DT_END_ELLIPSIS | DT_WORD_ELLIPSIS | DT_PATH_ELLIPSIS))  // all cut at the end
     for (TextLine& line : lines) EndEllipsis(face, line, width, opt);
 
   const int lineHeight = m.Height;

@@ -177,6 +177,8 @@ TCanvas& TBitmap::Canvas() {
     HDC dc = CreateCompatibleDC(nullptr);
     SelectObject(dc, Handle());
     FCanvas = std::make_unique<TCanvas>(dc);
+    // Drawing on the canvas changes the picture, as loading it does.
+    FCanvas->OnChange = [this](TObject*) { Changed(); };
   }
   return *FCanvas;
 }

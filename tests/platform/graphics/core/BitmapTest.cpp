@@ -124,6 +124,8 @@ TEST(Bitmap, OnChangeFires) {
   b.SetSize(2, 2);
   b.SetSize(2, 2);  // unchanged: no event
   EXPECT_EQ(changes, 1);
+  b.Canvas().FillRect(Rect(0, 0, 1, 1));  // drawing changes the picture too
+  EXPECT_EQ(changes, 2);
 }
 
 TEST(Bitmap, StreamRoundTrip) {
