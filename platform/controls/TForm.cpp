@@ -72,7 +72,7 @@ void TCustomForm::ReadFormData(std::string_view text) {
 
 void TCustomForm::AfterConstruction() {
   TScrollingWinControl::AfterConstruction();
-  String text = FindFormResource();
+  String text = FormDataText();
   if (!text.empty()) ReadFormData(text);
   FFormState.Exclude(fsCreating);
   DoCreate();

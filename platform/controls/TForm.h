@@ -54,6 +54,9 @@ class TCustomForm : public TScrollingWinControl {
   // else the class name.
   String FindFormResource() const;
   virtual String FormResourceName() const { return {}; }
+  // The form data AfterConstruction reads: FindFormResource() unless a class
+  // brings its own.
+  virtual String FormDataText() const { return FindFormResource(); }
 
   // ---- showing and closing
   void Show();

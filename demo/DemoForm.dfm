@@ -1,0 +1,51 @@
+object DemoForm: TDemoForm
+  Left = 0
+  Top = 0
+  Width = 440
+  Height = 230
+  BorderStyle = bsSingle
+  BorderIcons = [biSystemMenu, biMinimize]
+  Caption = 'Velmora demo'
+  Position = poScreenCenter
+  OnCreate = FormCreate
+  OnShow = FormShow
+  object TitleLabel: TLabel
+    Left = 16
+    Top = 16
+    Caption = 'Velmora: skinned controls over a platform layer of their own.'
+  end
+  object AnswerLabel: TLabel
+    Left = 16
+    Top = 56
+    Caption = 'No question asked yet.'
+  end
+  object AskButton: TButton
+    Left = 16
+    Top = 150
+    Width = 120
+    Height = 25
+    Caption = '&Ask a question'
+    Default = True
+    TabOrder = 0
+    OnClick = AskButtonClick
+  end
+  object AboutButton: TButton
+    Left = 152
+    Top = 150
+    Width = 120
+    Height = 25
+    Caption = 'A&bout'
+    TabOrder = 1
+    OnClick = AboutButtonClick
+  end
+  object CloseButton: TButton
+    Left = 288
+    Top = 150
+    Width = 120
+    Height = 25
+    Caption = '&Close'
+    Cancel = True
+    TabOrder = 2
+    OnClick = CloseButtonClick
+  end
+end

@@ -1,0 +1,28 @@
+#pragma once
+// The demo's first form: a few buttons, one of which asks a question and
+// shows the answer in a label.
+#include "platform/controls/Controls.h"
+
+namespace velmora {
+
+class TDemoForm : public TForm {
+  VELMORA_CLASS(TDemoForm, TForm)
+ public:
+  explicit TDemoForm(TComponent* AOwner) : TForm(AOwner) {}
+
+  void FormCreate(TObject* Sender);
+  void FormShow(TObject* Sender);
+  void AskButtonClick(TObject* Sender);
+  void AboutButtonClick(TObject* Sender);
+  void CloseButtonClick(TObject* Sender);
+
+  // The last answer ("Yes", "No"), empty before the first question.
+  const String& Answer() const { return FAnswer; }
+  TLabel* AnswerLabel() const;
+  String FormDataText() const override;
+
+ private:
+  String FAnswer;
+};
+
+}  // namespace velmora

@@ -1,0 +1,87 @@
+// velmora-demo: with a display it opens the demo form in a real window; with
+// --headless-out DIR it renders the form on the headless desktop and writes
+// DIR/demo.png.
+//
+// For the end-to-end test: VELMORA_SCREENSHOT_ON_EXIT=file writes the main
+// form's picture when the loop ends; VELMORA_E2E=1 prints where the buttons
+// of each form lie on the screen, so a test can click them.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+
+#include "demo/DemoForm.h"
+#include "demo/Screenshot.h"
+#include "platform/backend/HeadlessBackend.h"
+
+using namespace velmora;
+
+namespace {
+
+void PrintButtons(const char* prefix, TCustomForm* form) {
+  for (int i = 0; i < form->ComponentCount(); ++i) {
+    auto* b = dynamic_cast<TButton*>(form->Components(i));
+    if (!b || !b->Showing()) continue;
+    TPoint p = b->ClientToScreen({b->Width() / 2, b->Height() / 2});
+    std::printf("%s %s %d %d\n", prefix, b->Name().empty() ? b->Caption().c_str() : b->Name().c_str(), p.X,
+                p.Y);
+  }
+  std::fflush(stdout);
+}
+
+int RunHeadless(const String& outDir) {
+  SetBackend(std::make_unique<THeadlessBackend>(TSize{1024, 768}));
+  Application->Initialize();
+  auto* form = Application->CreateForm<TDemoForm>();
+  form->Show();
+  ProcessPendingMessages();
+  String path = outDir + "/demo.png";
+  WriteWindowPng(form->Handle(), path);
+  std::printf("%s\n", path.c_str());
+  return 0;
+}
+
+int RunInteractive() {
+  Application->Initialize();
+  auto* form = Application->CreateForm<TDemoForm>();
+  bool trace = std::getenv("VELMORA_E2E") != nullptr;
+  if (trace) {
+    // Once a dialog waits for input, its buttons are where the user sees them.
+    Application->OnIdle = [form, last = static_cast<TCustomForm*>(nullptr)](TObject*, bool&) mutable {
+      TCustomForm* active = Screen->ActiveForm();
+      if (active == last) return;
+      last = active;
+      if (active && active != form) PrintButtons("dialog-button", active);
+    };
+  }
+  form->Show();
+  ProcessPendingMessages();
+  if (trace) PrintButtons("button", form);
+  Application->Run();
+  if (const char* shot = std::getenv("VELMORA_SCREENSHOT_ON_EXIT")) {
+    if (form->HandleAllocated()) WriteWindowPng(form->HandleValue(), shot);
+  }
+  std::printf("answer: %s\n", form->Answer().empty() ? "none" : form->Answer().c_str());
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  String outDir;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--headless-out") == 0 && i + 1 < argc) {
+      outDir = argv[++i];
+    } else {
+      std::fprintf(stderr, "usage: velmora-demo [--headless-out DIR]\n");
+      return 2;
+    }
+  }
+  RegisterControlClasses();
+  try {
+    return outDir.empty() ? RunInteractive() : RunHeadless(outDir);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "velmora-demo: %s\n", e.what());
+    return 1;
+  }
+}
