@@ -234,6 +234,20 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       if (wParam == VK_F4 && (lParam & KF_ALTDOWN_BIT))
         SendMessage(Root(w)->Handle(), WM_SYSCOMMAND, SC_CLOSE);
       return 0;
+    case WM_RBUTTONUP: {
+      // A right click asks for the context menu at the pointer.
+      TPoint p{GetXLParam(lParam), GetYLParam(lParam)};
+      ClientToScreen(hwnd, &p);
+      SendMessage(hwnd, WM_CONTEXTMENU, HwndToInt(hwnd), PointToLParam(p.X, p.Y));
+      return 0;
+    }
+    case WM_NCRBUTTONUP:
+      if (wParam == HTCAPTION || wParam == HTSYSMENU) return 0;
+      SendMessage(hwnd, WM_CONTEXTMENU, HwndToInt(hwnd), lParam);
+      return 0;
+    case WM_KEYUP:
+      if (wParam == VK_APPS) SendMessage(hwnd, WM_CONTEXTMENU, HwndToInt(hwnd), PointToLParam(-1, -1));
+      return 0;
     case WM_MOUSEWHEEL:
     case WM_MOUSEHWHEEL:
     case WM_CONTEXTMENU:

@@ -216,6 +216,12 @@ void PaintOne(TWnd* w) {
   }
 }
 
+void DetachDCs(TWnd* top) {
+  // A DC kept past its window's end draws nothing instead of into freed pixels.
+  for (auto& [dc, id] : LiveDCs())
+    if (id == top->Id) SetDCSurface(dc, TSurface{});
+}
+
 void ReleaseAllDCs() {
   for (auto& [dc, id] : LiveDCs()) DeleteDC(dc);
   LiveDCs().clear();

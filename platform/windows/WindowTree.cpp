@@ -272,6 +272,7 @@ void DestroyTree(TWnd* w) {
   Unlink(w);
   for (auto& [id, other] : s.Windows)
     if (other->Owner == w) other->Owner = nullptr;
+  if (w->Top) DetachDCs(w);
   if (w->Top && w->Top->Native) Backend().DestroyNativeWindow(w->Top->Native);
   s.Windows.erase(w->Id);
 }
@@ -468,15 +469,22 @@ intptr_t SetWindowLongPtr(HWND hwnd, int index, intptr_t value) {
     case GWLP_WNDPROC:
       if (value) w->Proc = reinterpret_cast<WNDPROC>(value);
       break;
-    case GWL_STYLE: {
-      // The visible bit is ShowWindow's, the child bit is the tree's.
-      const DWORD keep = WS_VISIBLE | WS_CHILD;
-      w->Style = (static_cast<DWORD>(value) & ~keep) | (w->Style & keep);
+    case GWL_STYLE:
+    case GWL_EXSTYLE: {
+      STYLESTRUCT ss{index == GWL_STYLE ? w->Style : w->ExStyle, static_cast<DWORD>(value)};
+      SendMessage(hwnd, WM_STYLECHANGING, index, reinterpret_cast<LPARAM>(&ss));
+      if (!(w = Find(hwnd))) return old;
+      if (index == GWL_STYLE) {
+        // The visible bit is ShowWindow's, the child bit is the tree's.
+        const DWORD keep = WS_VISIBLE | WS_CHILD;
+        w->Style = (ss.styleNew & ~keep) | (w->Style & keep);
+      } else {
+        w->ExStyle = ss.styleNew;
+      }
+      ss.styleNew = index == GWL_STYLE ? w->Style : w->ExStyle;
+      SendMessage(hwnd, WM_STYLECHANGED, index, reinterpret_cast<LPARAM>(&ss));
       break;
     }
-    case GWL_EXSTYLE:
-      w->ExStyle = static_cast<DWORD>(value);
-      break;
     case GWLP_USERDATA:
       w->UserData = value;
       break;

@@ -362,6 +362,13 @@ struct TRACKMOUSEEVENT {
   DWORD dwHoverTime = 0;
 };
 
+// WM_STYLECHANGING / WM_STYLECHANGED (WParam GWL_STYLE or GWL_EXSTYLE);
+// a handler of WM_STYLECHANGING may change styleNew.
+struct STYLESTRUCT {
+  DWORD styleOld = 0;
+  DWORD styleNew = 0;
+};
+
 struct NMHDR {
   HWND hwndFrom = nullptr;
   uintptr_t idFrom = 0;
@@ -453,8 +460,8 @@ std::vector<HWND> GetTopLevelWindows();          // bottom to top
 
 intptr_t GetWindowLongPtr(HWND hwnd, int index);
 // Answers the previous value. GWLP_WNDPROC replaces the window's procedure;
-// GWL_STYLE/GWL_EXSTYLE store the bits (SetWindowPos with SWP_FRAMECHANGED
-// recomputes the frame).
+// GWL_STYLE/GWL_EXSTYLE store the bits between WM_STYLECHANGING and
+// WM_STYLECHANGED (SetWindowPos with SWP_FRAMECHANGED recomputes the frame).
 intptr_t SetWindowLongPtr(HWND hwnd, int index, intptr_t value);
 LRESULT CallWindowProc(WNDPROC proc, HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);

@@ -193,6 +193,7 @@ void Maximize(TWnd* w);
 void Minimize(TWnd* w);
 void RestoreWindow(TWnd* w);
 void ReleaseAllDCs();
+void DetachDCs(TWnd* top);
 void FillSolid(HDC dc, const TRect& r, TColor c);
 void ActivateAfterLoss(HWND lost);
 

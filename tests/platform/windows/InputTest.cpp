@@ -207,3 +207,61 @@ TEST_F(WindowTest, DroppedFilesReachAWindowThatAcceptsThem) {
 
 }  // namespace
 }  // namespace velmora::test
+
+namespace velmora::test {
+namespace {
+
+LRESULT Transparent(HWND h, UINT m, WPARAM w, LPARAM l) {
+  if (m == WM_NCHITTEST) return HTTRANSPARENT;
+  return LoggingProc(h, m, w, l);
+}
+
+TEST_F(WindowTest, TransparentWindowsPassThePointerBeneath) {
+  WNDCLASS wc;
+  wc.lpfnWndProc = Transparent;
+  wc.lpszClassName = "TestTransparent";
+  RegisterClass(wc);
+  HWND top = MakeTop(0, 0, 300, 200, WS_POPUP | WS_VISIBLE);
+  HWND below = MakeChild(top, 0, 0, 100, 100, clRed, WS_CHILD | WS_VISIBLE, "TestLog");
+  HWND glass = MakeChild(top, 0, 0, 100, 100, clRed, WS_CHILD | WS_VISIBLE, "TestTransparent");
+  Desk->Click(10, 10);
+  EXPECT_EQ(CountOf(glass, WM_LBUTTONDOWN), 0);
+  EXPECT_EQ(CountOf(below, WM_LBUTTONDOWN), 1);
+  EXPECT_EQ(WindowFromPoint({10, 10}), below);
+}
+
+TEST_F(WindowTest, RightClickAsksForTheContextMenu) {
+  HWND top = MakeTop(0, 0, 300, 200, WS_POPUP | WS_VISIBLE);
+  HWND c = MakeChild(top, 10, 10, 100, 100, clRed, WS_CHILD | WS_VISIBLE, "TestLog");
+  Desk->Click(20, 30, TMouseButton::Right);
+  ASSERT_EQ(CountOf(c, WM_CONTEXTMENU), 1);
+  EXPECT_EQ(CountOf(top, WM_CONTEXTMENU), 1);  // unhandled, it goes up
+  for (const TLogEntry& e : Log()) {
+    if (e.Msg == WM_CONTEXTMENU) {
+      EXPECT_EQ(GetXLParam(e.LParam), 20);
+      EXPECT_EQ(GetYLParam(e.LParam), 30);
+    }
+  }
+}
+
+TEST_F(WindowTest, StyleChangesAreAnnounced) {
+  HWND top = MakeTop(0, 0, 300, 200, WS_POPUP | WS_VISIBLE);
+  Log().clear();
+  SetWindowLongPtr(top, GWL_STYLE, WS_POPUP | WS_BORDER);
+  EXPECT_EQ(Logged({WM_STYLECHANGING, WM_STYLECHANGED}),
+            (std::vector<std::pair<HWND, UINT>>{{top, WM_STYLECHANGING}, {top, WM_STYLECHANGED}}));
+  EXPECT_TRUE(GetWindowLongPtr(top, GWL_STYLE) & WS_VISIBLE);  // visibility is ShowWindow's
+}
+
+TEST_F(WindowTest, ADeviceContextOutlivingItsWindowDrawsNothing) {
+  HWND top = MakeTop(0, 0, 300, 200, WS_POPUP | WS_VISIBLE);
+  HDC dc = GetDC(top);
+  DestroyWindow(top);
+  HBRUSH b = CreateSolidBrush(clRed);
+  FillRect(dc, {0, 0, 300, 200}, b);  // no crash, no pixels anywhere
+  DeleteObject(b);
+  EXPECT_EQ(ReleaseDC(top, dc), 1);
+}
+
+}  // namespace
+}  // namespace velmora::test
