@@ -310,8 +310,10 @@ void ResetToDefaults(TObject* object) {
 }
 
 void CopyPublishedProperties(const TObject* source, TObject* dest) {
+  // A component's name identifies it within its owner: never copied.
+  bool component = dynamic_cast<const TComponent*>(source) != nullptr;
   for (const TPropInfo* p : GetPropList(source)) {
-    if (p->Kind == pkEvent) continue;
+    if (p->Kind == pkEvent || (component && p->Name == "Name")) continue;
     const TPropInfo* d = FindProp(dest, p->Name);
     if (!d || d->Kind != p->Kind) continue;
     if (p->Kind == pkPersistent) {

@@ -400,8 +400,9 @@ bool IsDefaultPropValue(const TObject* object, const TPropInfo& prop);
 // Sets every writable property with a declared default back to it and
 // recurses into owned TPersistent sub-objects.
 void ResetToDefaults(TObject* object);
-// Copies every writable value property (not sub-objects or events) from
-// source to dest; dest's class must have each property source has.
+// Copies the published properties source and dest share: values, owned
+// persistent sub-objects (recursively), string lists and collections
+// (Assign). Events and a component's Name are not copied.
 void CopyPublishedProperties(const TObject* source, TObject* dest);
 
 // Binds the event property of object to the published method `methodName`

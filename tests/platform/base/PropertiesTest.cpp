@@ -293,7 +293,11 @@ TEST(Properties, EventsBindToPublishedMethodsByName) {
 }
 
 TEST(Properties, CopyPublishedProperties) {
-  TDemoControl a(nullptr), b(nullptr);
+  TComponent owner(nullptr);
+  TDemoControl& a = *new TDemoControl(&owner);
+  TDemoControl& b = *new TDemoControl(&owner);
+  a.SetName("A");
+  b.SetName("B");
   a.SetSpacing(9);
   a.SetLayout(dlTopLeft);
   a.Caption = "copied";
@@ -305,6 +309,7 @@ TEST(Properties, CopyPublishedProperties) {
   EXPECT_EQ(b.Caption, "copied");
   EXPECT_EQ(b.Font()->Size(), 14);
   EXPECT_EQ(b.Items()->Text(), "one\n");
+  EXPECT_EQ(b.Name(), "B") << "names stay";
 }
 
 TEST(Registry, ClassRecords) {
