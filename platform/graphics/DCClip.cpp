@@ -8,6 +8,7 @@ namespace velmora {
 
 namespace {
 
+// The complexity of what the DC can draw on now (user clip, system clip and surface).
 int ComplexityOf(const PixRegion& r) {
   int n = 0;
   r.Rects(&n);
@@ -74,7 +75,7 @@ int SelectClipRgn(HDC dc, HRGN rgn) {
   }
   pixman_region32_copy(dc->S.Clip.Get(), &rgn->Rgn);
   dc->S.HasClip = true;
-  return ComplexityOf(dc->S.Clip);
+  return ComplexityOf(dc->Clip());
 }
 
 int ExtSelectClipRgn(HDC dc, HRGN rgn, int mode) {
@@ -105,7 +106,7 @@ int ExtSelectClipRgn(HDC dc, HRGN rgn, int mode) {
       return ERROR;
   }
   dc->ClipChanged();
-  return ComplexityOf(clip);
+  return ComplexityOf(dc->Clip());
 }
 
 int IntersectClipRect(HDC dc, int left, int top, int right, int bottom) {
@@ -113,7 +114,7 @@ int IntersectClipRect(HDC dc, int left, int top, int right, int bottom) {
   PixRegion& clip = UserClip(*dc);
   clip.Intersect(ToDevice(*dc, left, top, right, bottom));
   dc->ClipChanged();
-  return ComplexityOf(clip);
+  return ComplexityOf(dc->Clip());
 }
 
 int ExcludeClipRect(HDC dc, int left, int top, int right, int bottom) {
@@ -121,7 +122,7 @@ int ExcludeClipRect(HDC dc, int left, int top, int right, int bottom) {
   PixRegion& clip = UserClip(*dc);
   clip.Subtract(ToDevice(*dc, left, top, right, bottom));
   dc->ClipChanged();
-  return ComplexityOf(clip);
+  return ComplexityOf(dc->Clip());
 }
 
 int OffsetClipRgn(HDC dc, int dx, int dy) {
@@ -129,7 +130,7 @@ int OffsetClipRgn(HDC dc, int dx, int dy) {
   if (!dc->S.HasClip) return SIMPLEREGION;
   dc->S.Clip.Translate(ClampCoord(dx), ClampCoord(dy));
   dc->ClipChanged();
-  return ComplexityOf(dc->S.Clip);
+  return ComplexityOf(dc->Clip());
 }
 
 int GetClipBox(HDC dc, TRect* rect) {

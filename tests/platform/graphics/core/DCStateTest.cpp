@@ -50,6 +50,9 @@ TEST_F(DCState, IntersectAndExcludeClipRectangles) {
   EXPECT_EQ(box, Rect(1, 1, 7, 5));
   EXPECT_FALSE(PtVisible(dc, 3, 2));
   EXPECT_TRUE(PtVisible(dc, 2, 2));
+  // Clipping to an area off the surface leaves nothing to paint.
+  EXPECT_EQ(IntersectClipRect(dc, 20, 20, 30, 30), NULLREGION);
+  EXPECT_FALSE(RectVisible(dc, Rect(0, 0, 8, 6)));
 }
 
 TEST_F(DCState, ClipRegionIsInDeviceUnitsAndClipRectsLogical) {
