@@ -265,6 +265,11 @@ void TBitmap::LoadFromStream(TStream& stream) {
   Changed();
 }
 
+void TBitmap::LoadFromBytes(std::span<const uint8_t> data, const String& sourceName) {
+  ReadBmp(data, *this, sourceName);  // leaves the bitmap as it was when the data is bad
+  Changed();
+}
+
 void TBitmap::SaveToStream(TStream& stream) const {
   const std::vector<uint8_t> bytes = WriteBmp(*this);
   stream.WriteBuffer(bytes.data(), int64_t(bytes.size()));

@@ -6,6 +6,7 @@
 // pf24bit (or pf32bit) converts without loss. A default bitmap allocates nothing.
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "platform/base/Colors.h"
@@ -88,6 +89,8 @@ class TBitmap : public TGraphic {
 
   void Draw(TCanvas& canvas, const TRect& rect) const override;
   void LoadFromStream(TStream& stream) override;  // BMP file data
+  // A whole BMP file in memory (a program resource, say); errors name sourceName.
+  void LoadFromBytes(std::span<const uint8_t> data, const String& sourceName = {});
   void SaveToStream(TStream& stream) const override;
 
   // The BMP file bytes, for the published "Data" property of form data.

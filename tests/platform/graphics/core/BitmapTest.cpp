@@ -143,6 +143,23 @@ TEST(Bitmap, StreamRoundTrip) {
   EXPECT_EQ(s.Position(), s.Size());
 }
 
+TEST(Bitmap, LoadFromBytesNamesTheSource) {
+  TBitmap a(2, 2);
+  Paint(a);
+  const TBytes bytes = a.SaveData();
+  TBitmap b;
+  b.LoadFromBytes(bytes, "BORD1");
+  EXPECT_EQ(Px(b, 1, 1), Px(a, 1, 1));
+  const uint8_t junk[] = {'B', 'M', 1, 2, 3};
+  try {
+    b.LoadFromBytes(junk, "BORD1");
+    FAIL() << "no exception";
+  } catch (const EInvalidGraphic& e) {
+    EXPECT_EQ(e.Message().rfind("BORD1", 0), 0u) << e.Message();
+  }
+  EXPECT_EQ(b.Width(), 2);
+}
+
 TEST(Bitmap, BadFilesNameTheFileAndLeaveTheBitmap) {
   TBitmap b(2, 2);
   const std::string missing = "/nonexistent-folder/none.bmp";
