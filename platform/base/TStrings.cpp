@@ -3,6 +3,7 @@
 #include "platform/base/Exceptions.h"
 #include "platform/base/Files.h"
 #include "platform/base/Properties.h"
+#include "platform/base/Streams.h"
 #include "platform/base/SysUtils.h"
 
 namespace velmora {
@@ -289,6 +290,19 @@ void TStrings::LoadFromFile(const std::string& FileName) {
 void TStrings::SaveToFile(const std::string& FileName) const {
   std::string text = Text();
   WriteFileBytes(FileName, text.data(), text.size());
+}
+
+void TStrings::LoadFromStream(TStream* Stream) {
+  std::string text;
+  char buffer[65536];
+  while (int64_t n = Stream->Read(buffer, sizeof buffer)) text.append(buffer, static_cast<size_t>(n));
+  if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
+  SetText(text);
+}
+
+void TStrings::SaveToStream(TStream* Stream) const {
+  std::string text = Text();
+  Stream->WriteBuffer(text.data(), static_cast<int64_t>(text.size()));
 }
 
 void TStrings::Assign(const TPersistent* Source) {

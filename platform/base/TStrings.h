@@ -12,6 +12,8 @@ namespace velmora {
 
 enum TDuplicates : int { dupIgnore, dupAccept, dupError };
 
+class TStream;
+
 class TStrings : public TPersistent {
   VELMORA_CLASS(TStrings, TPersistent)
  public:
@@ -89,6 +91,9 @@ class TStrings : public TPersistent {
   // EFOpenError / EFCreateError with the file name and the reason.
   virtual void LoadFromFile(const std::string& FileName);
   virtual void SaveToFile(const std::string& FileName) const;
+  // The rest of the stream as text / Text written at the stream's position.
+  void LoadFromStream(TStream* Stream);
+  void SaveToStream(TStream* Stream) const;
 
   void Assign(const TPersistent* Source) override;
 

@@ -3,6 +3,7 @@
 
 #include "platform/base/Exceptions.h"
 #include "platform/base/Files.h"
+#include "platform/base/Streams.h"
 #include "platform/base/TStrings.h"
 
 namespace velmora {
@@ -165,6 +166,12 @@ TEST(TStringList, AssignAndFiles) {
   EXPECT_TRUE(c.Equals(&a));
   DeleteFile(path);
   EXPECT_THROW(c.LoadFromFile(path), EFOpenError);
+  TStringStream stream;
+  a.SaveToStream(&stream);
+  EXPECT_EQ(stream.DataString(), "1\n2\n");
+  TStringStream in("\xEF\xBB\xBFx\r\ny");
+  c.LoadFromStream(&in);
+  EXPECT_EQ(c.CommaText(), "x,y");
 }
 
 }  // namespace
