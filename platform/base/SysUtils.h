@@ -24,8 +24,13 @@ int StrToIntDef(std::string_view S, int Default);
 int64_t StrToInt64Def(std::string_view S, int64_t Default);
 bool TryStrToInt(std::string_view S, int& Value);
 bool TryStrToInt64(std::string_view S, int64_t& Value);
-// Upper-case hex, at least Digits digits ("IntToHex(255, 4)" = "00FF").
+// Upper-case hex, at least Digits digits ("IntToHex(255, 4)" = "00FF"). A
+// 32-bit argument shows its 32-bit pattern (IntToHex(clBtnFace, 8) =
+// "8000000F"), a 64-bit one its 64-bit pattern.
 std::string IntToHex(uint64_t Value, int Digits = 1);
+std::string IntToHex(int64_t Value, int Digits = 1);
+std::string IntToHex(int Value, int Digits = 1);
+std::string IntToHex(unsigned Value, int Digits = 1);
 
 // Floats. StrToFloat reads an optional sign, digits with the decimal
 // separator, an optional exponent (E or e), surrounded by spaces; it raises

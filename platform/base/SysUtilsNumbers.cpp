@@ -122,6 +122,16 @@ std::string IntToHex(uint64_t Value, int Digits) {
   return r;
 }
 
+std::string IntToHex(int64_t Value, int Digits) {
+  return IntToHex(static_cast<uint64_t>(Value), Digits);
+}
+std::string IntToHex(int Value, int Digits) {
+  return IntToHex(uint64_t{static_cast<uint32_t>(Value)}, Digits);
+}
+std::string IntToHex(unsigned Value, int Digits) {
+  return IntToHex(uint64_t{Value}, Digits);
+}
+
 std::string BoolToStr(bool Value, bool UseBoolStrs) {
   if (UseBoolStrs) return Value ? "True" : "False";
   return Value ? "-1" : "0";

@@ -79,6 +79,10 @@ TEST(IntToText, DecimalAndHex) {
   EXPECT_EQ(IntToHex(255, 4), "00FF");
   EXPECT_EQ(IntToHex(0, 1), "0");
   EXPECT_EQ(IntToHex(0xABCDEF, 2), "ABCDEF");
+  EXPECT_EQ(IntToHex(-1, 2), "FFFFFFFF");
+  EXPECT_EQ(IntToHex(int32_t{static_cast<int32_t>(0x8000000F)}, 8), "8000000F");
+  EXPECT_EQ(IntToHex(int64_t{-1}, 2), "FFFFFFFFFFFFFFFF");
+  EXPECT_EQ(IntToHex(size_t{255}, 1), "FF");
 }
 
 struct FloatCase {
