@@ -173,6 +173,11 @@ void MouseEvent(const TBackendEvent& ev) {
     s.MouseWindow = nullptr;
     return;
   }
+  if (!s.Capture && !Root(Find(target))->Enabled()) {
+    // A window disabled by a modal one takes no mouse input.
+    SetCursor(IDC_ARROW);
+    return;
+  }
   UpdateTracking(target, hit);
   s.MouseWindow = target;
   s.MouseHit = hit;

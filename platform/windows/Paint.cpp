@@ -73,9 +73,16 @@ bool Locked(const TWnd* w) {
   return false;
 }
 
+// A window that invalidates itself from its own paint would keep one pass of
+// the pump busy forever; after a few paints in a pass it waits for the next.
+bool PaintedEnough(const TWnd* w) {
+  constexpr int kPaintsPerPass = 8;
+  return S().PumpPass && w->PaintPass == S().PumpPass && w->PaintsInPass >= kPaintsPerPass;
+}
+
 TWnd* FirstDirty(TWnd* w) {
   if (!w->Visible() || (w->Minimized && !w->Parent) || w->NoRedraw) return nullptr;
-  if ((w->NcPaintNeeded || !w->Update.IsEmpty()) && !Locked(w)) return w;
+  if ((w->NcPaintNeeded || !w->Update.IsEmpty()) && !Locked(w) && !PaintedEnough(w)) return w;
   for (TWnd* c : w->Children)
     if (TWnd* d = FirstDirty(c)) return d;
   return nullptr;
@@ -198,8 +205,17 @@ static TPoint ClientOriginInTop(const TWnd* w) {
 }
 
 // NC first (synchronously), then WM_PAINT when the client has anything to paint.
+void CountPaint(TWnd* w) {
+  if (w->PaintPass != S().PumpPass) {
+    w->PaintPass = S().PumpPass;
+    w->PaintsInPass = 0;
+  }
+  ++w->PaintsInPass;
+}
+
 void PaintOne(TWnd* w) {
   HWND h = w->Handle();
+  CountPaint(w);
   if (w->NcPaintNeeded) {
     w->NcPaintNeeded = false;
     SendMessage(h, WM_NCPAINT, 1);

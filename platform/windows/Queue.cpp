@@ -49,6 +49,7 @@ bool TakePaint(MSG* out, HWND filter, bool remove) {
     TWnd* w = NextWindowToPaint();
     if (!w) return false;
     if (filter && w->Handle() != filter && !IsChild(filter, w->Handle())) return false;
+    if (remove) CountPaint(w);
     if (w->NcPaintNeeded) {
       if (!remove) return *out = MakeMsg(w->Handle(), WM_PAINT), true;
       HWND h = w->Handle();
@@ -296,8 +297,15 @@ UINT RegisterWindowMessage(const String& name) {
 
 void ProcessPendingMessages() {
   EnsureInit();
-  if (S().Pump)
-    S().Pump();
+  TState& s = S();
+  const uint64_t outer = s.PumpPass;
+  s.PumpPass = ++s.PumpPasses;
+  struct TRestore {
+    uint64_t Pass;
+    ~TRestore() { S().PumpPass = Pass; }
+  } restore{outer};
+  if (s.Pump)
+    s.Pump();
   else
     DefaultPump();
   FlushWindowSurfaces();

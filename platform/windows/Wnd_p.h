@@ -97,8 +97,10 @@ struct TWnd {
   bool AcceptFiles = false;
   bool InPaint = false;
   bool NcActive = false;
-  bool NoRedraw = false;  // WM_SETREDRAW(false): paints wait
-  TRect Restore;          // bounds before maximising or minimising
+  bool NoRedraw = false;   // WM_SETREDRAW(false): paints wait
+  uint64_t PaintPass = 0;  // the pump pass of the last paint, and how many in it
+  int PaintsInPass = 0;
+  TRect Restore;  // bounds before maximising or minimising
   TScrollBar HScroll, VScroll;
   int MenuRows = 0;
   HCURSOR Cursor = 0;
@@ -169,6 +171,8 @@ struct TState {
   HWND LockedUpdate = nullptr;
   bool Initialized = false;
   bool ClickActivating = false;
+  uint64_t PumpPass = 0;  // nonzero while ProcessPendingMessages runs
+  uint64_t PumpPasses = 0;
 };
 
 TState& S();
@@ -204,6 +208,7 @@ void InvalidateParentArea(TWnd* w, const TRect& rectInParentClient);
 TRgn VisibleRegion(const TWnd* w, bool clientOnly, bool clipChildren);  // top-level coords
 TWnd* NextWindowToPaint();
 void PaintOne(TWnd* w);
+void CountPaint(TWnd* w);
 void MarkDirty(TWnd* top, const TRect& rectInTop);
 void EnsureSurface(TWnd* top);
 

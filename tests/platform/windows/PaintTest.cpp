@@ -213,3 +213,38 @@ TEST_F(WindowTest, ZOrderFollowsSetWindowPos) {
 
 }  // namespace
 }  // namespace velmora::test
+
+namespace velmora::test {
+namespace {
+
+int gSelfPaints = 0;
+LRESULT SelfInvalidating(HWND h, UINT m, WPARAM w, LPARAM l) {
+  if (m == WM_PAINT) {
+    ++gSelfPaints;
+    PAINTSTRUCT ps;
+    BeginPaint(h, &ps);
+    EndPaint(h, &ps);
+    InvalidateRect(h, nullptr, false);  // a faulty control
+    return 0;
+  }
+  return DefWindowProc(h, m, w, l);
+}
+
+TEST_F(WindowTest, AWindowThatInvalidatesItselfWhilePaintingCannotHangThePump) {
+  WNDCLASS wc;
+  wc.lpfnWndProc = SelfInvalidating;
+  wc.lpszClassName = "TestSelfInvalidating";
+  RegisterClass(wc);
+  HWND h =
+      CreateWindowEx(0, "TestSelfInvalidating", "", WS_POPUP | WS_VISIBLE, 0, 0, 50, 50, nullptr, 0, nullptr);
+  ASSERT_TRUE(h);
+  gSelfPaints = 0;
+  ProcessPendingMessages();
+  EXPECT_GT(gSelfPaints, 0);
+  EXPECT_LE(gSelfPaints, 8);
+  Desk->Click(10, 10);  // returns too
+  EXPECT_LE(gSelfPaints, 8 * 4);
+}
+
+}  // namespace
+}  // namespace velmora::test
