@@ -118,6 +118,8 @@ TWinControl::~TWinControl() {
     FHandle = nullptr;
     DestroyWindow(h);
   }
+  // Leaves the parent while still a windowed control.
+  if (FParent) FParent->RemoveControl(this);
 }
 
 // ---- the window
