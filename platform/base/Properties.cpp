@@ -63,6 +63,25 @@ TObject* ObjectOf(const TPropValue& value) {
   BadValue();
 }
 
+void GuardOrdinalRange(TPropInfo& p, int64_t low, int64_t high) {
+  if (!p.Set) return;
+  p.Set = [inner = std::move(p.Set), low, high, name = p.Name](TObject* o, const TPropValue& v) {
+    int64_t x = OrdinalOf(v);
+    if (x < low || x > high) throw EPropertyError("Invalid property value " + IntToStr(x) + " for " + name);
+    inner(o, v);
+  };
+}
+
+void GuardSetBits(TPropInfo& p, size_t valueCount) {
+  if (!p.Set) return;
+  uint64_t allowed = valueCount >= 64 ? ~uint64_t{0} : (uint64_t{1} << valueCount) - 1;
+  p.Set = [inner = std::move(p.Set), allowed, name = p.Name](TObject* o, const TPropValue& v) {
+    if (static_cast<uint64_t>(OrdinalOf(v)) & ~allowed)
+      throw EPropertyError("Invalid property value for " + name);
+    inner(o, v);
+  };
+}
+
 const TBytes& BytesOf(const TPropValue& value) {
   if (const auto* b = std::get_if<TBytes>(&value)) return *b;
   BadValue();

@@ -35,9 +35,11 @@
 // VELMORA_ENUM_NAMES), values numbered from 0 in order.
 #include <cstdint>
 #include <initializer_list>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
 #include "platform/base/Colors.h"
 #include "platform/base/Events.h"
@@ -154,7 +156,30 @@ V FromValue(const TPropValue& value) {
     return V::FromBits(static_cast<uint64_t>(OrdinalOf(value)));
   } else if constexpr (std::is_same_v<V, bool>) {
     return OrdinalOf(value) != 0;
-  } else if constexpr (std::is_integral_v<V> || std::is_enum_v<V>) {
+  } else if constexpr (std::is_integral_v<V>) {
+    // 32-bit values may come as their unsigned pattern ($FFFFFFFF); narrower
+    // types take only what fits.
+    int64_t x = OrdinalOf(value);
+    if constexpr (sizeof(V) == 4) {
+      if (x < INT32_MIN || x > int64_t{UINT32_MAX})
+        throw EPropertyError("Invalid property value " + std::to_string(x));
+      return static_cast<V>(static_cast<uint32_t>(x));
+    } else if constexpr (sizeof(V) == 1) {
+      // Bytes and characters: signed or unsigned view of one byte.
+      if (x < -128 || x > 255) throw EPropertyError("Invalid property value " + std::to_string(x));
+      if constexpr (std::is_unsigned_v<V>) {
+        if (x < 0) throw EPropertyError("Invalid property value " + std::to_string(x));
+      }
+      return static_cast<V>(static_cast<uint8_t>(x));
+    } else if constexpr (sizeof(V) == 2) {
+      if (x < std::numeric_limits<V>::min() || x > std::numeric_limits<V>::max()) {
+        throw EPropertyError("Invalid property value " + std::to_string(x));
+      }
+      return static_cast<V>(x);
+    } else {
+      return static_cast<V>(x);
+    }
+  } else if constexpr (std::is_enum_v<V>) {
     return static_cast<V>(OrdinalOf(value));
   } else if constexpr (std::is_floating_point_v<V>) {
     return static_cast<V>(FloatOf(value));
@@ -184,6 +209,11 @@ TPropInfo MakeProp(std::string name, TPropKind kind, G get, S set) {
   }
   return p;
 }
+
+// Wrap a property's setter so that values from outside (form data) outside
+// the type's range are refused with EPropertyError before the setter sees them.
+void GuardOrdinalRange(TPropInfo& p, int64_t low, int64_t high);
+void GuardSetBits(TPropInfo& p, size_t valueCount);
 
 template <class V>
 void SetDefault(TPropInfo& p, const V& def) {
@@ -240,6 +270,7 @@ TPropInfo String(std::string name, G get, S set, std::string def = {}) {
 template <class C = void, class G, class S>
 TPropInfo Char(std::string name, G get, S set, char def) {
   auto p = detail::MakeProp<detail::ResolveClass<C, G>>(std::move(name), pkChar, get, set);
+  detail::GuardOrdinalRange(p, 0, 255);
   detail::SetDefault<int64_t>(p, static_cast<unsigned char>(def));
   return p;
 }
@@ -248,6 +279,7 @@ template <class C = void, class G, class S, class E>
 TPropInfo Enum(std::string name, G get, S set, E def) {
   auto p = detail::MakeProp<detail::ResolveClass<C, G>>(std::move(name), pkEnum, get, set);
   p.EnumType = &VelmoraEnumInfo(def);
+  detail::GuardOrdinalRange(p, 0, static_cast<int64_t>(p.EnumType->Names.size()) - 1);
   detail::SetDefault<E>(p, def);
   return p;
 }
@@ -256,6 +288,7 @@ template <class C = void, class G, class S, class E>
 TPropInfo Set(std::string name, G get, S set, TSet<E> def) {
   auto p = detail::MakeProp<detail::ResolveClass<C, G>>(std::move(name), pkSet, get, set);
   p.EnumType = &VelmoraEnumInfo(E{});
+  detail::GuardSetBits(p, p.EnumType->Names.size());
   detail::SetDefault<TSet<E>>(p, def);
   return p;
 }

@@ -174,6 +174,30 @@ TEST(Properties, ValuesAsText) {
   }
 }
 
+TEST(Properties, OrdinalsOutsideTheTypeAreRefused) {
+  TDemoControl c(nullptr);
+  EXPECT_THROW(SetPropValue(&c, GetPropInfo(&c, "Layout"), int64_t{3}), EPropertyError);
+  EXPECT_THROW(SetPropValue(&c, GetPropInfo(&c, "Layout"), int64_t{-1}), EPropertyError);
+  EXPECT_THROW(GetPropInfo(&c, "Modes").Set(&c, int64_t{8}), EPropertyError) << "bit 3 names no value";
+  EXPECT_THROW(SetPropValue(&c, GetPropInfo(&c, "Accel"), int64_t{256}), EPropertyError);
+  EXPECT_THROW(SetPropValue(&c, GetPropInfo(&c, "Spacing"), std::string("x")), EPropertyError)
+      << "a value of the wrong kind";
+  EXPECT_THROW(SetPropValue(&c, GetPropInfo(&c, "Spacing"), int64_t{1} << 40), EPropertyError);
+  SetPropValue(&c, GetPropInfo(&c, "Color"), int64_t{0x8000000F});
+  EXPECT_EQ(c.Color(), clBtnFace) << "a 32-bit pattern";
+  uint8_t percent = 0;
+  auto p = Publish::Integer<TDemoControl>(
+      "Percent", [&](const TDemoControl&) { return percent; }, [&](TDemoControl&, uint8_t v) { percent = v; },
+      0);
+  EXPECT_THROW(SetPropValue(&c, p, int64_t{300}), EPropertyError);
+  SetPropValue(&c, p, int64_t{100});
+  EXPECT_EQ(percent, 100);
+  EXPECT_EQ(c.Layout(), dlLeft);
+  EXPECT_EQ(c.Modes(), TDemoModes{dmBorder});
+  SetPropValue(&c, GetPropInfo(&c, "Layout"), int64_t{2});
+  EXPECT_EQ(c.Layout(), dlTopCenter);
+}
+
 TEST(Properties, EnumAndSetNames) {
   const TEnumInfo& info = VelmoraEnumInfo(dlLeft);
   EXPECT_EQ(info.TypeName, "TDemoLayout");
