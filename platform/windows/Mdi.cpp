@@ -115,6 +115,72 @@ void Cascade(HWND client) {
   }
 }
 
+// The client's scroll bars cover the children and the client: the view's top
+// left is position 0, so the minimum goes negative for children above or left
+// of it.
+void RecalcScroll(HWND client) {
+  TRect cr;
+  if (!GetClientRect(client, &cr)) return;
+  TRect all = cr;
+  for (HWND c : MdiChildren(client)) {
+    if (!IsWindowVisible(c) || IsZoomed(c)) continue;
+    TRect r;
+    GetWindowRect(c, &r);
+    TPoint o{0, 0};
+    ClientToScreen(client, &o);
+    OffsetRect(r, -o.X, -o.Y);
+    UnionRect(all, all, r);
+  }
+  for (int bar : {SB_HORZ, SB_VERT}) {
+    SCROLLINFO si;
+    si.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+    si.nMin = bar == SB_HORZ ? all.Left : all.Top;
+    si.nMax = (bar == SB_HORZ ? all.Right : all.Bottom) - 1;
+    si.nPage = static_cast<UINT>(bar == SB_HORZ ? cr.Width() : cr.Height());
+    si.nPos = 0;
+    SetScrollInfo(client, bar, &si, true);
+  }
+}
+
+void OnScroll(HWND client, int bar, WPARAM wp) {
+  SCROLLINFO si;
+  si.fMask = SIF_ALL;
+  GetScrollInfo(client, bar, &si);
+  const int line = GetSystemMetrics(SM_CYMENU);
+  int pos = si.nPos;
+  switch (LoWord(wp)) {
+    case SB_LINEUP:
+      pos -= line;
+      break;
+    case SB_LINEDOWN:
+      pos += line;
+      break;
+    case SB_PAGEUP:
+      pos -= static_cast<int>(si.nPage);
+      break;
+    case SB_PAGEDOWN:
+      pos += static_cast<int>(si.nPage);
+      break;
+    case SB_THUMBPOSITION:
+    case SB_THUMBTRACK:
+      pos = static_cast<int16_t>(HiWord(wp));
+      break;
+    case SB_TOP:
+      pos = si.nMin;
+      break;
+    case SB_BOTTOM:
+      pos = si.nMax;
+      break;
+    default:
+      return;
+  }
+  pos = std::clamp(pos, si.nMin, std::max(si.nMin, si.nMax - static_cast<int>(si.nPage) + 1));
+  if (pos == si.nPos) return;
+  ScrollWindow(client, bar == SB_HORZ ? si.nPos - pos : 0, bar == SB_VERT ? si.nPos - pos : 0, nullptr,
+               nullptr);
+  RecalcScroll(client);
+}
+
 }  // namespace
 
 LRESULT MdiClientProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
@@ -138,6 +204,7 @@ LRESULT MdiClientProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       } else {
         DestroyWindow(child);
       }
+      RecalcScroll(hwnd);
       return 0;
     }
     case WM_MDIACTIVATE: {
@@ -174,8 +241,13 @@ LRESULT MdiClientProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       HWND a = ActiveChild(hwnd);
       if (a && IsZoomed(a))
         if (TWnd* w = Find(a)) Maximize(w);
+      RecalcScroll(hwnd);
       return DefWindowProc(hwnd, msg, wParam, lParam);
     }
+    case WM_HSCROLL:
+    case WM_VSCROLL:
+      OnScroll(hwnd, msg == WM_HSCROLL ? SB_HORZ : SB_VERT, wParam);
+      return 0;
     case WM_SETFOCUS:
       if (HWND a = ActiveChild(hwnd)) SetFocus(a);
       return 0;
@@ -189,6 +261,12 @@ LRESULT MdiClientProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
 LRESULT DefMDIChildProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   HWND client = GetParent(hwnd);
   switch (msg) {
+    case WM_WINDOWPOSCHANGED: {
+      const LRESULT r = DefWindowProc(hwnd, msg, wParam, lParam);
+      // The client's scroll bars follow its children, once the change is done.
+      if (client && GetClassName(client) == kMdiClientClass) wnd::RecalcScroll(client);
+      return r;
+    }
     case WM_CLOSE:
       if (client) SendMessage(client, WM_MDIDESTROY, HwndToInt(hwnd));
       return 0;

@@ -9,7 +9,7 @@ namespace velmora {
 namespace wnd {
 
 TScrollBar& Bar(TWnd* w, int bar) {
-  return bar == SB_HORZ ? w->HScroll : w->VScroll;
+  return bar == SB_HORZ ? w->HScroll : bar == SB_CTL ? w->CtlScroll : w->VScroll;
 }
 
 namespace {
@@ -236,8 +236,7 @@ static void UpdateBarVisibility(HWND hwnd, int bar, bool disableNoScroll) {
 int SetScrollInfo(HWND hwnd, int bar, const SCROLLINFO* si, bool redraw) {
   TWnd* w = Find(hwnd);
   if (!w || !si || (bar != SB_HORZ && bar != SB_VERT && bar != SB_CTL)) return 0;
-  TScrollBar& b = Bar(w, bar == SB_CTL ? SB_VERT : bar);
-  SCROLLINFO& cur = bar == SB_CTL ? w->VScroll.Info : b.Info;
+  SCROLLINFO& cur = Bar(w, bar).Info;
   if (si->fMask & SIF_RANGE) {
     cur.nMin = si->nMin;
     cur.nMax = std::max(si->nMin, si->nMax);
@@ -259,7 +258,7 @@ int SetScrollInfo(HWND hwnd, int bar, const SCROLLINFO* si, bool redraw) {
 bool GetScrollInfo(HWND hwnd, int bar, SCROLLINFO* si) {
   TWnd* w = Find(hwnd);
   if (!w || !si || (bar != SB_HORZ && bar != SB_VERT && bar != SB_CTL)) return false;
-  const SCROLLINFO& cur = bar == SB_HORZ ? w->HScroll.Info : w->VScroll.Info;
+  const SCROLLINFO& cur = Bar(w, bar).Info;
   const UINT mask = si->fMask;
   if (mask & SIF_RANGE) si->nMin = cur.nMin, si->nMax = cur.nMax;
   if (mask & SIF_PAGE) si->nPage = cur.nPage;
@@ -320,7 +319,8 @@ bool EnableScrollBar(HWND hwnd, int bar, UINT arrows) {
   TWnd* w = Find(hwnd);
   if (!w) return false;
   if (bar == SB_HORZ || bar == SB_BOTH) w->HScroll.Disabled = arrows == ESB_DISABLE_BOTH;
-  if (bar == SB_VERT || bar == SB_BOTH || bar == SB_CTL) w->VScroll.Disabled = arrows == ESB_DISABLE_BOTH;
+  if (bar == SB_VERT || bar == SB_BOTH) w->VScroll.Disabled = arrows == ESB_DISABLE_BOTH;
+  if (bar == SB_CTL) w->CtlScroll.Disabled = arrows == ESB_DISABLE_BOTH;
   if (IsReallyVisible(w)) w->NcPaintNeeded = true;
   return true;
 }

@@ -190,6 +190,7 @@ HWND CreateWindowEx(DWORD exStyle, const String& className, const String& window
   w->Rect = Bounds(x, y, std::max(0, width), std::max(0, height));
   w->Restore = w->Rect;
   w->HScroll.Info.nMax = 100;
+  w->CtlScroll.Info.nMax = 100;
   w->VScroll.Info.nMax = 100;
   s.Windows.emplace(w->Id, std::move(owned));
   Link(w, parentWnd);

@@ -102,6 +102,7 @@ struct TWnd {
   int PaintsInPass = 0;
   TRect Restore;  // bounds before maximising or minimising
   TScrollBar HScroll, VScroll;
+  TScrollBar CtlScroll;  // SB_CTL: the scroll information of a scroll-bar window itself
   int MenuRows = 0;
   HCURSOR Cursor = 0;
   std::map<String, intptr_t> Props;

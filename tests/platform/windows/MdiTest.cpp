@@ -110,3 +110,49 @@ TEST_F(MdiTest, TileAndCascadeArrangeTheChildren) {
 
 }  // namespace
 }  // namespace velmora::test
+
+namespace velmora::test {
+namespace {
+
+TEST_F(MdiTest, ScrollBarsAppearWhenChildrenReachBeyondAndScrollThem) {
+  HWND a = NewChild("A");
+  TRect cr;
+  GetClientRect(Client, &cr);
+  EXPECT_FALSE(GetWindowLongPtr(Client, GWL_STYLE) & WS_VSCROLL);
+  MoveWindow(a, 10, cr.Height() - 20, 100, 100, true);  // hangs over the bottom
+  ASSERT_TRUE(GetWindowLongPtr(Client, GWL_STYLE) & WS_VSCROLL);
+  GetClientRect(Client, &cr);
+  SCROLLINFO si;
+  si.fMask = SIF_ALL;
+  GetScrollInfo(Client, SB_VERT, &si);
+  EXPECT_EQ(si.nMin, 0);
+  EXPECT_GT(si.nMax, cr.Height());
+  TRect before;
+  GetWindowRect(a, &before);
+  SendMessage(Client, WM_VSCROLL, MakeLong(SB_THUMBPOSITION, 50), 0);
+  TRect after;
+  GetWindowRect(a, &after);
+  EXPECT_EQ(after.Top, before.Top - 50);
+  // A child above or left of the view makes the minimum negative.
+  MoveWindow(a, -30, -40, 100, 100, true);
+  GetScrollInfo(Client, SB_VERT, &si);
+  EXPECT_EQ(si.nPos, 0);
+  EXPECT_EQ(si.nMin, -40);
+  GetScrollInfo(Client, SB_HORZ, &si);
+  EXPECT_EQ(si.nMin, -30);
+}
+
+TEST_F(WindowTest, ControlScrollInformationIsKeptApartFromTheWindowBars) {
+  HWND h = MakeTop(0, 0, 200, 100, WS_POPUP | WS_VISIBLE | WS_VSCROLL);
+  SCROLLINFO si;
+  si.fMask = SIF_RANGE | SIF_POS;
+  si.nMin = 0;
+  si.nMax = 10;
+  si.nPos = 7;
+  SetScrollInfo(h, SB_CTL, &si, false);
+  EXPECT_EQ(GetScrollPos(h, SB_CTL), 7);
+  EXPECT_EQ(GetScrollPos(h, SB_VERT), 0);
+}
+
+}  // namespace
+}  // namespace velmora::test
