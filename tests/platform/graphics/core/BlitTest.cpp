@@ -152,6 +152,66 @@ TEST(Blit, WindowDCOriginAndSystemClip) {
   DeleteObject(red);
 }
 
+TEST(Blit, ComplexClipRegionsCutEveryOperationExactly) {
+  // A clip of many bands (pseudo-random rectangles, fixed seed): every pixel
+  // painted must be inside it and every pixel inside it painted.
+  uint32_t seed = 12345;
+  auto next = [&](int n) {
+    seed = seed * 1103515245u + 12345u;
+    return int((seed >> 16) % unsigned(n));
+  };
+  HRGN clip = CreateRectRgn(0, 0, 0, 0);
+  for (int i = 0; i < 25; ++i) {
+    const int x = next(40), y = next(30);
+    HRGN r = CreateRectRgn(x, y, x + 1 + next(15), y + 1 + next(10));
+    CombineRgn(clip, clip, r, i % 4 == 3 ? RGN_DIFF : RGN_OR);
+    DeleteObject(r);
+  }
+  TBitmap source(48, 36);
+  Fill(source, clRed);
+  for (int op = 0; op < 3; ++op) {
+    Surface32 win(48, 36, {1, 2}, clip);
+    HBRUSH red = CreateSolidBrush(clRed);
+    if (op == 0) FillRect(win.dc, Rect(-5, -5, 60, 60), red);
+    if (op == 1) BitBlt(win.dc, -1, -2, 48, 36, source.Canvas().Handle(), 0, 0, SRCCOPY);
+    if (op == 2) StretchBlt(win.dc, -1, -2, 96, 72, source.Canvas().Handle(), 0, 0, 48, 36, SRCCOPY);
+    DeleteObject(red);
+    for (int y = 0; y < 36; ++y)
+      for (int x = 0; x < 48; ++x)
+        ASSERT_EQ(win.At(x, y) == clRed, PtInRegion(clip, x, y)) << "op " << op << " at " << x << "," << y;
+  }
+  // Text, lines and shapes paint nothing outside the clip either.
+  Surface32 win(48, 36, {0, 0}, clip);
+  HFONT big = CreateFontIndirect([] {
+    LOGFONT f;
+    f.lfHeight = -30;
+    return f;
+  }());
+  SelectObject(win.dc, big);
+  SetTextColor(win.dc, clRed);
+  SetBkMode(win.dc, TRANSPARENT);
+  TextOut(win.dc, -3, 0, "WMW");
+  HPEN pen = CreatePen(PS_SOLID, 3, clRed);
+  SelectObject(win.dc, pen);
+  HBRUSH red = CreateSolidBrush(clRed);
+  SelectObject(win.dc, red);
+  Ellipse(win.dc, 2, 2, 40, 30);
+  MoveToEx(win.dc, 0, 35);
+  LineTo(win.dc, 47, 0);
+  SelectObject(win.dc, static_cast<HPEN>(GetStockObject(BLACK_PEN)));
+  SelectObject(win.dc, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  SelectObject(win.dc, static_cast<HFONT>(GetStockObject(SYSTEM_FONT)));
+  DeleteObject(pen);
+  DeleteObject(red);
+  DeleteObject(big);
+  for (int y = 0; y < 36; ++y)
+    for (int x = 0; x < 48; ++x)
+      if (!PtInRegion(clip, x, y)) {
+        ASSERT_EQ(win.At(x, y), clBlack) << x << "," << y;
+      }
+  DeleteObject(clip);
+}
+
 TEST(Blit, StretchNearestPixelAndMirror) {
   TBitmap source(2, 2), target(4, 4);
   source.Canvas().SetPixels(0, 0, clRed);
