@@ -259,6 +259,23 @@ TEST_F(Text, UnknownFamilyFallsBackToAFace) {
   EXPECT_EQ(c->TextHeight("x"), 13);
 }
 
+TEST_F(Text, CyrillicMenuTextRendersWithItsMnemonic) {
+  const TRect r{0, 0, 150, 20};
+  EXPECT_EQ(Calc("&Копировать", r, DT_SINGLELINE), Calc("Копировать", r, DT_SINGLELINE | DT_NOPREFIX));
+  EXPECT_GT(c->TextWidth("Копировать"), 5 * c->TextWidth("."));
+  Draw("&Копировать", r, DT_SINGLELINE);
+  EXPECT_FALSE(Ink(bmp).IsEmpty());
+  // The first letter is underlined: a row below the baseline that the plain text leaves white.
+  const int k = c->TextWidth("К");
+  int underlined = 0;
+  for (int y = 9; y < 13; ++y) {
+    bool full = true;
+    for (int x = 1; x < k - 1; ++x) full = full && Px(bmp, x, y) != clWhite;
+    underlined += full;
+  }
+  EXPECT_EQ(underlined, 1);
+}
+
 TEST_F(Text, MalformedUtf8IsDrawnNotCrashed) {
   const std::string bad = "ok\xC3\x28\xF0\x28\x8C\xBC\xFF end";
   EXPECT_GT(c->TextWidth(bad), c->TextWidth("ok end"));
