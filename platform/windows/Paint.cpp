@@ -111,6 +111,7 @@ void MarkDirty(TWnd* top, const TRect& r) {
 }
 
 void InvalidateWindowRgn(TWnd* w, HRGN rgn, bool erase, bool children) {
+  ++S().DirtyEpoch;
   if (!IsReallyVisible(w)) return;
   const TRect whole = WindowBoundsInOwnCoords(w);
   TRgn r = rgn ? TRgn(DuplicateRgn(rgn)) : TRgn(whole);
@@ -183,8 +184,27 @@ TRgn VisibleRegion(const TWnd* w, bool clientOnly, bool clipChildren) {
   return r;
 }
 
+// The first dirty window after w in tree order (w's subtree, then what
+// follows w and each of its ancestors).
+static TWnd* FirstDirtyAfter(TWnd* w) {
+  for (TWnd* c : w->Children)
+    if (TWnd* d = FirstDirty(c)) return d;
+  for (TWnd* cur = w; cur; cur = cur->Parent) {
+    auto& list = cur->Parent ? cur->Parent->Children : S().TopLevels;
+    auto it = std::find(list.begin(), list.end(), cur);
+    if (it == list.end()) return nullptr;
+    for (++it; it != list.end(); ++it)
+      if (TWnd* d = FirstDirty(*it)) return d;
+  }
+  return nullptr;
+}
+
 TWnd* NextWindowToPaint() {
-  for (TWnd* t : S().TopLevels)
+  TState& s = S();
+  if (s.PaintCursor && s.CursorEpoch == s.DirtyEpoch)
+    if (TWnd* c = Find(reinterpret_cast<HWND>(s.PaintCursor)); c && IsReallyVisible(c))
+      if (TWnd* d = FirstDirtyAfter(c)) return d;
+  for (TWnd* t : s.TopLevels)
     if (TWnd* d = FirstDirty(t)) return d;
   return nullptr;
 }
@@ -206,6 +226,8 @@ static TPoint ClientOriginInTop(const TWnd* w) {
 
 // NC first (synchronously), then WM_PAINT when the client has anything to paint.
 void CountPaint(TWnd* w) {
+  S().PaintCursor = w->Id;
+  S().CursorEpoch = S().DirtyEpoch;
   if (w->PaintPass != S().PumpPass) {
     w->PaintPass = S().PumpPass;
     w->PaintsInPass = 0;
@@ -452,6 +474,18 @@ bool RedrawWindow(HWND hwnd, const TRect* rect, HRGN rgn, UINT flags) {
   return true;
 }
 
+static TWnd* FirstDirtyAfterWithin(TWnd* w, TWnd* root) {
+  for (TWnd* c : w->Children)
+    if (TWnd* d = FirstDirty(c)) return d;
+  for (TWnd* cur = w; cur != root && cur->Parent; cur = cur->Parent) {
+    auto& list = cur->Parent->Children;
+    auto it = std::find(list.begin(), list.end(), cur);
+    for (++it; it != list.end(); ++it)
+      if (TWnd* d = FirstDirty(*it)) return d;
+  }
+  return nullptr;
+}
+
 static int CountTree(const TWnd* w) {
   int n = 1;
   for (const TWnd* c : w->Children) n += CountTree(c);
@@ -468,7 +502,13 @@ bool UpdateWindow(HWND hwnd) {
     TWnd* root = Find(hwnd);
     if (!root) return true;
     TWnd* d = nullptr;
-    if (root->Visible()) d = FirstDirty(root);
+    if (root->Visible()) {
+      // Resume after the last painted window while it lies inside this tree.
+      TWnd* c = Find(reinterpret_cast<HWND>(S().PaintCursor));
+      if (c && S().CursorEpoch == S().DirtyEpoch && (c == root || IsChild(hwnd, c->Handle())))
+        d = FirstDirtyAfterWithin(c, root);
+      if (!d) d = FirstDirty(root);
+    }
     if (!d) break;
     PaintOne(d);
   }

@@ -172,6 +172,11 @@ struct TState {
   HWND LockedUpdate = nullptr;
   bool Initialized = false;
   bool ClickActivating = false;
+  // The paint scan resumes after the window painted last while nothing was
+  // invalidated since (DirtyEpoch counts invalidations).
+  uintptr_t PaintCursor = 0;
+  uint64_t DirtyEpoch = 0;
+  uint64_t CursorEpoch = 0;
   uint64_t PumpPass = 0;  // nonzero while ProcessPendingMessages runs
   uint64_t PumpPasses = 0;
 };

@@ -248,3 +248,22 @@ TEST_F(WindowTest, AWindowThatInvalidatesItselfWhilePaintingCannotHangThePump) {
 
 }  // namespace
 }  // namespace velmora::test
+
+namespace velmora::test {
+namespace {
+
+TEST_F(WindowTest, AParentInvalidatedAfterItsChildStillPaintsFirst) {
+  HWND top = MakeTop(0, 0, 200, 200, WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, "TestFill");
+  HWND a = MakeChild(top, 0, 0, 50, 50, clRed);
+  HWND b = MakeChild(top, 60, 0, 50, 50, clRed);
+  ProcessPendingMessages();
+  Log().clear();
+  InvalidateRect(b, nullptr, false);
+  InvalidateRect(a, nullptr, false);
+  InvalidateRect(top, nullptr, false);
+  ProcessPendingMessages();
+  EXPECT_EQ(Logged({WM_PAINT}), (std::vector<std::pair<HWND, UINT>>{{top, WM_PAINT}, {a, WM_PAINT}, {b, WM_PAINT}}));
+}
+
+}  // namespace
+}  // namespace velmora::test
