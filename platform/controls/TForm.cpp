@@ -250,7 +250,12 @@ void TCustomForm::SetVisible(bool v) {
   }
   if (v) {
     FVisible = true;
-    HandleNeeded();
+    try {
+      HandleNeeded();
+    } catch (...) {
+      FVisible = false;  // a form whose window cannot be made stays hidden
+      throw;
+    }
     PlaceOnFirstShow();
     if (!FActiveControl) FActiveControl = FindNextControl(nullptr, true, true, false);
     DoShow();

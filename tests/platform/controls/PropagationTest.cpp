@@ -1,0 +1,110 @@
+// What children take from their parents (colour, font, ShowHint) until they
+// get their own, accelerators of captions, double clicks and mouse capture of
+// window-less controls, MDI forms.
+#include "ControlsTestUtil.h"
+
+namespace velmora::test {
+
+class PropagationTest : public ControlsTest {};
+
+TEST_F(PropagationTest, ColorFontAndShowHintFollowTheParentUntilSet) {
+  TForm* form = MakeForm();
+  auto* label = new TLabel(form);
+  label->SetParent(form);
+  form->SetColor(clRed);
+  form->Font().SetSize(14);
+  form->SetShowHint(true);
+  EXPECT_EQ(label->Color(), clRed);
+  EXPECT_EQ(label->Font().Size(), 14);
+  EXPECT_TRUE(label->ShowHint());
+  label->SetColor(clBlue);
+  label->Font().SetSize(9);
+  form->SetColor(clGreen);
+  form->Font().SetSize(20);
+  EXPECT_EQ(label->Color(), clBlue);
+  EXPECT_FALSE(label->ParentColor());
+  EXPECT_EQ(label->Font().Size(), 9);
+  EXPECT_FALSE(label->ParentFont());
+  label->SetParentColor(true);
+  EXPECT_EQ(label->Color(), clGreen);
+}
+
+TEST_F(PropagationTest, TypedAcceleratorClicksTheButton) {
+  TForm* form = MakeForm();
+  TButton* ok = MakeButton(form, 10, 10, "OK");
+  TButton* about = MakeButton(form, 100, 10, "A&bout");
+  int clicks = 0;
+  about->OnClick = [&](TObject*) { ++clicks; };
+  form->Show();
+  ASSERT_TRUE(ok->Focused());
+  session.Desktop().TypeText("b");
+  EXPECT_EQ(clicks, 1);
+  session.Desktop().TypeText("x");
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(PropagationTest, DoubleClickOnAWindowlessControl) {
+  TForm* form = MakeForm();
+  auto* label = new TLabel(form);
+  label->SetAutoSize(false);
+  label->SetParent(form);
+  label->SetBounds(10, 10, 80, 20);
+  int clicks = 0, doubles = 0;
+  label->OnClick = [&](TObject*) { ++clicks; };
+  label->OnDblClick = [&](TObject*) { ++doubles; };
+  form->Show();
+  TPoint p = ScreenAt(label, 5, 5);
+  session.Desktop().DoubleClick(p.X, p.Y);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(doubles, 1);
+}
+
+TEST_F(PropagationTest, WindowlessControlKeepsTheMouseWhilePressed) {
+  TForm* form = MakeForm();
+  auto* label = new TLabel(form);
+  label->SetAutoSize(false);
+  label->SetParent(form);
+  label->SetBounds(10, 10, 80, 20);
+  int moves = 0, ups = 0, clicks = 0;
+  TPoint lastMove;
+  label->OnMouseMove = [&](TObject*, TShiftState, int x, int y) {
+    ++moves;
+    lastMove = {x, y};
+  };
+  label->OnMouseUp = [&](TObject*, TMouseButtonKind, TShiftState, int, int) { ++ups; };
+  label->OnClick = [&](TObject*) { ++clicks; };
+  form->Show();
+  TPoint in = ScreenAt(label, 5, 5);
+  TPoint out = ScreenAt(form, 300, 200);
+  session.Desktop().MouseDown(in.X, in.Y);
+  EXPECT_TRUE(label->MouseCapture());
+  session.Desktop().MouseMove(out.X, out.Y);
+  EXPECT_GE(moves, 1);
+  EXPECT_EQ(lastMove, TPoint(300 - 10, 200 - 10));  // in the label's coordinates
+  session.Desktop().MouseUp(out.X, out.Y);
+  EXPECT_EQ(ups, 1);
+  EXPECT_EQ(clicks, 0);
+  EXPECT_FALSE(label->MouseCapture());
+}
+
+TEST_F(PropagationTest, MdiChildLivesInTheMainFormsClient) {
+  auto* main = Application->CreateForm<TForm>();
+  main->SetFormStyle(fsMDIForm);
+  main->SetBounds(0, 0, 600, 400);
+  main->Show();
+  ASSERT_NE(main->ClientHandle(), nullptr);
+  auto* child = new TForm(Application);
+  child->SetFormStyle(fsMDIChild);
+  child->SetBounds(10, 10, 200, 150);
+  child->Show();
+  EXPECT_EQ(GetParent(child->Handle()), main->ClientHandle());
+  EXPECT_TRUE(GetWindowLongPtr(child->Handle(), GWL_EXSTYLE) & WS_EX_MDICHILD);
+  auto* lone = new TForm(nullptr);
+  lone->SetFormStyle(fsMDIChild);
+  Application->SetMainForm(nullptr);
+  EXPECT_THROW(lone->Show(), EInvalidOperation);
+  EXPECT_FALSE(lone->Visible());
+  delete lone;
+}
+
+}  // namespace velmora::test
