@@ -259,8 +259,15 @@ bool TranslateMessage(const MSG* msg) {
 LRESULT DispatchMessage(const MSG* msg) {
   if (!msg) return 0;
   if (msg->message == WM_TIMER && msg->lParam) {
-    reinterpret_cast<TIMERPROC>(msg->lParam)(msg->hwnd, WM_TIMER, static_cast<uintptr_t>(msg->wParam),
-                                             msg->time);
+    // Only a procedure that a live timer was set with is called: a posted
+    // WM_TIMER cannot make the loop jump to an address of its choosing.
+    const auto proc = reinterpret_cast<TIMERPROC>(msg->lParam);
+    const auto id = static_cast<uintptr_t>(msg->wParam);
+    const auto& timers = S().Timers;
+    const bool live = std::any_of(timers.begin(), timers.end(), [&](const TTimer& t) {
+      return t.Hwnd == msg->hwnd && t.Id == id && t.Proc == proc;
+    });
+    if (live) proc(msg->hwnd, WM_TIMER, id, msg->time);
     return 0;
   }
   if (!Find(msg->hwnd)) return 0;

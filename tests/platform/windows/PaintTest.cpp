@@ -262,7 +262,8 @@ TEST_F(WindowTest, AParentInvalidatedAfterItsChildStillPaintsFirst) {
   InvalidateRect(a, nullptr, false);
   InvalidateRect(top, nullptr, false);
   ProcessPendingMessages();
-  EXPECT_EQ(Logged({WM_PAINT}), (std::vector<std::pair<HWND, UINT>>{{top, WM_PAINT}, {a, WM_PAINT}, {b, WM_PAINT}}));
+  EXPECT_EQ(Logged({WM_PAINT}),
+            (std::vector<std::pair<HWND, UINT>>{{top, WM_PAINT}, {a, WM_PAINT}, {b, WM_PAINT}}));
 }
 
 }  // namespace

@@ -105,3 +105,18 @@ TEST_F(TimerTest, DestroyingTheWindowKillsItsTimers) {
 
 }  // namespace
 }  // namespace velmora::test
+
+namespace velmora::test {
+namespace {
+
+TEST_F(TimerTest, APostedTimerMessageCannotCallAnArbitraryProcedure) {
+  const uintptr_t id = SetTimer(nullptr, 0, 10, ProcTick);
+  PostMessage(nullptr, WM_TIMER, id + 1, reinterpret_cast<LPARAM>(ProcTick));  // no such timer
+  ProcessPendingMessages();
+  EXPECT_TRUE(gTicks.empty());
+  Desk->Advance(10);
+  EXPECT_EQ(gTicks.size(), 1u);
+}
+
+}  // namespace
+}  // namespace velmora::test
