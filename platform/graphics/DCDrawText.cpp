@@ -59,21 +59,24 @@ TextLine Slice(const TextLine& line, size_t from, size_t to) {
   return out;
 }
 
-// Greedy breaking at spaces; a word wider than the line stays whole.
+// Greedy breaking at spaces; a word wider than the line stays whole. Widths
+// grow word by word, so a line costs its length, not its length squared.
 void BreakWords(TFontFace& face, const TextLine& line, int width, const TextLayoutOptions& opt,
                 std::vector<TextLine>& out) {
-  const std::string& s = line.Text;
+  const std::string_view s = line.Text;
   size_t start = 0;
   while (true) {
     size_t lastFit = std::string::npos;  // end of the last word that fits
     size_t pos = start;
+    int x = 0;  // width of s[start, lastFit)
     while (pos < s.size()) {
       size_t wordEnd = s.find(' ', pos);
       if (wordEnd == std::string::npos) wordEnd = s.size();
-      if (MeasureText(face, std::string_view(s).substr(start, wordEnd - start), opt) > width &&
-          lastFit != std::string::npos)
-        break;
+      const size_t from = lastFit == std::string::npos ? start : lastFit;
+      const int next = AdvanceText(face, s.substr(from, wordEnd - from), x, opt);
+      if (next > width && lastFit != std::string::npos) break;
       lastFit = wordEnd;
+      x = next;
       pos = wordEnd;
       while (pos < s.size() && s[pos] == ' ') ++pos;
     }
@@ -86,19 +89,23 @@ void BreakWords(TFontFace& face, const TextLine& line, int width, const TextLayo
   }
 }
 
-// Cuts characters from the end until the rest followed by "..." fits.
+// Keeps the longest start of the line that fits with "..." after it.
 void EndEllipsis(TFontFace& face, TextLine& line, int width, const TextLayoutOptions& opt) {
   if (MeasureText(face, line.Text, opt) <= width) return;
-  std::string& s = line.Text;
-  while (!s.empty()) {
-    size_t cut = s.size() - 1;
-    while (cut > 0 && (static_cast<unsigned char>(s[cut]) & 0xC0) == 0x80) --cut;  // whole characters
-    s.erase(cut);
-    if (MeasureText(face, s + "...", opt) <= width) break;
+  const int dots = MeasureText(face, "...", opt);
+  const std::string_view s = line.Text;
+  size_t keep = 0;
+  int x = 0;
+  for (size_t i = 0; i < s.size();) {
+    const size_t at = i;
+    NextCodePoint(s, i);  // whole characters only
+    x = AdvanceText(face, s.substr(at, i - at), x, opt);
+    if (x + dots > width) break;
+    keep = i;
   }
-  const size_t kept = s.size();
-  s += "...";
-  std::erase_if(line.Underlined, [kept](size_t u) { return u >= kept; });
+  line.Text.erase(keep);
+  line.Text += "...";
+  std::erase_if(line.Underlined, [keep](size_t u) { return u >= keep; });
 }
 
 }  // namespace

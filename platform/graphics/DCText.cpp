@@ -69,6 +69,17 @@ int MeasureText(TFontFace& face, std::string_view text, const TextLayoutOptions&
   return width;
 }
 
+int AdvanceText(TFontFace& face, std::string_view text, int x, const TextLayoutOptions& opt) {
+  for (size_t i = 0; i < text.size();) {
+    const char32_t cp = NextCodePoint(text, i);
+    if (cp == '\t' && opt.ExpandTabs && opt.TabWidth > 0)
+      x = (x / opt.TabWidth + 1) * opt.TabWidth;
+    else
+      x += face.Glyph(cp).Advance;
+  }
+  return x;
+}
+
 int MeasureInk(TFontFace& face, std::string_view text, const TextLayoutOptions& opt) {
   int right = 0;
   WalkText(face, text, opt, [&](size_t, int x, const TGlyph& g) {

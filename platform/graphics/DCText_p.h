@@ -12,6 +12,9 @@ struct TextLayoutOptions {
   int TabWidth = 0;  // pixels between tab stops
 };
 
+// The pen position after the text when it starts at x (x counts from the line's
+// start, so tab stops fall where they fall in the whole line).
+int AdvanceText(TFontFace& face, std::string_view text, int x, const TextLayoutOptions& opt);
 // Width of the text; tabs jump to the next stop when expanded, else take no room.
 int MeasureText(TFontFace& face, std::string_view text, const TextLayoutOptions& opt);
 // The advance width, or further when the last glyph's ink overhangs it.

@@ -276,6 +276,16 @@ TEST_F(Text, CyrillicMenuTextRendersWithItsMnemonic) {
   EXPECT_EQ(underlined, 1);
 }
 
+TEST_F(Text, LongTextCostsItsLength) {
+  // Typed text can be long: breaking and cutting walk it once per line.
+  std::string s;
+  for (int i = 0; i < 20000; ++i) s += "word ";
+  const TRect wide{0, 0, 1 << 28, 80};
+  EXPECT_EQ(Calc(s, wide, DT_WORDBREAK).Height(), 13);
+  EXPECT_LE(Calc(s, {0, 0, 120, 20}, DT_SINGLELINE | DT_END_ELLIPSIS).Width(), 121);
+  EXPECT_EQ(Calc(s, {0, 0, 120, 20}, DT_WORDBREAK).Height() % 13, 0);
+}
+
 TEST_F(Text, MalformedUtf8IsDrawnNotCrashed) {
   const std::string bad = "ok\xC3\x28\xF0\x28\x8C\xBC\xFF end";
   EXPECT_GT(c->TextWidth(bad), c->TextWidth("ok end"));
