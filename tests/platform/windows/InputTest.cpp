@@ -265,3 +265,50 @@ TEST_F(WindowTest, ADeviceContextOutlivingItsWindowDrawsNothing) {
 
 }  // namespace
 }  // namespace velmora::test
+
+namespace velmora::test {
+namespace {
+
+TEST_F(WindowTest, NonClientLeaveIsTrackedApartFromTheClient) {
+  HWND top = MakeTop(0, 0, 300, 200);
+  Desk->MouseMove(100, 10);  // on the caption
+  TRACKMOUSEEVENT tme;
+  tme.dwFlags = TME_LEAVE | TME_NONCLIENT;
+  tme.hwndTrack = top;
+  TrackMouseEvent(&tme);
+  Desk->MouseMove(120, 12);
+  EXPECT_EQ(CountOf(top, WM_NCMOUSELEAVE), 0);
+  EXPECT_GE(CountOf(top, WM_NCMOUSEMOVE), 2);
+  Desk->MouseMove(100, 100);  // into the client
+  EXPECT_EQ(CountOf(top, WM_NCMOUSELEAVE), 1);
+  EXPECT_EQ(CountOf(top, WM_MOUSELEAVE), 0);
+}
+
+TEST_F(WindowTest, TheCaretBlinksByInvertingItsRectangle) {
+  HWND top = MakeTop(0, 0, 100, 100, WS_POPUP | WS_VISIBLE, "TestFill");
+  SetWindowLongPtr(top, GWLP_USERDATA, clWhite);
+  InvalidateRect(top, nullptr, true);
+  ProcessPendingMessages();
+  ASSERT_TRUE(CreateCaret(top, 2, 10));
+  SetCaretPos(10, 10);
+  ShowCaret(top);
+  EXPECT_EQ(CaptureWindow(top).Pixel(10, 10), 0x000000u);  // shown at once
+  Desk->Advance(530);
+  EXPECT_EQ(CaptureWindow(top).Pixel(10, 10), 0xFFFFFFu);
+  Desk->Advance(530);
+  EXPECT_EQ(CaptureWindow(top).Pixel(11, 19), 0x000000u);
+  EXPECT_EQ(CaptureWindow(top).Pixel(12, 10), 0xFFFFFFu);
+  HideCaret(top);
+  EXPECT_EQ(CaptureWindow(top).Pixel(10, 10), 0xFFFFFFu);
+  // A repaint under a shown caret does not leave it inverted the wrong way.
+  ShowCaret(top);
+  InvalidateRect(top, nullptr, true);
+  ProcessPendingMessages();
+  Desk->Advance(530);
+  EXPECT_EQ(CaptureWindow(top).Pixel(10, 10), 0x000000u);
+  DestroyCaret();
+  EXPECT_EQ(CaptureWindow(top).Pixel(10, 10), 0xFFFFFFu);
+}
+
+}  // namespace
+}  // namespace velmora::test
