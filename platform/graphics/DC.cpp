@@ -151,8 +151,13 @@ HBITMAP CreateCompatibleBitmap(HDC, int width, int height) {
 }
 
 bool DeleteDC(HDC dc) {
+  if (!dc || dc->Protected) return false;
   delete dc;
-  return dc != nullptr;
+  return true;
+}
+
+void ProtectDC(HDC dc, bool value) {
+  if (dc) dc->Protected = value;
 }
 
 TSurface GetDCSurface(HDC dc) {

@@ -40,7 +40,9 @@ TPoint GetDCDeviceOrigin(HDC dc);
 HDC CreateCompatibleDC(HDC dc);
 // A new 24-bit bitmap, black, owned by its handle (free with DeleteObject).
 HBITMAP CreateCompatibleBitmap(HDC dc, int width, int height);
-bool DeleteDC(HDC dc);
+bool DeleteDC(HDC dc);  // false for a DC its canvas owns (see ProtectDC)
+// Marks a DC as owned by its canvas, so that a stray DeleteDC cannot free it.
+void ProtectDC(HDC dc, bool value);
 // The surface the DC draws on now (for a memory DC, that of the selected bitmap).
 TSurface GetDCSurface(HDC dc);
 

@@ -163,8 +163,13 @@ bool BitBlt(HDC dst, int x, int y, int width, int height, HDC src, int srcX, int
   d = {d.Left + sc.Left - s.Left, d.Top + sc.Top - s.Top, d.Right - (s.Right - sc.Right),
        d.Bottom - (s.Bottom - sc.Bottom)};
   const int dx = sc.Left - d.Left, dy = sc.Top - d.Top;  // destination -> source
+  // Only the source behind the visible destination is read (and copied aside
+  // when source and destination share pixels).
+  TRect need;
+  if (!IntersectRect(need, d, t.Bounds)) return true;
+  OffsetRect(need, dx, dy);
   SourceView view;
-  MakeSourceView(ss, sc, ss.Bits == t.Bits, view);
+  MakeSourceView(ss, need, ss.Bits == t.Bits, view);
   const uint32_t pat = PatternColor(*dst);
   ForEachClipRect(t, d, [&](const TRect& c) {
     for (int yy = c.Top; yy < c.Bottom; ++yy)

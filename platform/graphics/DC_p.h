@@ -60,6 +60,7 @@ class DC {
   DC& operator=(const DC&) = delete;
 
   bool Memory = false;
+  bool Protected = false;  // owned by a canvas: DeleteDC refuses it
   TSurface Fixed;
   TPoint DeviceOrigin;
   bool HasSystemClip = false;

@@ -33,10 +33,19 @@ int AddClamped(int a, int b) {
 
 TCanvas::TCanvas() = default;
 
-TCanvas::TCanvas(HDC ownedDC) : FHandle(ownedDC), FOwnsHandle(ownedDC != nullptr) {}
+TCanvas::TCanvas(HDC ownedDC) : FHandle(ownedDC), FOwnsHandle(ownedDC != nullptr) {
+  ProtectDC(FHandle, true);
+}
 
 TCanvas::~TCanvas() {
-  if (FOwnsHandle) DeleteDC(FHandle);
+  ReleaseOwned();
+}
+
+void TCanvas::ReleaseOwned() {
+  if (!FOwnsHandle) return;
+  ProtectDC(FHandle, false);
+  DeleteDC(FHandle);
+  FOwnsHandle = false;
 }
 
 HDC TCanvas::EnsureHandle() {
@@ -54,9 +63,8 @@ HDC TCanvas::Handle() {
 
 void TCanvas::SetHandle(HDC dc) {
   if (dc == FHandle) return;
-  if (FOwnsHandle) DeleteDC(FHandle);
+  ReleaseOwned();
   FHandle = dc;
-  FOwnsHandle = false;
   FAppliedFontColor = clNone;  // a new DC gets everything selected afresh
   FAppliedPenMode = TPenMode(-1);
 }

@@ -223,6 +223,7 @@ class TCanvas : public TPersistent {
   void Changed();
 
  private:
+  void ReleaseOwned();
   HDC FHandle = nullptr;
   bool FOwnsHandle = false;
   TFont FFont;

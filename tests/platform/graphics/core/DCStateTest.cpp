@@ -161,6 +161,12 @@ TEST_F(DCState, MemoryDCWithoutBitmapDrawsNothingAndBitmapDeathDetaches) {
   EXPECT_TRUE(DeleteObject(own));
 }
 
+TEST_F(DCState, ACanvasOwnedDCCannotBeDeletedByOthers) {
+  EXPECT_FALSE(DeleteDC(dc));
+  FillRect(dc, Rect(0, 0, 1, 1), black);  // still alive
+  EXPECT_EQ(Px(bmp, 0, 0), clBlack);
+}
+
 TEST_F(DCState, ResizedBitmapKeepsItsCanvasWorking) {
   bmp.SetSize(20, 3);
   FillRect(dc, Rect(0, 0, 20, 3), black);
