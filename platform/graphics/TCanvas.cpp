@@ -73,20 +73,23 @@ void TCanvas::RequiredState() {
   HDC dc = EnsureHandle();
   // An object is (re)selected, with its colours and modes, when the DC holds
   // another one (after a RestoreDC, say) or when the canvas's object changed.
+  const bool force = FForceSelect;
+  FForceSelect = false;
   HPEN pen = FPen.Handle();
-  if (GetCurrentObjectSerial(dc, GdiKind::Pen) != pen->Serial || FAppliedPenMode != FPen.Mode()) {
+  if (force || GetCurrentObjectSerial(dc, GdiKind::Pen) != pen->Serial || FAppliedPenMode != FPen.Mode()) {
     SelectObject(dc, pen);
     SetROP2(dc, Rop2Of(FPen.Mode()));
     FAppliedPenMode = FPen.Mode();
   }
   HBRUSH brush = FBrush.Handle();
-  if (GetCurrentObjectSerial(dc, GdiKind::Brush) != brush->Serial) {
+  if (force || GetCurrentObjectSerial(dc, GdiKind::Brush) != brush->Serial) {
     SelectObject(dc, brush);
     SetBkColor(dc, FBrush.Color());
     SetBkMode(dc, FBrush.Style() == bsClear ? TRANSPARENT : OPAQUE);
   }
   HFONT font = FFont.Handle();
-  if (GetCurrentObjectSerial(dc, GdiKind::Font) != font->Serial || FAppliedFontColor != FFont.Color()) {
+  if (force || GetCurrentObjectSerial(dc, GdiKind::Font) != font->Serial ||
+      FAppliedFontColor != FFont.Color()) {
     SelectObject(dc, font);
     SetTextColor(dc, FFont.Color());
     FAppliedFontColor = FFont.Color();
@@ -197,7 +200,7 @@ void TCanvas::Pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4
 void TCanvas::TextOut(int x, int y, const String& text) {
   RequiredState();
   Changing();
-  ::velmora::TextOut(FHandle, x, y, text);
+  ExtTextOut(FHandle, x, y, FTextFlags & ~unsigned(ETO_CLIPPED | ETO_OPAQUE), nullptr, text);
   TSize size;
   GetTextExtentPoint32(FHandle, text, &size);
   MoveToEx(FHandle, AddClamped(x, size.cx), y);
@@ -207,7 +210,7 @@ void TCanvas::TextOut(int x, int y, const String& text) {
 void TCanvas::TextRect(const TRect& rect, int x, int y, const String& text) {
   RequiredState();
   Changing();
-  unsigned options = ETO_CLIPPED;
+  unsigned options = FTextFlags | ETO_CLIPPED;
   if (FBrush.Style() != bsClear) options |= ETO_OPAQUE;
   ExtTextOut(FHandle, x, y, options, &rect, text);
   Changed();

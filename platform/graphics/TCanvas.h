@@ -211,6 +211,11 @@ class TCanvas : public TPersistent {
 
   // Selects pen, brush and font into the DC if it holds something else.
   void RequiredState();
+  // Selects everything afresh at the next drawing (after foreign code changed the DC).
+  void Refresh() { FForceSelect = true; }
+  // ETO_ options that TextOut and TextRect add (ETO_CLIPPED, ETO_OPAQUE).
+  unsigned TextFlags() const { return FTextFlags; }
+  void SetTextFlags(unsigned value) { FTextFlags = value; }
 
   TNotifyEvent OnChange;
   TNotifyEvent OnChanging;
@@ -234,6 +239,8 @@ class TCanvas : public TPersistent {
   // What RequiredState last gave the DC besides the objects themselves.
   TColor FAppliedFontColor = clNone;
   TPenMode FAppliedPenMode = TPenMode(-1);
+  bool FForceSelect = false;
+  unsigned FTextFlags = 0;
 };
 
 }  // namespace velmora
