@@ -1,0 +1,73 @@
+// The broadcast routines.
+#include "core/qLookSimply.h"
+
+#include "foundation/qVclUtils.h"
+#include "platform/controls/TApplication.h"
+#include "platform/controls/TForm.h"
+#include "platform/controls/TScreen.h"
+#include "platform/controls/TWinControl.h"
+#include "platform/windows/Windows.h"
+
+namespace velmora {
+
+namespace {
+
+bool BeingBuiltOrFreed(const TComponent* c) {
+  const TComponentState s = c->ComponentState();
+  return s.Contains(csDestroying) || s.Contains(csLoading) || s.Contains(csReading);
+}
+
+void SendToWindow(TWinControl* control, TMessage& m) {
+  m.Result = SendMessage(control->Handle(), m.Msg, m.WParam, m.LParam);
+}
+
+void DeliverToOwned(TComponent* owned, TMessage& m) {
+  auto* control = dynamic_cast<TControl*>(owned);
+  if (control && !CanPaintControl(control)) return;
+  if (auto* receiver = dynamic_cast<TqBroadcastReceiver*>(owned)) {
+    receiver->ReceiveBroadcast(m);
+  } else if (auto* windowed = dynamic_cast<TWinControl*>(owned)) {
+    SendToWindow(windowed, m);
+  } else if (control) {
+    if (control->WindowProc) control->WindowProc(m);
+  }
+}
+
+}  // namespace
+
+void BroadcastToComponent(TComponent* component, uint32_t msg, intptr_t wParam, intptr_t lParam) {
+  if (!component || component->IsDestroying()) return;
+  try {
+    TMessage m{msg, wParam, lParam, 0};
+    if (auto* receiver = dynamic_cast<TqBroadcastReceiver*>(component)) {
+      receiver->ReceiveBroadcast(m);
+    } else if (auto* windowed = dynamic_cast<TWinControl*>(component)) {
+      SendToWindow(windowed, m);
+      auto* form = dynamic_cast<TCustomForm*>(component);
+      if (form && form->FormStyle() == fsMDIForm && form->ClientHandle())
+        SendMessage(form->ClientHandle(), msg, wParam, lParam);
+    }
+    for (int i = 0; i < component->ComponentCount(); ++i) {
+      TComponent* owned = component->Components(i);
+      if (BeingBuiltOrFreed(owned)) break;
+      TMessage each{msg, wParam, lParam, 0};
+      DeliverToOwned(owned, each);
+    }
+  } catch (...) {
+    // A failing control must not stop the others or the skin switch.
+  }
+}
+
+void BroadcastToForms(uint32_t msg, intptr_t wParam, intptr_t lParam, bool designing) {
+  if (designing) {
+    if (!Screen) return;
+    for (int i = 0; i < Screen->FormCount(); ++i) BroadcastToComponent(Screen->Forms(i), msg, wParam, lParam);
+    return;
+  }
+  if (!Application) return;
+  for (int i = 0; i < Application->ComponentCount(); ++i)
+    if (auto* form = dynamic_cast<TCustomForm*>(Application->Components(i)))
+      BroadcastToComponent(form, msg, wParam, lParam);
+}
+
+}  // namespace velmora

@@ -1,0 +1,73 @@
+#pragma once
+// Skin folders on disk: the skin directory, the option file Options.dat and
+// the images it names.
+//
+//   <skin directory>/<skin name>/Options.dat
+//                               /buttons.bmp, back.jpg, ...
+//
+// Reading a key follows ParentClassName: a missing key (or -1 for numbers,
+// "?" for texts, or a value that is not a number) is looked up in the parent,
+// its parent, and so on; each section is visited once, so loops end. Only
+// the outermost call substitutes the default. ShadowColor and
+// ParentClassName are not inherited (see qSkinKeys.h for every key).
+#include <optional>
+
+#include "skin/qMaskData.h"
+#include "skin/qSkinKeys.h"
+
+namespace velmora {
+
+class TStrings;
+
+// Largest image file a skin may name.
+constexpr int64_t kSkinImageMaxBytes = 64ll * 1024 * 1024;
+
+// A value found by an inheriting read, with the section that holds it.
+struct TqFoundValue {
+  String Text;
+  String Section;
+};
+
+// The first acceptable value of key along the section's ParentClassName
+// chain (only the section itself when inherit is false).
+std::optional<TqFoundValue> FindSectionValue(const TMemIniFile& ini, const String& section,
+                                             const String& key, bool inherit,
+                                             bool (*accept)(std::string_view));
+
+int ReadSectionInt(const TMemIniFile& ini, const String& section, const String& key, int def);
+String ReadSectionString(const TMemIniFile& ini, const String& section, const String& key,
+                         const String& def);
+
+// Value tests of the readers: an integer other than -1; a text other than "?".
+bool IsSectionInt(std::string_view value);
+bool IsSectionString(std::string_view value);
+// The integer a key of that form accepts, or nullopt (not a number, -1, or
+// a bevel outside 0..4).
+std::optional<int> ParseKeyInt(std::string_view value, TqSkinKeyForm form);
+
+// One row of the general data table, read from the option file.
+TqGeneralData ReadGeneralRow(const TMemIniFile& ini, const String& section);
+
+// The file a value names: a value without ':' and not starting with '/' is
+// relative to skinPath. The exact name first, then the folder is searched
+// once without regard to case. Empty when there is no such file.
+String ResolveSkinFile(const String& skinPath, const String& value);
+
+// The folder loaders into given tables (nothing else is touched). Images
+// that fail to decode raise EInvalidGraphic naming the file, the section,
+// the key and the reason; out then holds what was loaded before.
+void LoadFolderMasks(const TMemIniFile& ini, const String& skinPath, TqMaskArray& out);
+void LoadFolderPatterns(const TMemIniFile& ini, const String& skinPath, TqPatternArray& out);
+void LoadFolderGenerals(const TMemIniFile& ini, TqGeneralDataArray& out);
+
+// SkinDirectory made absolute: ".\x" and "./x" and any value without ':'
+// that does not start with '/' are relative to the program's folder.
+String AbsoluteSkinDirectory(const String& skinDirectory);
+// True for a name that can be a folder below the skin directory (not empty,
+// no separators, not "." or "..").
+bool IsSkinFolderName(const String& name);
+// The skin folders below an absolute skin directory (names not beginning
+// with '.'), in the order the file system gives them.
+void ListSkinFolders(const String& directory, TStrings* names);
+
+}  // namespace velmora

@@ -1,0 +1,90 @@
+#pragma once
+// TqSkinManager: the one component per application that switches skinning
+// on, holds the internal skins, knows the skin directory and selects the
+// active skin by name.
+//
+//   auto* manager = new TqSkinManager(mainForm);
+//   manager->SetSkinDirectory(".\\Skins");
+//   TStringList names;
+//   manager->SetSkinName(manager->ListSkins(&names));
+//
+// Selecting a skin loads it into fresh tables and swaps them into the skin
+// data store only when everything loaded; then every form and every
+// component the forms own receive QM_SKINCHANGING, then QM_SKINCHANGED, then
+// QM_REPAINT, each broadcast finishing for all forms before the next starts.
+// A skin that fails to load raises out of SetSkinName with the file and the
+// reason, and the previous skin stays as it was.
+#include <memory>
+
+#include "platform/base/Events.h"
+#include "platform/base/TComponent.h"
+#include "skin/qMaskDataStored.h"
+
+namespace velmora {
+
+class TCustomForm;
+class TStrings;
+class TqSkinableMenus;
+
+class TqSkinManager : public TComponent {
+  VELMORA_CLASS(TqSkinManager, TComponent)
+ public:
+  explicit TqSkinManager(TComponent* AOwner);
+  ~TqSkinManager() override;
+
+  bool Active() const { return FActive; }
+  void SetActive(bool Value);
+  TqStoredSkins* InternalSkins() const { return FInternalSkins.get(); }
+  void SetInternalSkins(TqStoredSkins* Value);  // copies
+  const String& SkinDirectory() const { return FSkinDirectory; }
+  void SetSkinDirectory(const String& Value);
+  const String& SkinName() const { return FSkinName; }
+  // Loads and applies the skin (when Active and registered). Raises when an
+  // image of the skin cannot be read; the previous skin then stays.
+  void SetSkinName(const String& Value);
+
+  TNotifyEvent OnBeforeChange;
+  TNotifyEvent OnAfterChange;
+
+  // SkinDirectory made absolute.
+  String SkinFolderPath() const;
+  // Fills names with the internal skins, then the skin folders; returns the
+  // first of them or "".
+  String ListSkins(TStrings* names) const;
+  // Replaces or adds one image of the active skin; true when an image was
+  // replaced or added. Call UpdateSkin to show the change.
+  bool SetSectionImage(const String& sectionName, const String& propertyName, const String& fileName);
+  void UpdateSkin();
+  void RemoveSkin();
+
+  // True when this manager is the application's registered one.
+  bool IsRegistered() const;
+  TqSkinableMenus* SkinableMenus() const { return FSkinableMenus.get(); }
+  TCustomForm* OwnerFormOf() const { return FOwnerForm; }
+
+  void Loaded() override;
+
+ protected:
+  void Notification(TComponent* AComponent, TOperation Operation) override;
+
+ private:
+  void SelectSkin();
+  void LoadSelectedSkin();
+  void Broadcast(uint32_t msg);
+
+  bool FActive = true;
+  std::unique_ptr<TqStoredSkins> FInternalSkins;
+  String FSkinDirectory;
+  String FSkinName;
+  TCustomForm* FOwnerForm = nullptr;
+  std::unique_ptr<TqSkinableMenus> FSkinableMenus;
+};
+
+// The warning a second manager shows.
+inline constexpr const char* kSecondManagerWarning =
+    "Please, be sure that only one exemplar of TqSkinManager component is present in project.";
+
+// Makes sure the manager's class record is linked in and registered.
+void RegisterSkinManagerClass();
+
+}  // namespace velmora
