@@ -372,19 +372,37 @@ HWND GetParent(HWND hwnd) {
 }
 
 HWND SetParent(HWND hwnd, HWND newParent) {
+  TState& s = S();
   TWnd* w = Find(hwnd);
   TWnd* p = newParent ? Find(newParent) : nullptr;
-  if (!w || (newParent && !p) || !w->Parent || !p) return nullptr;  // only children change parents
+  if (!w || w->Destroying || (newParent && (!p || p->Destroying))) return nullptr;
   for (TWnd* a = p; a; a = a->Parent)
     if (a == w) return nullptr;  // would make a cycle
   TWnd* old = w->Parent;
-  if (w->Visible()) InvalidateParentArea(w, w->Rect);
-  auto& list = old->Children;
-  list.erase(std::remove(list.begin(), list.end(), w), list.end());
-  w->Parent = p;
-  p->Children.push_back(w);
+  if (old == p) return old ? old->Handle() : nullptr;
+  if (w->Visible() && old) InvalidateParentArea(w, w->Rect);
+  Unlink(w);
+  if (!old) {
+    // A top-level window becomes a child: its native window and surface go.
+    if (s.Active == hwnd) s.Active = nullptr;
+    DetachDCs(w);
+    if (w->Top->Native) Backend().DestroyNativeWindow(w->Top->Native);
+    w->Top.reset();
+    w->Owner = nullptr;
+    w->Style |= WS_CHILD;
+  } else {
+    w->Parent = nullptr;
+  }
+  Link(w, p);
+  if (!p) {
+    // A child becomes a top-level window; its coordinates now count on the screen.
+    w->Style &= ~WS_CHILD;
+    CreateNative(w);
+    if (w->Visible()) Backend().ShowNativeWindow(w->Top->Native, true, false);
+  }
   if (w->Visible()) InvalidateWhole(w, true);
-  return old->Handle();
+  if (s.Active == nullptr && !old) ActivateAfterLoss(hwnd);
+  return old ? old->Handle() : nullptr;
 }
 
 HWND GetAncestor(HWND hwnd, UINT flags) {

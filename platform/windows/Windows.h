@@ -450,6 +450,9 @@ bool IsIconic(HWND hwnd);
 bool IsZoomed(HWND hwnd);
 bool IsChild(HWND parent, HWND hwnd);
 HWND GetParent(HWND hwnd);  // the parent of a child, the owner of a top-level window
+// Moves a window under a new parent (null: it becomes a top-level window with
+// a native window of its own; a top-level window given a parent becomes a
+// child). Coordinates keep their numbers in the new parent.
 HWND SetParent(HWND hwnd, HWND newParent);
 HWND GetAncestor(HWND hwnd, UINT flags);
 HWND GetWindow(HWND hwnd, UINT relation);

@@ -166,3 +166,31 @@ TEST_F(WindowTest, GeometryMapsBetweenClientAndScreen) {
 
 }  // namespace
 }  // namespace velmora::test
+
+namespace velmora::test {
+namespace {
+
+TEST_F(WindowTest, SetParentMovesWindowsBetweenTreesAndTheDesktop) {
+  HWND host = MakeTop(0, 0, 300, 200, WS_POPUP | WS_VISIBLE, "TestFill");
+  SetWindowLongPtr(host, GWLP_USERDATA, clWhite);
+  HWND form = MakeTop(400, 0, 100, 100, WS_POPUP | WS_VISIBLE, "TestFill");
+  SetWindowLongPtr(form, GWLP_USERDATA, clRed);
+  const size_t natives = Desk->WindowsBottomToTop().size();
+  EXPECT_EQ(SetParent(form, host), nullptr);  // it had no parent
+  EXPECT_EQ(GetParent(form), host);
+  EXPECT_EQ(Desk->WindowsBottomToTop().size(), natives - 1);
+  MoveWindow(form, 10, 10, 50, 50, true);
+  ProcessPendingMessages();
+  EXPECT_EQ(CaptureWindow(host).Pixel(20, 20), Rgb(clRed));
+  EXPECT_EQ(SetParent(form, nullptr), host);
+  EXPECT_EQ(GetParent(form), nullptr);
+  EXPECT_EQ(Desk->WindowsBottomToTop().size(), natives);
+  ProcessPendingMessages();
+  EXPECT_EQ(CaptureWindow(host).Pixel(20, 20), Rgb(clWhite));
+  EXPECT_EQ(Desk.Pixel(20, 20), Rgb(clRed));  // on the desktop at (10, 10) now
+  EXPECT_EQ(SetParent(host, form), nullptr);
+  EXPECT_EQ(SetParent(form, host), nullptr);  // would make a cycle
+}
+
+}  // namespace
+}  // namespace velmora::test
