@@ -8,11 +8,6 @@ namespace velmora {
 
 namespace {
 
-// d + (c - d) * a / 255, rounded to nearest: the coverage blend of text.
-inline uint8_t MixCoverage(uint8_t d, uint8_t c, unsigned a) {
-  return uint8_t((c * a + d * (255u - a) + 127u) / 255u);
-}
-
 template <class Fn>
 void WalkText(TFontFace& face, std::string_view text, const TextLayoutOptions& opt, Fn&& fn) {
   int x = 0;

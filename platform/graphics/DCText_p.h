@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/graphics/DC_p.h"
+#include "platform/graphics/TextBlend_p.h"
 
 namespace velmora {
 
