@@ -1,0 +1,170 @@
+// Nine-slice painting of border masks, and the six predefined border masks.
+//
+// A border mask holds 3 states (normal, hot, pressed) of 3 x 3 cells of
+// cw = W div 9 by ch = H div 6 pixels. Over a rectangle the four corners come
+// from the outer cells, the edges and the centre are tiled from the middle
+// cells, and the last tile of every run is cut to fit. A rectangle smaller
+// than two corners gets corners of half its size (the right and bottom ones
+// take the odd pixel) and no edges in that direction.
+#include <array>
+#include <mutex>
+
+#include "graphics/qGraphUtils_p.h"
+#include "platform/graphics/BmpCodec.h"
+#include "platform/graphics/TBitmap.h"
+#include "resources/Resources.h"
+
+namespace velmora {
+
+namespace {
+
+// Corner sizes along one direction: lead (left or top) and trail (right or
+// bottom) for an extent of `size` and a cell of `cell`.
+void CornerSizes(int size, int cell, int& lead, int& trail) {
+  if (size < 2 * cell) {
+    lead = size / 2;
+    trail = lead + (size % 2);
+  } else {
+    lead = trail = cell;
+  }
+}
+
+}  // namespace
+
+std::vector<TqMaskPart> BordersMaskParts(int MaskWidth, int MaskHeight, int State, const TRect& R,
+                                         bool FillCentre) {
+  std::vector<TqMaskPart> parts;
+  const int cw = MaskWidth / 9, ch = MaskHeight / 6, hh = MaskHeight / 2;
+  if (R.Width() < 2 || R.Height() < 2 || cw <= 0 || ch <= 0 || State < 0 || State > 2) return parts;
+  const int sx = State * 3 * cw;
+  const int L = R.Left, T = R.Top, Rt = R.Right, B = R.Bottom;
+  int lw, rw, th, bh;
+  CornerSizes(Rt - L, cw, lw, rw);
+  CornerSizes(B - T, ch, th, bh);
+  auto add = [&](TRect src, TRect dst, TqMaskPartKind kind) { parts.push_back({src, dst, kind}); };
+  // Runs of tiles along one side: each tile one cell long, the last one cut
+  // to end one corner cell before the far edge.
+  auto vertical = [&](int srcLeft, int srcRight, int dstLeft, int dstRight) {
+    int y = T + ch;
+    for (; y < B - 2 * ch; y += ch)
+      add(Rect(srcLeft, ch, srcRight, 2 * ch), Rect(dstLeft, y, dstRight, y + ch), mpEdge);
+    if (y < B - ch) add(Rect(srcLeft, ch, srcRight, 2 * ch), Rect(dstLeft, y, dstRight, B - ch), mpEdge);
+  };
+  auto horizontal = [&](int srcTop, int srcBottom, int dstTop, int dstBottom) {
+    int x = L + cw;
+    for (; x < Rt - 2 * cw; x += cw)
+      add(Rect(sx + cw, srcTop, sx + 2 * cw, srcBottom), Rect(x, dstTop, x + cw, dstBottom), mpEdge);
+    if (x < Rt - cw)
+      add(Rect(sx + cw, srcTop, sx + 2 * cw, srcBottom), Rect(x, dstTop, Rt - cw, dstBottom), mpEdge);
+  };
+  add(Rect(sx, 0, sx + lw, th), Rect(L, T, L + lw, T + th), mpCorner);
+  vertical(sx, sx + lw, L, L + lw);
+  horizontal(0, th, T, T + th);
+  add(Rect(sx, hh - bh, sx + lw, hh), Rect(L, B - bh, L + lw, B), mpCorner);
+  horizontal(hh - bh, hh, B - bh, B);
+  add(Rect(sx + 3 * cw - rw, hh - bh, sx + 3 * cw, hh), Rect(Rt - rw, B - bh, Rt, B), mpCorner);
+  add(Rect(sx + 3 * cw - rw, 0, sx + 3 * cw, th), Rect(Rt - rw, T, Rt, T + th), mpCorner);
+  vertical(sx + 3 * cw - rw, sx + 3 * cw, Rt - rw, Rt);
+  if (FillCentre) {
+    const TRect src = Rect(sx + cw, ch, sx + 2 * cw, 2 * ch);
+    auto centreRow = [&](int y, int bottom) {
+      int x = L + cw;
+      for (; x < Rt - 2 * cw; x += cw) add(src, Rect(x, y, x + cw, bottom), mpCentre);
+      if (x < Rt - cw) add(src, Rect(x, y, Rt - cw, bottom), mpCentre);
+    };
+    int y = T + ch;
+    for (; y < B - 2 * ch; y += ch) centreRow(y, y + ch);
+    if (y < B - ch) centreRow(y, B - ch);
+  }
+  return parts;
+}
+
+void PaintBordersMask(TBitmap* Dst, TBitmap* Mask, int State, const TRect& Rect, bool FillCentre) noexcept {
+  try {
+    TqPixelView24 d = WorkView24(Dst), m = WorkView24(Mask);
+    if (d.Empty() || m.Empty()) return;
+    const TqBlendKernels& k = ActiveBlendKernels();
+    for (const TqMaskPart& p : BordersMaskParts(m.Width, m.Height, State, Rect, FillCentre))
+      DrawMaskPartView(d, m, p.Dst, p.Src, k);
+  } catch (...) {
+    // Painting never raises (the part list could not be allocated).
+  }
+}
+
+void PaintBordersMaskRegion(TBitmap* Dst, TBitmap* Mask, int State, bool FillCentre, TColor TransparentColor,
+                            HRGN Region) noexcept {
+  try {
+    if (!Mask || Mask->Empty() || !Dst || Dst->Width() < 3 || Dst->Height() < 3) return;
+    const TRect whole = Rect(0, 0, Dst->Width(), Dst->Height());
+    for (const TqMaskPart& p : BordersMaskParts(Mask->Width(), Mask->Height(), State, whole, FillCentre)) {
+      if (p.Kind == mpCentre) {
+        DrawMaskPart(p.Dst, p.Src, Dst, Mask);
+        continue;
+      }
+      // The region-cutting blend takes the right column and bottom row, so
+      // the exclusive part rectangles give up their last ones.
+      const TRect dst = Rect(p.Dst.Left, p.Dst.Top, p.Dst.Right - 1, p.Dst.Bottom - 1);
+      const TRect src = Rect(p.Src.Left, p.Src.Top, p.Src.Right - 1, p.Src.Bottom - 1);
+      DrawMaskPartRegion(dst, src, Dst, TransparentColor, Region, Mask);
+    }
+  } catch (...) {
+  }
+}
+
+namespace {
+
+// The predefined masks, loaded together on first use and freed at program
+// end with the other statics.
+struct TPredefinedMasks {
+  std::array<std::unique_ptr<TBitmap>, 6> Masks;
+  TPredefinedMasks() {
+    for (size_t i = 0; i < Masks.size(); ++i) {
+      const String name = "BORD" + std::to_string(i + 1);
+      try {
+        std::span<const unsigned char> data = FindResource(name);
+        if (data.empty()) continue;
+        auto bmp = std::make_unique<TBitmap>();
+        ReadBmp(data, *bmp, name);
+        bmp->SetPixelFormat(pf24bit);
+        if (!bmp->Empty()) Masks[i] = std::move(bmp);
+      } catch (...) {
+        // A damaged resource leaves that mask missing; painting with it draws nothing.
+      }
+    }
+  }
+};
+
+TPredefinedMasks* Predefined() noexcept {
+  try {
+    static TPredefinedMasks masks;
+    return &masks;
+  } catch (...) {
+    return nullptr;
+  }
+}
+
+}  // namespace
+
+TBitmap* PredefinedBorderBitmap(int Number) noexcept {
+  if (Number < 1 || Number > 6) return nullptr;
+  TPredefinedMasks* all = Predefined();
+  return all ? all->Masks[size_t(Number - 1)].get() : nullptr;
+}
+
+TBitmap* PredefinedBorderMask(TqPredefinedBorders Predefined, TBitmap* CustomMask) noexcept {
+  switch (Predefined) {
+    case pdBorder1:
+    case pdBorder2:
+    case pdBorder3:
+    case pdBorder4:
+    case pdBorder5:
+    case pdBorder6:
+      return PredefinedBorderBitmap(int(Predefined) + 1);
+    case pdCustom:
+      if (CustomMask && CustomMask->Width() > 0) return CustomMask;
+      break;
+  }
+  return PredefinedBorderBitmap(1);
+}
+
+}  // namespace velmora

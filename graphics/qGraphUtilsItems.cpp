@@ -1,0 +1,122 @@
+// Skin items (a section's background plus its border mask) and glyph masks.
+#include <algorithm>
+
+#include "foundation/qUtils.h"
+#include "graphics/qGraphUtils_p.h"
+#include "platform/graphics/TBitmap.h"
+#include "platform/graphics/TCanvas.h"
+#include "skin/qMaskData.h"
+
+namespace velmora {
+
+void PaintItem(int SectionIndex, const String& SectionName, const TqCacheInfo& CacheInfo, bool FillCentre,
+               int State, const TRect& R, TPoint Offset, TBitmap* Bmp) noexcept {
+  try {
+    if (!SectionIndexValid(SectionIndex) || !Bmp) return;
+    if (R.Left < 0 || R.Top < 0 || R.Right > Bmp->Width() || R.Bottom > Bmp->Height()) return;
+    PaintSkinBackground(SectionIndex, SectionName, CacheInfo, State, R, Offset, Bmp);
+    const int mask = FindMaskIndex(SectionIndex, SectionName, "BORDERSMASK");
+    if (MaskIndexValid(mask)) PaintBordersMask(Bmp, MaskTable[size_t(mask)].Bmp.get(), State, R, FillCentre);
+  } catch (...) {
+  }
+}
+
+void PaintItemToDC(int SectionIndex, const String& SectionName, const TqCacheInfo& CacheInfo, bool FillCentre,
+                   int State, const TRect& R, TPoint Offset, HDC DC) noexcept {
+  if (!DC || !SectionIndexValid(SectionIndex) || R.Left < 0 || R.Top < 0 || R.IsEmpty()) return;
+  const int saved = SaveDC(DC);
+  try {
+    TBitmap bmp(R.Width(), R.Height(), pf24bit);
+    PaintItem(SectionIndex, SectionName, CacheInfo, FillCentre, State, Rect(0, 0, R.Width(), R.Height()),
+              Offset, &bmp);
+    BitBlt(DC, R.Left, R.Top, R.Width(), R.Height(), bmp.Canvas().Handle(), 0, 0, SRCCOPY);
+  } catch (...) {
+  }
+  if (saved) RestoreDC(DC, saved);
+}
+
+void PaintSmallItem(int SectionIndex, int MaskIndex, const String& SectionName, const TqCacheInfo& CacheInfo,
+                    bool FillCentre, int State, TPoint Offset, TBitmap* Bmp, HRGN Region) noexcept {
+  try {
+    // The grip has one look whatever the state.
+    if (SameSectionName(SectionName, "TqGrip")) State = 0;
+    if (!SectionIndexValid(SectionIndex) || !Bmp || Bmp->Empty()) return;
+    const TRect whole = Rect(0, 0, Bmp->Width(), Bmp->Height());
+    PaintSkinBackground(SectionIndex, SectionName, CacheInfo, State, whole, Offset, Bmp);
+    if (MaskIndexValid(MaskIndex)) {
+      const TqMaskData& mask = MaskTable[size_t(MaskIndex)];
+      PaintBordersMaskRegion(Bmp, mask.Bmp.get(), State, FillCentre, mask.TransparentColor, Region);
+    } else {
+      PaintSectionBevel(SectionIndex, State, whole, Bmp->Canvas().Handle());
+    }
+  } catch (...) {
+  }
+}
+
+namespace {
+
+enum class TGlyphRule { Opacity, FaintOpacity, EightBit };
+
+// One state picture of a glyph mask at P, clipped to the destination,
+// skipping the transparent colour.
+void DrawGlyphState(TBitmap* Dst, TBitmap* Glyph, TPoint P, TColor TransparentColor, int State,
+                    TGlyphRule rule) {
+  TqPixelView24 d = WorkView24(Dst), g = WorkView24(Glyph);
+  if (d.Empty() || g.Empty() || State < 0 || State > 2) return;
+  const int w = g.Width / 3, h = g.Height / 2;
+  const TqRGB key = ResolvedRGB(TransparentColor);
+  const int c0 = std::max(0, -P.X), c1 = std::min(w, d.Width - P.X);
+  const int r0 = std::max(0, -P.Y), r1 = std::min(h, d.Height - P.Y);
+  for (int r = r0; r < r1; ++r) {
+    for (int c = c0; c < c1; ++c) {
+      const uint8_t* s = PixelAt(g, State * w + c, r);
+      if (SamePixel(s, key)) continue;
+      const uint8_t* a = PixelAt(g, State * w + c, r + g.Height / 2);
+      uint8_t* p = PixelAt(d, P.X + c, P.Y + r);
+      for (int i = 0; i < 3; ++i) {
+        switch (rule) {
+          case TGlyphRule::Opacity:
+            p[i] = OpacityChannel(p[i], s[i], a[i]);
+            break;
+          case TGlyphRule::FaintOpacity:
+            p[i] = OpacityChannel(p[i], s[i], std::min(a[i] + 100u, 255u));
+            break;
+          case TGlyphRule::EightBit:
+            // (A * D div 256) + S - (A * S div 256); never above 255.
+            p[i] = static_cast<uint8_t>(Div256(a[i] * p[i]) + s[i] - Div256(a[i] * s[i]));
+            break;
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
+
+void PaintBlendGlyph(TBitmap* Dst, TBitmap* Glyph, TPoint P, int BlendMode, TColor TransparentColor,
+                     int State) noexcept {
+  try {
+    if (!Glyph) {
+      ShowWarning("PaintBlendGlyph");
+      return;
+    }
+    if (!Dst) return;
+    const int w = Glyph->Width() / 3, h = Glyph->Height() / 2;
+    if (!(w < Dst->Width() && h < Dst->Height())) return;
+    DrawGlyphState(Dst, Glyph, P, TransparentColor, State,
+                   BlendMode == 1 ? TGlyphRule::Opacity : TGlyphRule::FaintOpacity);
+  } catch (...) {
+  }
+}
+
+void DrawGlyphMask(TBitmap* Dst, TBitmap* Glyph, TPoint P, TColor TransparentColor, int State) noexcept {
+  try {
+    if (!Dst || !Glyph) return;
+    const int w = Glyph->Width() / 3, h = Glyph->Height() / 2;
+    if (Dst->Width() < w || Dst->Height() < h) return;
+    DrawGlyphState(Dst, Glyph, P, TransparentColor, State, TGlyphRule::EightBit);
+  } catch (...) {
+  }
+}
+
+}  // namespace velmora

@@ -1,0 +1,135 @@
+// Skinned text: plain and embossed text, text in a section's font colours
+// with one-pixel contours, shortening with "...", and line heights.
+#include "graphics/qGraphUtils_p.h"
+#include "platform/graphics/Fonts.h"
+#include "platform/graphics/TCanvas.h"
+#include "skin/qMaskData.h"
+
+namespace velmora {
+
+namespace {
+
+// Without word breaks the text gets a rectangle of its own extent: centred
+// on the old one with DT_CENTER, against its right edge with DT_RIGHT,
+// otherwise against its left edge; vertically centred in every case.
+TRect FitTextRect(TCanvas& canvas, const String& text, unsigned format, const TRect& rect) {
+  const TSize ext = canvas.TextExtent(text);
+  TRect r = rect;
+  const int dy = (ext.cy - r.Height()) / 2;  // C++ division truncates toward zero
+  if (format & DT_CENTER) {
+    InflateRect(r, (ext.cx - r.Width()) / 2, dy);
+  } else if (format & DT_RIGHT) {
+    InflateRect(r, 0, dy);
+    r.Left = r.Right - ext.cx;
+  } else {
+    InflateRect(r, 0, dy);
+    r.Right = r.Left + ext.cx;
+  }
+  return r;
+}
+
+void TextAt(TCanvas& canvas, const String& text, unsigned format, TRect r, int dx, int dy, TColor color) {
+  canvas.Font().SetColor(color);
+  OffsetRect(r, dx, dy);
+  DrawText(canvas.Handle(), text, &r, format);
+}
+
+void Embossed(TCanvas& canvas, const String& text, unsigned format, const TRect& r) {
+  const TColor old = canvas.Font().Color();
+  TextAt(canvas, text, format, r, 1, 1, clBtnHighlight);
+  TextAt(canvas, text, format, r, 0, 0, clBtnShadow);
+  canvas.Font().SetColor(old);
+}
+
+// The rectangle to draw into; the caller's rectangle becomes the fitted one
+// inflated by 1 (for the focus frame) unless the text wraps.
+TRect PrepareText(TCanvas& canvas, const String& text, unsigned format, TRect& rect) {
+  canvas.Brush().SetStyle(bsClear);
+  if (format & DT_WORDBREAK) return rect;
+  TRect fitted = FitTextRect(canvas, text, format, rect);
+  rect = fitted;
+  InflateRect(rect, 1, 1);
+  return fitted;
+}
+
+}  // namespace
+
+void DrawPlainText(TCanvas* Canvas, const String& Text, bool Enabled, unsigned Format, TRect& Rect) noexcept {
+  if (!Canvas) return;
+  try {
+    Canvas->Brush().SetStyle(bsClear);
+    if (Text.empty()) return;
+    const TRect r = PrepareText(*Canvas, Text, Format, Rect);
+    if (Enabled) {
+      TRect t = r;
+      DrawText(Canvas->Handle(), Text, &t, Format);
+    } else {
+      Embossed(*Canvas, Text, Format, r);
+    }
+  } catch (...) {
+  }
+}
+
+void DrawSkinText(TCanvas* Canvas, const String& Text, bool Enabled, bool Hot, int SectionIndex,
+                  unsigned Format, TRect& Rect) noexcept {
+  if (!Canvas) return;
+  try {
+    Canvas->Brush().SetStyle(bsClear);
+    if (Text.empty()) return;
+    const TRect r = PrepareText(*Canvas, Text, Format, Rect);
+    if (!Enabled) {
+      Embossed(*Canvas, Text, Format, r);
+      return;
+    }
+    if (!SectionIndexValid(SectionIndex)) {
+      TRect t = r;
+      DrawText(Canvas->Handle(), Text, &t, Format);
+      return;
+    }
+    const TqGeneralData& row = GeneralTable[size_t(SectionIndex)];
+    // Contours left, up, right, down; -1 (all bits set) means none.
+    const TColor contours[4] = {Hot ? row.HotTCLeft : row.TCLeft, Hot ? row.HotTCTop : row.TCTop,
+                                Hot ? row.HotTCRight : row.TCRight, Hot ? row.HotTCBottom : row.TCBottom};
+    static constexpr TPoint shift[4] = {{-1, 0}, {0, -1}, {1, 0}, {0, 1}};
+    for (int i = 0; i < 4; ++i)
+      if (contours[i] != TColor(-1)) TextAt(*Canvas, Text, Format, r, shift[i].X, shift[i].Y, contours[i]);
+    TextAt(*Canvas, Text, Format, r, 0, 0, Hot ? row.HotFontColor : row.FontColor);
+  } catch (...) {
+  }
+}
+
+namespace {
+
+// The start of the last UTF-8 character of a non-empty text.
+size_t LastCharStart(const String& text) {
+  size_t i = text.size() - 1;
+  while (i > 0 && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) --i;
+  return i;
+}
+
+}  // namespace
+
+void CutTextToWidth(TCanvas* Canvas, const String& Text, int Width, String& Result) noexcept {
+  try {
+    Result = Text;
+    if (!Canvas || Text.empty() || Canvas->TextWidth(Text) <= Width) return;
+    String rest = Text;
+    // Whole characters go, so the shortened text stays valid UTF-8.
+    while (!rest.empty() && Canvas->TextWidth(rest + "...") > Width) rest.erase(LastCharStart(rest));
+    Result = rest + "...";
+  } catch (...) {
+  }
+}
+
+int FontLineHeight(HFONT Font) noexcept {
+  HDC dc = CreateCompatibleDC(nullptr);
+  if (!dc) return 6;
+  HFONT old = Font ? SelectObject(dc, Font) : nullptr;
+  TTextMetric tm;
+  const int height = GetTextMetrics(dc, &tm) ? tm.tmHeight : 0;
+  if (Font) SelectObject(dc, old);
+  DeleteDC(dc);
+  return height + 6;
+}
+
+}  // namespace velmora
