@@ -8,6 +8,7 @@ namespace velmora {
 VELMORA_ENUM_NAMES(TAlign, alNone, alTop, alBottom, alLeft, alRight, alClient, alCustom)
 VELMORA_ENUM_NAMES(TAnchorKind, akLeft, akTop, akRight, akBottom)
 VELMORA_ENUM_NAMES(TMouseButtonKind, mbLeft, mbRight, mbMiddle)
+VELMORA_ENUM_NAMES(TBiDiMode, bdLeftToRight, bdRightToLeft, bdRightToLeftNoAlign, bdRightToLeftReadingOnly)
 VELMORA_ENUM_NAMES(TShiftStateValue, ssShift, ssAlt, ssCtrl, ssLeft, ssRight, ssMiddle, ssDouble)
 VELMORA_ENUM_NAMES(TFormBorderStyle, bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin)
 VELMORA_ENUM_NAMES(TBorderIcon, biSystemMenu, biMinimize, biMaximize, biHelp)
@@ -45,6 +46,9 @@ VELMORA_REGISTER_CLASS(
     Publish::Bool("ParentShowHint", &TControl::ParentShowHint, &TControl::SetParentShowHint, true),
     Publish::Integer("Cursor", &TControl::Cursor, &TControl::SetCursor, crDefault),
     Publish::Component("PopupMenu", &TControl::PopupMenu, &TControl::SetPopupMenu),
+    Publish::Enum("BiDiMode", &TControl::BiDiMode, &TControl::SetBiDiMode, bdLeftToRight)
+        .StoredIf([](const TObject* o) { return !static_cast<const TControl*>(o)->ParentBiDiMode(); }),
+    Publish::Bool("ParentBiDiMode", &TControl::ParentBiDiMode, &TControl::SetParentBiDiMode, true),
     Publish::Event("OnClick", &TControl::OnClick), Publish::Event("OnDblClick", &TControl::OnDblClick),
     Publish::Event("OnMouseDown", &TControl::OnMouseDown),
     Publish::Event("OnMouseMove", &TControl::OnMouseMove), Publish::Event("OnMouseUp", &TControl::OnMouseUp),

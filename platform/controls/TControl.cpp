@@ -232,6 +232,18 @@ void TControl::SetPopupMenu(TComponent* v) {
   if (v) v->FreeNotification(this);
 }
 
+void TControl::Notification(TComponent* AComponent, TOperation Operation) {
+  TComponent::Notification(AComponent, Operation);
+  if (Operation == opRemove && AComponent == FPopupMenu) FPopupMenu = nullptr;
+}
+
+void TControl::SetBiDiMode(TBiDiMode v) {
+  if (FBiDiMode == v) return;
+  FBiDiMode = v;
+  FParentBiDiMode = false;
+  Perform(CM_BIDIMODECHANGED, 0, 0);
+}
+
 void TControl::Changed() {
   Perform(CM_CHANGED, 0, reinterpret_cast<intptr_t>(this));
 }

@@ -74,6 +74,10 @@ using TControlStyle = TSet<TControlStyleValue>;
 
 enum TMouseButtonKind { mbLeft, mbRight, mbMiddle };
 
+// Reading direction. Right-to-left layouts are not drawn yet: every control
+// answers left-to-right, so the pack's mirrored branches stay unused.
+enum TBiDiMode { bdLeftToRight, bdRightToLeft, bdRightToLeftNoAlign, bdRightToLeftReadingOnly };
+
 enum TShiftStateValue { ssShift, ssAlt, ssCtrl, ssLeft, ssRight, ssMiddle, ssDouble };
 using TShiftState = TSet<TShiftStateValue>;
 
@@ -182,6 +186,16 @@ class TControl : public TComponent {
   TComponent* PopupMenu() const { return FPopupMenu; }
   void SetPopupMenu(TComponent* v);
 
+  TBiDiMode BiDiMode() const { return FBiDiMode; }
+  void SetBiDiMode(TBiDiMode v);
+  bool ParentBiDiMode() const { return FParentBiDiMode; }
+  void SetParentBiDiMode(bool v) { FParentBiDiMode = v; }
+  bool UseRightToLeftAlignment() const { return false; }
+  bool UseRightToLeftReading() const { return false; }
+  bool UseRightToLeftScrollBar() const { return false; }
+  // The DrawText flags adjusted for the reading direction.
+  unsigned DrawTextBiDiModeFlags(unsigned flags) const { return flags; }
+
   TControlState& ControlState() { return FControlState; }
   TControlState ControlState() const { return FControlState; }
   void SetControlState(TControlState v) { FControlState = v; }
@@ -234,6 +248,7 @@ class TControl : public TComponent {
   void SetParentComponent(TComponent* Value) override;
 
  protected:
+  void Notification(TComponent* AComponent, TOperation Operation) override;
   virtual void WndProc(TMessage& Message);
   virtual void MouseDown(TMouseButtonKind Button, TShiftState Shift, int X, int Y);
   virtual void MouseMove(TShiftState Shift, int X, int Y);
@@ -279,6 +294,8 @@ class TControl : public TComponent {
   bool FParentShowHint = true;
   TCursor FCursor = crDefault;
   TComponent* FPopupMenu = nullptr;
+  TBiDiMode FBiDiMode = bdLeftToRight;
+  bool FParentBiDiMode = true;
 };
 
 // The control under a window at a client point: for a windowed control the

@@ -190,6 +190,10 @@ void TScrollingWinControl::Dispatch(TMessage& m) {
   switch (m.Msg) {
     case WM_HSCROLL:
     case WM_VSCROLL: {
+      if (m.LParam) {  // from a scroll bar control: reflected to it
+        TWinControl::Dispatch(m);
+        return;
+      }
       // The thumb position is read whole from the bar, not from a 16-bit word.
       int bar = m.Msg == WM_HSCROLL ? SB_HORZ : SB_VERT;
       SCROLLINFO si;

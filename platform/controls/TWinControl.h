@@ -156,6 +156,8 @@ class TWinControl : public TControl {
   friend LRESULT ControlWndProc(HWND, UINT, WPARAM, LPARAM);
   friend LRESULT InitWndProc(HWND, UINT, WPARAM, LPARAM);
   void AlignChildren();
+  // Sends a child's notification back to it as CN_ + the message; true when sent.
+  bool ReflectToChild(TMessage& m);
   void CreateParamsForMetrics(TCreateParams& P);
   void HandleFocusMessage(TMessage& m);
   void HandleEraseBackground(TMessage& m);

@@ -183,9 +183,53 @@ void TWinControl::HandleFocusMessage(TMessage& m) {
   DefaultHandler(m);
 }
 
+// ---- notifications reflected to the child they come from
+
+bool TWinControl::ReflectToChild(TMessage& m) {
+  HWND child = nullptr;
+  switch (m.Msg) {
+    case WM_COMMAND:
+    case WM_HSCROLL:
+    case WM_VSCROLL:
+    case WM_CTLCOLORMSGBOX:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLORDLG:
+    case WM_CTLCOLORSCROLLBAR:
+    case WM_CTLCOLORSTATIC:
+      child = HwndFromInt(m.LParam);
+      break;
+    case WM_NOTIFY:
+      if (m.LParam) child = reinterpret_cast<const NMHDR*>(m.LParam)->hwndFrom;
+      break;
+    case WM_DRAWITEM:
+      if (m.LParam) {
+        auto* di = reinterpret_cast<const DRAWITEMSTRUCT*>(m.LParam);
+        if (di->CtlType != ODT_MENU) child = di->hwndItem;
+      }
+      break;
+    case WM_MEASUREITEM:
+      if (m.LParam) {
+        auto* mi = reinterpret_cast<const MEASUREITEMSTRUCT*>(m.LParam);
+        if (mi->CtlType != ODT_MENU && FHandle) child = GetDlgItem(FHandle, static_cast<int>(mi->CtlID));
+      }
+      break;
+    default:
+      return false;
+  }
+  if (!child || child == FHandle) return false;
+  TWinControl* control = FindWinControl(child);
+  if (!control) return false;
+  m.Result = control->Perform(CN_BASE + m.Msg, m.WParam, m.LParam);
+  return true;
+}
+
 // ---- dispatch
 
 void TWinControl::Dispatch(TMessage& m) {
+  if (m.Msg >= WM_COMMAND && m.Msg <= WM_CTLCOLORSTATIC && ReflectToChild(m)) return;
+  if ((m.Msg == WM_NOTIFY || m.Msg == WM_DRAWITEM || m.Msg == WM_MEASUREITEM) && ReflectToChild(m)) return;
   switch (m.Msg) {
     case WM_PAINT: {
       bool hasGraphicChildren =

@@ -131,3 +131,28 @@ TEST_F(WindowProcTest, BoundsChangesSendPositionMessagesInOrder) {
 }
 
 }  // namespace velmora::test
+
+namespace velmora::test {
+
+TEST_F(WindowProcTest, ChildNotificationsComeBackToTheChildAsCN) {
+  TForm* form = MakeForm();
+  TButton* button = MakeButton(form, 10, 10, "B");
+  std::vector<uint32_t> seen;
+  auto old = button->WindowProc;
+  button->WindowProc = [old, &seen](TMessage& m) {
+    if (m.Msg == CN_COMMAND || m.Msg == CN_NOTIFY) {
+      seen.push_back(m.Msg);
+      m.Result = 5;
+      return;
+    }
+    old(m);
+  };
+  HWND h = button->Handle();
+  EXPECT_EQ(SendMessage(form->Handle(), WM_COMMAND, MakeLong(0, BN_CLICKED), HwndToInt(h)), 5);
+  NMHDR nm;
+  nm.hwndFrom = h;
+  EXPECT_EQ(SendMessage(form->Handle(), WM_NOTIFY, 0, reinterpret_cast<intptr_t>(&nm)), 5);
+  EXPECT_EQ(seen, (std::vector<uint32_t>{CN_COMMAND, CN_NOTIFY}));
+}
+
+}  // namespace velmora::test
