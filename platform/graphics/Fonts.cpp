@@ -85,7 +85,9 @@ FaceFile FallbackFile(bool bold, bool italic) {
   return {};
 }
 
-FaceFile MatchFile(const String& family, bool bold, bool italic) {
+// The face file fontconfig picks for a family and style; with a code point,
+// one that has that character (empty when none has it).
+FaceFile MatchFile(const String& family, bool bold, bool italic, char32_t needs = 0) {
   // Fontconfig's caches are released at exit, so leak checkers see a clean end.
   static bool ready = [] {
     const bool ok = FcInit();
@@ -100,13 +102,22 @@ FaceFile MatchFile(const String& family, bool bold, bool italic) {
     FcPatternAddInteger(pat, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
     FcPatternAddInteger(pat, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
     FcPatternAddBool(pat, FC_SCALABLE, FcTrue);
+    if (needs) {
+      FcCharSet* chars = FcCharSetCreate();
+      FcCharSetAddChar(chars, FcChar32(needs));
+      FcPatternAddCharSet(pat, FC_CHARSET, chars);
+      FcCharSetDestroy(chars);
+    }
     FcConfigSubstitute(nullptr, pat, FcMatchPattern);
     FcDefaultSubstitute(pat);
     FcResult result = FcResultNoMatch;
     if (FcPattern* match = FcFontMatch(nullptr, pat, &result)) {
       FcChar8* file = nullptr;
       int index = 0, weight = FC_WEIGHT_REGULAR, slant = FC_SLANT_ROMAN;
-      if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file) {
+      FcCharSet* has = nullptr;
+      const bool covers = !needs || (FcPatternGetCharSet(match, FC_CHARSET, 0, &has) == FcResultMatch &&
+                                     FcCharSetHasChar(has, FcChar32(needs)));
+      if (covers && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file) {
         FcPatternGetInteger(match, FC_INDEX, 0, &index);
         FcPatternGetInteger(match, FC_WEIGHT, 0, &weight);
         FcPatternGetInteger(match, FC_SLANT, 0, &slant);
@@ -117,6 +128,7 @@ FaceFile MatchFile(const String& family, bool bold, bool italic) {
     }
     FcPatternDestroy(pat);
   }
+  if (needs) return out.Path.empty() || !FileExists(out.Path) ? FaceFile{} : out;
   if (out.Path.empty() || !FileExists(out.Path)) out = FallbackFile(bold, italic);
   return out;
 }
@@ -156,7 +168,8 @@ TGlyph Rotate(TGlyph g, int turns) {
 
 class FaceImpl final : public TFontFace {
  public:
-  FaceImpl(const FaceFile& file, const LOGFONT& log) : FFile(file) {
+  FaceImpl(const FaceFile& file, const LOGFONT& log, bool fallback = false)
+      : FFile(file), FLog(log), FIsFallback(fallback) {
     FBold = log.lfWeight >= 600;
     FItalic = log.lfItalic;
     FSynthBold = FBold && !file.Bold;
@@ -211,6 +224,8 @@ class FaceImpl final : public TFontFace {
   TGlyph Render(char32_t cp) {
     TGlyph g;
     if (!FFace || cp < 0x20 || cp == 0x7F) return g;  // control characters take no room
+    if (FT_Get_Char_Index(FFace, cp) == 0 && !FIsFallback)
+      if (FaceImpl* other = FallbackFor(cp)) return other->Glyph(cp);  // drawn by a face that has it
     // No hinting: outlines are scaled exactly, so pixels never depend on a hinter.
     if (FT_Load_Char(FFace, cp, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) return g;
     FT_GlyphSlot slot = FFace->glyph;
@@ -234,7 +249,12 @@ class FaceImpl final : public TFontFace {
     return Rotate(std::move(g), FTurns);
   }
 
+  // Another installed face with the character, at this face's size and style.
+  FaceImpl* FallbackFor(char32_t cp);
+
   FaceFile FFile;
+  LOGFONT FLog;
+  bool FIsFallback = false;
   FT_Face FFace = nullptr;
   int FEm = 11;
   bool FBold = false, FItalic = false, FSynthBold = false, FSynthItalic = false;
@@ -242,6 +262,20 @@ class FaceImpl final : public TFontFace {
   TFontMetrics FMetrics;
   std::unordered_map<char32_t, TGlyph> FGlyphs;
 };
+
+FaceImpl* FaceImpl::FallbackFor(char32_t cp) {
+  // Fallback faces live for the program, like every face; one per file and size.
+  static auto* fallbacks = new std::map<String, std::unique_ptr<FaceImpl>>;
+  const FaceFile file = MatchFile(FLog.lfFaceName, FBold, false, cp);
+  if (file.Path.empty() || file.Path == FFile.Path) return nullptr;
+  LOGFONT log = FLog;
+  log.lfHeight = -FEm;  // the same em size as the face it stands in for
+  const String key = file.Path + '|' + std::to_string(file.Index) + '|' + std::to_string(FEm) + '|' +
+                     (FBold ? "b" : "-") + (FItalic ? "i" : "-") + std::to_string(FTurns);
+  auto it = fallbacks->find(key);
+  if (it == fallbacks->end()) it = fallbacks->emplace(key, std::make_unique<FaceImpl>(file, log, true)).first;
+  return it->second.get();
+}
 
 String LowerAscii(String s) {
   for (char& c : s)

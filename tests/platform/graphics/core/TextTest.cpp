@@ -286,6 +286,18 @@ TEST_F(Text, LongTextCostsItsLength) {
   EXPECT_EQ(Calc(s, {0, 0, 120, 20}, DT_WORDBREAK).Height() % 13, 0);
 }
 
+TEST_F(Text, CharactersNoFaceHasGetTheMissingGlyph) {
+  // U+E000 (private use) and U+10FFFD are in no installed face: the face's own
+  // missing-character glyph stands in, with its advance.
+  const std::string s =
+      "a\xEE\x80\x80"
+      "b\xF4\x8F\xBF\xBD";
+  EXPECT_GT(c->TextWidth(s), c->TextWidth("ab"));
+  c->TextOut(0, 0, s);
+  EXPECT_FALSE(Ink(bmp).IsEmpty());
+  EXPECT_EQ(c->TextWidth(s), c->TextWidth(s));  // cached the same way
+}
+
 TEST_F(Text, MalformedUtf8IsDrawnNotCrashed) {
   const std::string bad = "ok\xC3\x28\xF0\x28\x8C\xBC\xFF end";
   EXPECT_GT(c->TextWidth(bad), c->TextWidth("ok end"));
