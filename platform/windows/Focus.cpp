@@ -59,7 +59,14 @@ HWND SetActiveWindow(HWND hwnd) {
     return old;
   }
   if (s.Active != nh || !Find(nh)) return old;
-  if (TWnd* t = Find(nh); t && t->Top) Backend().ShowNativeWindow(t->Top->Native, IsReallyVisible(t), true);
+  if (TWnd* t = Find(nh)) {
+    // The activated window comes to the top, with the windows it owns above it.
+    auto& tops = s.TopLevels;
+    tops.erase(std::remove(tops.begin(), tops.end(), t), tops.end());
+    tops.push_back(t);
+    LiftOwned(t);
+    RestackNatives();
+  }
   SendMessage(nh, WM_NCACTIVATE, 1, HwndToInt(old));
   if (s.Active == nh && Find(nh))
     SendMessage(nh, WM_ACTIVATE, MakeLong(click ? WA_CLICKACTIVE : WA_ACTIVE, IsIconic(nh) ? 1 : 0),

@@ -92,6 +92,19 @@ void RestoreWindow(TWnd* w) {
 }
 
 // Puts w at its place among its siblings; answers whether the order changed.
+// Windows a top-level window owns (dialogs, popups) stay above it.
+void LiftOwned(TWnd* owner) {
+  auto& tops = S().TopLevels;
+  std::vector<TWnd*> owned;
+  for (TWnd* t : tops)
+    if (t->Owner == owner) owned.push_back(t);
+  for (TWnd* o : owned) {
+    tops.erase(std::remove(tops.begin(), tops.end(), o), tops.end());
+    tops.push_back(o);
+    LiftOwned(o);
+  }
+}
+
 static bool Reorder(TWnd* w, HWND after) {
   auto& list = w->Parent ? w->Parent->Children : S().TopLevels;
   auto before = list;
@@ -112,7 +125,10 @@ static bool Reorder(TWnd* w, HWND after) {
     // The window goes just below `after`.
     list.insert(it == list.end() ? list.end() : it, w);
   }
-  if (!w->Parent) RestackNatives();
+  if (!w->Parent) {
+    if (after == HWND_TOP || after == HWND_TOPMOST || after == HWND_NOTOPMOST) LiftOwned(w);
+    RestackNatives();
+  }
   return before != list;
 }
 

@@ -199,6 +199,7 @@ TRect WindowBoundsInOwnCoords(const TWnd* w);  // (0, 0, width, height)
 // Geometry.
 void RecalcClient(TWnd* w);  // sends WM_NCCALCSIZE
 void RestackNatives();
+void LiftOwned(TWnd* owner);
 void Maximize(TWnd* w);
 void Minimize(TWnd* w);
 void RestoreWindow(TWnd* w);

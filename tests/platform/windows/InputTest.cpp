@@ -312,3 +312,23 @@ TEST_F(WindowTest, TheCaretBlinksByInvertingItsRectangle) {
 
 }  // namespace
 }  // namespace velmora::test
+
+namespace velmora::test {
+namespace {
+
+TEST_F(WindowTest, ActivationBringsAWindowUpWithTheWindowsItOwns) {
+  HWND one = MakeTop(0, 0, 200, 200);
+  HWND dialog = CreateWindowEx(0, "TestLog", "", WS_POPUP | WS_VISIBLE, 50, 50, 50, 50, one, 0, nullptr);
+  HWND two = MakeTop(20, 20, 200, 200);
+  EXPECT_EQ(GetTopLevelWindows().back(), two);
+  EXPECT_EQ(GetWindow(dialog, GW_OWNER), one);
+  Desk->Click(10, 100);  // on `one`, outside `two`
+  EXPECT_EQ(GetActiveWindow(), one);
+  EXPECT_EQ(GetTopLevelWindows(), (std::vector<HWND>{two, one, dialog}));
+  EXPECT_EQ(Desk->WindowsBottomToTop().size(), 3u);
+  EXPECT_EQ(WindowFromPoint({60, 60}), dialog);
+  EXPECT_EQ(WindowFromPoint({40, 40}), one);
+}
+
+}  // namespace
+}  // namespace velmora::test
