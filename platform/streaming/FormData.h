@@ -2,7 +2,7 @@
 // Reading and writing components as text form data (see docs/form-data.md).
 //
 //   // A form reads its own data: the root is the existing instance.
-//   ReadComponentFromText(FindResourceText("UNIT1"), form);
+//   ReadComponentFromText(text, form, nullptr, "UNIT1");  // "UNIT1" names it in errors
 //   // Or the reader creates the root by its class name, owned by `owner`.
 //   TComponent* c = ReadComponentFromText(text, nullptr, Application);
 //   String text = WriteComponentToText(form);
@@ -27,12 +27,14 @@ class TStream;
 // Largest form data accepted from a stream.
 constexpr int64_t kFormMaxTextBytes = 256ll * 1024 * 1024;
 
+// `source` names the file or resource in error messages ("UNIT1: line 3: ...").
 TComponent* ReadComponentFromText(std::string_view text, TComponent* root = nullptr,
-                                  TComponent* owner = nullptr);
+                                  TComponent* owner = nullptr, std::string_view source = {});
 TComponent* ReadComponentFromTree(const TFormObject& tree, TComponent* root = nullptr,
                                   TComponent* owner = nullptr);
 // Reads the rest of the stream as UTF-8 text (a byte order mark is skipped).
-TComponent* ReadFormData(TStream& stream, TComponent* root = nullptr, TComponent* owner = nullptr);
+TComponent* ReadFormData(TStream& stream, TComponent* root = nullptr, TComponent* owner = nullptr,
+                         std::string_view source = {});
 
 // Writes root and the components it owns, nested as GetChildren gives them,
 // with every stored property that differs from its default. Raises

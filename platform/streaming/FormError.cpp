@@ -2,8 +2,13 @@
 
 namespace velmora {
 
-String FormErrorMessage(int line, std::string_view property, std::string_view reason) {
+String FormErrorMessage(int line, std::string_view property, std::string_view reason,
+                        std::string_view source) {
   String msg;
+  if (!source.empty()) {
+    msg += source;
+    msg += ": ";
+  }
   if (line > 0) msg += "line " + std::to_string(line) + ": ";
   if (!property.empty()) {
     msg += "property ";

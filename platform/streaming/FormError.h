@@ -10,20 +10,24 @@
 namespace velmora {
 
 // Builds the message in the fixed layout; an empty property is left out, a
-// line of 0 too (errors of the writer have no line).
-String FormErrorMessage(int line, std::string_view property, std::string_view reason);
+// line of 0 too (errors of the writer have no line). A source (file or
+// resource name) comes first: "UNIT1: line 3: property Left: ...".
+String FormErrorMessage(int line, std::string_view property, std::string_view reason,
+                        std::string_view source = {});
 
 // What the reader raises: an EReadError that also keeps the parts.
 class EFormReadError : public EReadError {
  public:
-  EFormReadError(int line, std::string_view property, std::string_view reason)
-      : EReadError(FormErrorMessage(line, property, reason)),
+  EFormReadError(int line, std::string_view property, std::string_view reason, std::string_view source = {})
+      : EReadError(FormErrorMessage(line, property, reason, source)),
         Line(line),
         Property(property),
-        Reason(reason) {}
+        Reason(reason),
+        Source(source) {}
   int Line;
   String Property;
   String Reason;
+  String Source;  // the file or resource read, when the caller named it
 };
 
 // What the writer raises.

@@ -188,20 +188,26 @@ TComponent* ReadComponentFromTree(const TFormObject& tree, TComponent* root, TCo
   return formread::TReader(root, owner).Run(tree);
 }
 
-TComponent* ReadComponentFromText(std::string_view text, TComponent* root, TComponent* owner) {
-  TFormObject tree = ParseFormText(text);
-  return ReadComponentFromTree(tree, root, owner);
+TComponent* ReadComponentFromText(std::string_view text, TComponent* root, TComponent* owner,
+                                  std::string_view source) {
+  try {
+    TFormObject tree = ParseFormText(text);
+    return ReadComponentFromTree(tree, root, owner);
+  } catch (const EFormReadError& e) {
+    if (source.empty()) throw;
+    throw EFormReadError(e.Line, e.Property, e.Reason, source);
+  }
 }
 
-TComponent* ReadFormData(TStream& stream, TComponent* root, TComponent* owner) {
+TComponent* ReadFormData(TStream& stream, TComponent* root, TComponent* owner, std::string_view source) {
   int64_t size = stream.Size() - stream.Position();
   if (size < 0) size = 0;
-  if (size > kFormMaxTextBytes) RaiseFormError(0, "", "form data larger than 256 MiB");
+  if (size > kFormMaxTextBytes) throw EFormReadError(0, "", "form data larger than 256 MiB", source);
   String text(size_t(size), '\0');
   if (size > 0) stream.ReadBuffer(text.data(), size);
   std::string_view view(text);
   if (view.substr(0, 3) == "\xEF\xBB\xBF") view.remove_prefix(3);
-  return ReadComponentFromText(view, root, owner);
+  return ReadComponentFromText(view, root, owner, source);
 }
 
 }  // namespace velmora

@@ -286,6 +286,17 @@ TEST_F(FormReader, BadFormDataIntoAGivenRootRestoresIt) {
   EXPECT_EQ(LiveComponents, 1);  // the form itself
 }
 
+TEST_F(FormReader, ErrorsNameTheSourceWhenGiven) {
+  try {
+    ReadComponentFromText(Wrap("  Left = 'x'\n"), nullptr, nullptr, "UNIT9");
+    FAIL();
+  } catch (const EFormReadError& e) {
+    EXPECT_EQ(e.Message(), "UNIT9: line 2: property Left: expected an integer, found a string");
+    EXPECT_EQ(e.Source, "UNIT9");
+    EXPECT_EQ(e.Line, 2);
+  }
+}
+
 TEST_F(FormReader, RootOfAnotherClassIsRefused) {
   TStreamForm form(nullptr);
   try {
