@@ -223,6 +223,12 @@ class TSdlBackend : public IBackend {
       Attach(id, shaped);
       w = shaped;
       if (it->second.Visible) SDL_ShowWindow(w);
+      // The new native window starts empty: give it the last presented picture.
+      TPixelImage& pic = it->second.Picture;
+      if (pic.Width > 0 && pic.Height > 0) {
+        TPixelImage copy = pic;
+        Present(id, copy.Surface(), {0, 0, copy.Width, copy.Height});
+      }
     }
     const TRect b = it->second.Bounds;
     SDL_Surface* mask = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, b.Width()), std::max(1, b.Height()), 32,

@@ -127,9 +127,11 @@ void SendScroll(HWND h, int bar, int code, int pos) {
   SendMessage(h, bar == SB_HORZ ? WM_HSCROLL : WM_VSCROLL, MakeLong(code, pos), 0);
 }
 
-void RepeatTick(HWND h, UINT, uintptr_t, DWORD) {
+// The repeat timer has no window; the pressed bar is the loop's.
+void RepeatTick(HWND, UINT, uintptr_t, DWORD) {
   TLoop& lp = S().Loop;
-  if (lp.Kind != TLoopKind::ScrollBar || lp.Hwnd != h || !lp.Pressed) return;
+  HWND h = lp.Hwnd;
+  if (lp.Kind != TLoopKind::ScrollBar || !lp.Pressed) return;
   if (lp.ScrollPart == SB_THUMBTRACK) return;
   TWnd* w = Find(h);
   if (!w) return;

@@ -224,3 +224,20 @@ TEST_F(WindowTest, ScrollWindowMovesTheChildren) {
 
 }  // namespace
 }  // namespace velmora::test
+
+namespace velmora::test {
+namespace {
+
+TEST_F(NonClientTest, HoldingAnArrowRepeatsEveryHundredMilliseconds) {
+  Log().clear();
+  Desk->MouseDown(100 + 287, 100 + 30);  // the up arrow
+  EXPECT_EQ(CountOf(Wnd, WM_VSCROLL), 1);
+  Desk->Advance(350);
+  EXPECT_EQ(CountOf(Wnd, WM_VSCROLL), 4);
+  Desk->MouseUp(100 + 287, 100 + 30);
+  Desk->Advance(500);
+  EXPECT_EQ(CountOf(Wnd, WM_VSCROLL), 5);  // and SB_ENDSCROLL ends it
+}
+
+}  // namespace
+}  // namespace velmora::test
