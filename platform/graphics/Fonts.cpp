@@ -184,7 +184,7 @@ class FaceImpl final : public TFontFace {
     const int upem = FFace->units_per_EM ? FFace->units_per_EM : 2048;
     int em = 11;
     if (log.lfHeight < 0)
-      em = -log.lfHeight;
+      em = int(std::min<int64_t>(-int64_t(log.lfHeight), 2048));
     else if (log.lfHeight > 0)  // a cell height: ascent + descent
       em = std::max(1, int(std::lround(double(log.lfHeight) * upem / (FFace->ascender - FFace->descender))));
     em = std::min(em, 2048);

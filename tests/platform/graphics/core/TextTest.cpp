@@ -2,6 +2,8 @@
 // against where the ink actually lands.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/graphics/Fonts.h"
 #include "platform/graphics/TCanvas.h"
 #include "tests/platform/graphics/core/PixelTestUtil.h"
@@ -257,6 +259,10 @@ TEST_F(Text, UnknownFamilyFallsBackToAFace) {
   EXPECT_GT(c->TextWidth("abc"), 0);
   c->Font().SetName("DEJAVU SANS");  // family names ignore case
   EXPECT_EQ(c->TextHeight("x"), 13);
+  c->Font().SetHeight(std::numeric_limits<int>::min());  // absurd sizes are capped, not trusted
+  EXPECT_GT(c->TextHeight("x"), 13);
+  c->Font().SetHeight(std::numeric_limits<int>::max());
+  EXPECT_GT(c->TextHeight("x"), 13);
 }
 
 TEST_F(Text, CyrillicMenuTextRendersWithItsMnemonic) {
