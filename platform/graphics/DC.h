@@ -6,6 +6,7 @@
 // nothing is left, then walk scan lines.
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "platform/base/Types.h"
 #include "platform/graphics/GdiObjects.h"
@@ -251,6 +252,11 @@ struct TTextMetric {
 bool GetTextMetrics(HDC dc, TTextMetric* metric);
 // The extent of the text in the selected font: advances summed, height tmHeight.
 bool GetTextExtentPoint32(HDC dc, std::string_view text, TSize* size);
+// Per character (code point): dx[i] = the extent of the first i + 1 characters;
+// fit = how many characters fit in maxExtent (pass a negative maxExtent to skip).
+// For caret placement and hit testing in edits.
+bool GetTextExtentExPoint(HDC dc, std::string_view text, int maxExtent, int* fit, std::vector<int>* dx,
+                          TSize* size);
 
 inline constexpr unsigned TA_LEFT = 0;
 inline constexpr unsigned TA_RIGHT = 2;

@@ -160,6 +160,24 @@ bool GetTextExtentPoint32(HDC dc, std::string_view text, TSize* size) {
   return true;
 }
 
+bool GetTextExtentExPoint(HDC dc, std::string_view text, int maxExtent, int* fit, std::vector<int>* dx,
+                          TSize* size) {
+  if (!dc) return false;
+  TFontFace& face = *dc->Face();
+  if (dx) dx->clear();
+  int x = 0, count = 0;
+  bool fitting = true;
+  for (size_t i = 0; i < text.size();) {
+    x += face.Glyph(NextCodePoint(text, i)).Advance;
+    if (dx) dx->push_back(x);
+    if (fitting && maxExtent >= 0 && x > maxExtent) fitting = false;
+    if (fitting) ++count;
+  }
+  if (fit) *fit = count;
+  if (size) *size = {x, face.Metrics().Height};
+  return true;
+}
+
 bool ExtTextOut(HDC dc, int x, int y, unsigned options, const TRect* rect, std::string_view text) {
   if (!dc) return false;
   TFontFace& face = *dc->Face();

@@ -82,6 +82,19 @@ TEST_F(Text, ExtentsAddUpAndIgnorePrefixes) {
   EXPECT_GT(c->TextWidth("Hello"), a);
 }
 
+TEST_F(Text, ExtentsPerCharacterForCarets) {
+  std::vector<int> dx;
+  int fit = 0;
+  TSize size;
+  ASSERT_TRUE(GetTextExtentExPoint(dc, "abcé", c->TextWidth("ab"), &fit, &dx, &size));
+  ASSERT_EQ(dx.size(), 4u);  // characters, not bytes
+  EXPECT_EQ(dx[0], c->TextWidth("a"));
+  EXPECT_EQ(dx[1], c->TextWidth("ab"));
+  EXPECT_EQ(dx[3], c->TextWidth("abcé"));
+  EXPECT_EQ(fit, 2);
+  EXPECT_EQ(size, c->TextExtent("abcé"));
+}
+
 TEST_F(Text, TextOutLandsInItsExtent) {
   c->TextOut(10, 20, "Quick jig");
   const TSize ext = c->TextExtent("Quick jig");
