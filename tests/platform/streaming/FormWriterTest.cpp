@@ -163,6 +163,13 @@ TEST_F(FormWriter, StoresOnlyWhatDiffersFromTheDefaults) {
             "end\n");
 }
 
+TEST_F(FormWriter, LegacyPropertyIsReadButNeverWritten) {
+  std::unique_ptr<TComponent> root(
+      ReadComponentFromText("object Form1: TStreamForm\n  LegacyOffset = 12\nend\n"));
+  EXPECT_EQ(static_cast<TStreamForm*>(root.get())->LegacyOffset, 12);
+  EXPECT_EQ(WriteComponentToText(root.get()), "object Form1: TStreamForm\nend\n");
+}
+
 TEST_F(FormWriter, LayoutOfLongValues) {
   auto form = MakeRichForm();
   String text = WriteComponentToText(form.get());

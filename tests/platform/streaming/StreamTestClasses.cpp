@@ -63,6 +63,8 @@ VELMORA_REGISTER_CLASS(
     Publish::Color("Color", &TStreamControl::Color, &TStreamControl::Color, clBtnFace),
     Publish::Bool("FailInLoaded", &TStreamControl::FailInLoaded, &TStreamControl::FailInLoaded, false),
     Publish::Integer("Limited", &TStreamControl::Limited, &TStreamControl::SetLimited, 0),
+    Publish::Integer("LegacyOffset", &TStreamControl::LegacyOffset, &TStreamControl::LegacyOffset, 0)
+        .NotStored(),
     Publish::Object("Font", &TStreamControl::Font), Publish::Object("Items", &TStreamControl::Items),
     Publish::Object("Columns", &TStreamControl::Columns), Publish::Object("Glyph", &TStreamControl::Glyph),
     Publish::Component("Buddy", &TStreamControl::Buddy, &TStreamControl::SetBuddy),

@@ -101,6 +101,7 @@ class TStreamControl : public TComponent {
   TStreamStyles Styles;
   TColor Color = clBtnFace;
   bool FailInLoaded = false;
+  int LegacyOffset = 0;            // accepted when read, never written
   TComponentState StateAtLimited;  // the component's state when Limited was set
   int Limited() const { return FLimited; }
   void SetLimited(int v);  // raises above 100
