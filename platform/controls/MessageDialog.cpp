@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/base/Properties.h"
+#include "platform/controls/ColorDialog.h"
 #include "platform/controls/TApplication.h"
 #include "platform/controls/TButton.h"
 #include "platform/controls/TLabel.h"

@@ -17,8 +17,8 @@ String MessageDialogCaption(TMsgDlgType DlgType);
 // The button's caption ("OK", "&Yes", ...).
 String MessageButtonCaption(TMsgDlgBtn Button);
 
-// Shows message boxes as modal dialogs; file, folder and colour dialogs are
-// not there yet and answer as cancelled.
+// Shows message boxes and the colour dialog as modal forms; file and folder
+// dialogs are not there yet and answer as cancelled.
 class TInteractiveDialogService : public TDialogService {
  public:
   TModalResult MessageDlg(const TMessageRequest& Request) override;

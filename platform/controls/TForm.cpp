@@ -223,6 +223,15 @@ void TCustomForm::PlaceOnFirstShow() {
       else if (main && main != this && main->Visible())
         around = main->BoundsRect();
       break;
+    case poDefault:
+    case poDefaultPosOnly: {
+      // Each new form a step further down and to the right, as desktops cascade.
+      static int cascade = 0;
+      int step = GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYFRAME);
+      int k = cascade++ % 8;
+      SetBounds(area.Left + step * (k + 1), area.Top + step * (k + 1), FWidth, FHeight);
+      return;
+    }
     default:
       return;
   }

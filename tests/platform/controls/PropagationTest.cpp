@@ -108,3 +108,35 @@ TEST_F(PropagationTest, MdiChildLivesInTheMainFormsClient) {
 }
 
 }  // namespace velmora::test
+
+namespace velmora::test {
+
+TEST_F(PropagationTest, CursorOfTheControlUnderThePointer) {
+  TForm* form = MakeForm();
+  auto* label = new TLabel(form);
+  label->SetAutoSize(false);
+  label->SetParent(form);
+  label->SetBounds(10, 10, 80, 20);
+  label->SetCursor(crHandPoint);
+  TButton* b = MakeButton(form, 10, 60, "B");
+  b->SetCursor(crIBeam);
+  form->Show();
+  auto moveTo = [&](const TControl* c) {
+    TPoint p = ScreenAt(c, 5, 5);
+    session.Desktop().MouseMove(p.X, p.Y);
+  };
+  moveTo(label);
+  EXPECT_EQ(session.Desktop().CursorShape(), TCursorShape::Hand);
+  moveTo(b);
+  EXPECT_EQ(session.Desktop().CursorShape(), TCursorShape::IBeam);
+  TPoint p = ScreenAt(form, 300, 200);
+  session.Desktop().MouseMove(p.X, p.Y);
+  EXPECT_EQ(session.Desktop().CursorShape(), TCursorShape::Arrow);
+  // The screen's cursor wins over every control's.
+  Screen->SetCursor(crHourGlass);
+  moveTo(label);
+  EXPECT_EQ(session.Desktop().CursorShape(), TCursorShape::Wait);
+  Screen->SetCursor(crDefault);
+}
+
+}  // namespace velmora::test
