@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <exception>
 
 #include "platform/base/Exceptions.h"
 #include "platform/windows/Wnd_p.h"
@@ -243,19 +244,29 @@ HWND CreateWindowEx(DWORD exStyle, const String& className, const String& window
 
 namespace {
 
-void DestroyTree(TWnd* w) {
+// Sends a destruction message; a handler that raises does not stop the
+// destruction, its exception is kept for the caller.
+void SendDuringDestroy(HWND h, UINT msg, std::exception_ptr& failure) {
+  try {
+    SendMessage(h, msg);
+  } catch (...) {
+    if (!failure) failure = std::current_exception();
+  }
+}
+
+void DestroyTree(TWnd* w, std::exception_ptr& failure) {
   TState& s = S();
   HWND h = w->Handle();
   w->Destroying = true;
-  SendMessage(h, WM_DESTROY);
+  SendDuringDestroy(h, WM_DESTROY, failure);
   if (!(w = Find(h))) return;
   // Children go after their parent's WM_DESTROY, top to bottom.
   std::vector<HWND> kids;
   for (TWnd* c : w->Children) kids.push_back(c->Handle());
   for (auto it = kids.rbegin(); it != kids.rend(); ++it)
-    if (TWnd* c = Find(*it)) DestroyTree(c);
+    if (TWnd* c = Find(*it)) DestroyTree(c, failure);
   if (!(w = Find(h))) return;
-  SendMessage(h, WM_NCDESTROY);
+  SendDuringDestroy(h, WM_NCDESTROY, failure);
   if (!(w = Find(h))) return;
   s.Timers.erase(
       std::remove_if(s.Timers.begin(), s.Timers.end(), [h](const TTimer& t) { return t.Hwnd == h; }),
@@ -305,11 +316,13 @@ bool DestroyWindow(HWND hwnd) {
   }
   if (s.Capture && (s.Capture == hwnd || IsChild(hwnd, s.Capture))) ReleaseCapture();
   if (!(w = Find(hwnd))) return true;
-  DestroyTree(w);
+  std::exception_ptr failure;
+  DestroyTree(w, failure);
   if (wasActive) {
     s.Active = nullptr;
     ActivateAfterLoss(hwnd);
   }
+  if (failure) std::rethrow_exception(failure);
   return true;
 }
 

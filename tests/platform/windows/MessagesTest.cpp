@@ -194,3 +194,31 @@ TEST_F(WindowTest, SetParentMovesWindowsBetweenTreesAndTheDesktop) {
 
 }  // namespace
 }  // namespace velmora::test
+
+namespace velmora::test {
+namespace {
+
+LRESULT ThrowsOnDestroy(HWND h, UINT m, WPARAM w, LPARAM l) {
+  if (m == WM_DESTROY) throw std::runtime_error("destroy failed");
+  return DefWindowProc(h, m, w, l);
+}
+
+TEST_F(WindowTest, AFailingDestroyHandlerStillDestroysTheWholeTree) {
+  WNDCLASS wc;
+  wc.lpfnWndProc = ThrowsOnDestroy;
+  wc.lpszClassName = "TestThrowsOnDestroy";
+  RegisterClass(wc);
+  HWND top = MakeTop(0, 0, 100, 100, WS_POPUP | WS_VISIBLE);
+  HWND bad =
+      CreateWindowEx(0, "TestThrowsOnDestroy", "", WS_CHILD | WS_VISIBLE, 0, 0, 10, 10, top, 0, nullptr);
+  HWND sibling = MakeChild(top, 20, 0, 10, 10, clRed);
+  const int before = WindowCount();
+  EXPECT_THROW(DestroyWindow(top), std::runtime_error);
+  EXPECT_FALSE(IsWindow(top));
+  EXPECT_FALSE(IsWindow(bad));
+  EXPECT_FALSE(IsWindow(sibling));
+  EXPECT_EQ(WindowCount(), before - 3);
+}
+
+}  // namespace
+}  // namespace velmora::test
