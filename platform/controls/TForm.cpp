@@ -383,10 +383,32 @@ TModalResult TCustomForm::ShowModal() {
 void TCustomForm::SetActiveControl(TWinControl* c) {
   if (c && (c == this || c->GetParentForm() != this || (!IsLoading() && !c->CanFocus())))
     throw EInvalidOperation("Cannot focus a disabled or invisible window");
-  FActiveControl = c;
-  if (IsLoading()) return;
-  if (c && FActive && FHandle && !c->Focused()) ::velmora::SetFocus(c->Handle());
-  if (Screen && Screen->ActiveForm() == this) Screen->ActiveControlChanged();
+  if (!IsLoading() && c && FActive && FHandle && !c->Focused()) {
+    // The old control's exit handling runs first: when it raises, the
+    // focus stays where it is and the caller hears of it.
+    SendExits(c);
+    FActiveControl = c;
+    ::velmora::SetFocus(c->Handle());
+    FExitsSentFrom = nullptr;
+  } else {
+    FActiveControl = c;
+  }
+  if (!IsLoading() && Screen && Screen->ActiveForm() == this) Screen->ActiveControlChanged();
+}
+
+TWinControl* TCustomForm::CommonParent(TWinControl* a, TWinControl* b) const {
+  if (a)
+    for (TWinControl* p = b; p && p != this; p = p->Parent())
+      if (p->ContainsControl(a)) return p;
+  return const_cast<TCustomForm*>(this);
+}
+
+void TCustomForm::SendExits(TWinControl* next) {
+  TWinControl* old = FFocusedControl;
+  if (!old || old == next) return;
+  TWinControl* common = CommonParent(old, next);
+  for (TWinControl* p = old; p && p != common && p != this; p = p->Parent()) p->Perform(CM_EXIT, 0, 0);
+  FExitsSentFrom = old;
 }
 
 void TCustomForm::FocusControl(TWinControl* c) {
@@ -404,15 +426,12 @@ void TCustomForm::SetFocusedControl(TWinControl* c) {
   if (FFocusedControl == c) return;
   TWinControl* old = FFocusedControl;
   FFocusedControl = c;
-  // Exit up the old chain and enter down the new one, to their common ancestor.
-  TWinControl* common = this;
-  if (old)
-    for (TWinControl* p = c; p && p != this; p = p->Parent())
-      if (p->ContainsControl(old)) {
-        common = p;
-        break;
-      }
-  for (TWinControl* p = old; p && p != common && p != this; p = p->Parent()) p->Perform(CM_EXIT, 0, 0);
+  // Exit up the old chain (unless SetActiveControl did) and enter down the
+  // new one, to their common ancestor.
+  TWinControl* common = CommonParent(old, c);
+  if (old && FExitsSentFrom != old)
+    for (TWinControl* p = old; p && p != common && p != this; p = p->Parent()) p->Perform(CM_EXIT, 0, 0);
+  FExitsSentFrom = nullptr;
   std::vector<TWinControl*> chain;
   for (TWinControl* p = c; p && p != common && p != this; p = p->Parent()) chain.push_back(p);
   for (auto it = chain.rbegin(); it != chain.rend(); ++it) (*it)->Perform(CM_ENTER, 0, 0);
@@ -425,6 +444,7 @@ void TCustomForm::ControlRemoving(TControl* c) {
   if (!w) return;
   if (FActiveControl && w->ContainsControl(FActiveControl)) FActiveControl = nullptr;
   if (FFocusedControl && w->ContainsControl(FFocusedControl)) FFocusedControl = nullptr;
+  if (FExitsSentFrom && w->ContainsControl(FExitsSentFrom)) FExitsSentFrom = nullptr;
 }
 
 void TCustomForm::SetActive(bool v) {

@@ -146,6 +146,8 @@ class TCustomForm : public TScrollingWinControl {
   void HandleActivate(TMessage& m);
   bool HandleDialogKey(TMessage& m);
   void SetActive(bool v);
+  TWinControl* CommonParent(TWinControl* a, TWinControl* b) const;
+  void SendExits(TWinControl* next);
 
   TFormBorderStyle FBorderStyle = bsSizeable;
   TBorderIcons FBorderIcons{biSystemMenu, biMinimize, biMaximize};
@@ -155,6 +157,7 @@ class TCustomForm : public TScrollingWinControl {
   int FBorderWidth = 0;
   TWinControl* FActiveControl = nullptr;
   TWinControl* FFocusedControl = nullptr;
+  TWinControl* FExitsSentFrom = nullptr;  // exits already sent for a focus change under way
   bool FKeyPreview = false;
   bool FActive = false;
   bool FPlaced = false;

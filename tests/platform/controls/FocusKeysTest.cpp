@@ -125,3 +125,46 @@ TEST_F(FocusKeysTest, SetFocusOnHiddenFormRemembersTheControl) {
 }
 
 }  // namespace velmora::test
+
+namespace velmora::test {
+
+TEST_F(FocusKeysTest, RaisingOnExitKeepsTheFocus) {
+  TForm* form = MakeForm();
+  TButton* a = MakeButton(form, 10, 10, "A");
+  TButton* b = MakeButton(form, 100, 10, "B");
+  bool refuse = true;
+  int enters = 0;
+  a->OnExit = [&](TObject*) {
+    if (refuse) throw EConvertError("Invalid value");
+  };
+  b->OnEnter = [&](TObject*) { ++enters; };
+  form->Show();
+  ASSERT_TRUE(a->Focused());
+  EXPECT_THROW(b->SetFocus(), EConvertError);
+  EXPECT_TRUE(a->Focused());
+  // Through the mouse: the error box tells the user, the focus stays.
+  Click(b);
+  EXPECT_TRUE(a->Focused());
+  EXPECT_EQ(session.Dialogs().Messages.size(), 1u);
+  EXPECT_EQ(enters, 0);
+  refuse = false;
+  b->SetFocus();
+  EXPECT_TRUE(b->Focused());
+  EXPECT_EQ(enters, 1);
+}
+
+TEST_F(FocusKeysTest, SpacePressesTheFocusedButton) {
+  TForm* form = MakeForm();
+  TButton* a = MakeButton(form, 10, 10, "A");
+  int clicks = 0;
+  a->OnClick = [&](TObject*) { ++clicks; };
+  form->Show();
+  session.Desktop().KeyDown(VK_SPACE);
+  EXPECT_TRUE(a->Pressed());
+  EXPECT_EQ(clicks, 0);
+  session.Desktop().KeyUp(VK_SPACE);
+  EXPECT_FALSE(a->Pressed());
+  EXPECT_EQ(clicks, 1);
+}
+
+}  // namespace velmora::test
