@@ -1,0 +1,270 @@
+// Paint styles without a hot face and their published sub-objects.
+#include "core/qLookPassive.h"
+
+#include <algorithm>
+
+#include "foundation/qVclUtils.h"
+#include "graphics/qAlphaGraph.h"
+#include "graphics/qGraphUtils.h"
+#include "platform/base/Properties.h"
+#include "platform/controls/TWinControl.h"
+#include "platform/graphics/TBitmap.h"
+#include "skin/qMaskData.h"
+
+namespace velmora {
+
+VELMORA_REGISTER_CLASS(
+    TqPainting, Publish::Enum("Bevel", &TqPainting::Bevel, &TqPainting::SetBevel, cbRaisedSoft),
+    Publish::Integer("Transparency", &TqPainting::Transparency, &TqPainting::SetTransparency, 0),
+    Publish::Color("Color", &TqPainting::Color, &TqPainting::SetColor, 13288119),
+    Publish::Bool("ParentColor", &TqPainting::ParentColor, &TqPainting::SetParentColor, true))
+VELMORA_REGISTER_CLASS(TqBGAddon)
+VELMORA_REGISTER_CLASS(TqBGImage, Publish::Object("Image", &TqBGImage::Image, &TqBGImage::SetImage),
+                       Publish::String("ImageName", &TqBGImage::ImageName, &TqBGImage::SetImageName),
+                       Publish::Integer("Percent", &TqBGImage::Percent, &TqBGImage::SetPercent, 0))
+VELMORA_REGISTER_CLASS(TqBGGradient, Publish::String("Data", &TqBGGradient::Data, &TqBGGradient::SetData),
+                       Publish::Integer("Percent", &TqBGGradient::Percent, &TqBGGradient::SetPercent, 70))
+VELMORA_REGISTER_CLASS(TqHotBackground, Publish::Object("Image", &TqHotBackground::Image),
+                       Publish::Object("Gradient", &TqHotBackground::Gradient))
+VELMORA_REGISTER_CLASS(TqBackground, Publish::Bool("ListenMSG", &TqBackground::ListenMSG,
+                                                   &TqBackground::SetListenMSG, false))
+VELMORA_REGISTER_CLASS(TqPaintStyle, Publish::Object("Painting", &TqPaintStyle::Painting),
+                       Publish::Integer("GroupIndex", &TqPaintStyle::GroupIndex, &TqPaintStyle::SetGroupIndex,
+                                        0))
+VELMORA_REGISTER_CLASS(TqPassiveBGStyle, Publish::Object("Background", &TqPassiveBGStyle::Background))
+
+// ---- TqPainting
+
+void TqPainting::SetBevel(TqControlBevel v) {
+  if (FBevel == v) return;
+  FBevel = v;
+  FOwner->SubObjectChanged();
+}
+
+void TqPainting::SetTransparency(int v) {
+  if (FTransparency == v) return;
+  FTransparency = v;
+  // The parent shows through and paints the shadow: both change.
+  FOwner->SubObjectChanged();
+  FOwner->RepaintParent();
+}
+
+void TqPainting::SetColor(TColor v) {
+  if (FColor == v) return;
+  FColor = v;
+  FParentColor = false;
+  FOwner->SubObjectChanged();
+}
+
+void TqPainting::SetParentColor(bool v) {
+  if (FParentColor == v) return;
+  FParentColor = v;
+  TControl* c = FOwner->Control();
+  if (v && c != nullptr && c->Parent() != nullptr) FColor = c->Parent()->Color();
+  FOwner->SubObjectChanged();
+}
+
+void TqPainting::Assign(const TPersistent* Source) {
+  if (const auto* s = dynamic_cast<const TqPainting*>(Source)) {
+    FBevel = s->FBevel;
+    FTransparency = s->FTransparency;
+    FColor = s->FColor;
+    FParentColor = s->FParentColor;
+    FOwner->SubObjectChanged();
+    return;
+  }
+  TPersistent::Assign(Source);
+}
+
+// ---- background sub-objects
+
+void TqBGAddon::Changed() {
+  if (FBackground != nullptr && FBackground->Owner() != nullptr) FBackground->Owner()->SubObjectChanged();
+}
+
+void TqBGAddon::SetPercent(TPercent v) {
+  v = std::min<TPercent>(v, 100);
+  FPercent = v;
+  if (FBackground != nullptr) {
+    TqBGAddon* sibling = this == FBackground->Image() ? static_cast<TqBGAddon*>(FBackground->Gradient())
+                                                      : static_cast<TqBGAddon*>(FBackground->Image());
+    if (sibling != nullptr && sibling != this && v + sibling->FPercent > 100)
+      sibling->FPercent = TPercent(100 - v);
+  }
+  Changed();
+}
+
+TqBGImage::TqBGImage(TqHotBackground* background)
+    : TqBGAddon(background, 0), FImage(std::make_unique<TPicture>()) {}
+TqBGImage::~TqBGImage() = default;
+
+void TqBGImage::SetImage(const TPicture* v) {
+  FImage->Assign(v);
+  Changed();
+}
+
+void TqBGImage::SetImageName(const String& v) {
+  FImageName = v;
+  if (!v.empty()) LoadPictureFile(FImage.get(), v, false);
+  Changed();
+}
+
+void TqBGImage::Assign(const TPersistent* Source) {
+  if (const auto* s = dynamic_cast<const TqBGImage*>(Source)) {
+    FImage->Assign(s->FImage.get());
+    FImageName = s->FImageName;
+    FPercent = s->FPercent;
+    Changed();
+    return;
+  }
+  TPersistent::Assign(Source);
+}
+
+void TqBGGradient::SetData(const TqGradientData& v) {
+  FData = ToGradientData(v);
+  try {
+    ParseGradientData(FData, FGradient);
+  } catch (...) {
+    FGradient.clear();
+  }
+  Changed();
+}
+
+void TqBGGradient::Assign(const TPersistent* Source) {
+  if (const auto* s = dynamic_cast<const TqBGGradient*>(Source)) {
+    FData = s->FData;
+    FGradient = s->FGradient;
+    FPercent = s->FPercent;
+    Changed();
+    return;
+  }
+  TPersistent::Assign(Source);
+}
+
+TqHotBackground::TqHotBackground(TqGenStyle* owner)
+    : FOwner(owner),
+      FImage(std::make_unique<TqBGImage>(this)),
+      FGradient(std::make_unique<TqBGGradient>(this)) {}
+TqHotBackground::~TqHotBackground() = default;
+
+void TqHotBackground::Assign(const TPersistent* Source) {
+  if (const auto* s = dynamic_cast<const TqHotBackground*>(Source)) {
+    FImage->Assign(s->FImage.get());
+    FGradient->Assign(s->FGradient.get());
+    return;
+  }
+  TPersistent::Assign(Source);
+}
+
+// ---- TqPaintStyle
+
+TqPaintStyle::TqPaintStyle(TControl* control, int kindCode)
+    : TqGenStyle(control, kindCode), FPainting(std::make_unique<TqPainting>(this)) {}
+TqPaintStyle::~TqPaintStyle() = default;
+
+TqStyleLook TqPaintStyle::OwnLook(bool hot) const {
+  TqStyleLook look = TqGenStyle::OwnLook(hot);
+  look.Color = FPainting->Color();
+  look.Bevel = FPainting->Bevel();
+  look.BevelWidth = 2;
+  look.Transparency = FPainting->Transparency();
+  return look;
+}
+
+void TqPaintStyle::PaintBevel(TBitmap* B, const TRect& R) {
+  if (B == nullptr || B->Empty()) return;
+  if (SectionIndexValid(SkinIndex)) {
+    PaintSectionBevel(SkinIndex, IsHot() && HasHotVariant() ? 1 : 0, R, B->Canvas().Handle());
+    return;
+  }
+  const TqStyleLook look = Look();
+  if (look.Bevel != cbNone) PaintSoftBevel(B, R, look.BevelWidth, false, int(look.Bevel));
+}
+
+bool TqPaintStyle::HandleMessage(TMessage& m) {
+  if ((m.Msg == CM_PARENTCOLORCHANGED || m.Msg == CM_SYSCOLORCHANGE) && FPainting->ParentColor() &&
+      FControl != nullptr && FControl->Parent() != nullptr) {
+    FPainting->SetParentColor(true);  // copies the parent's colour
+    Invalidate();
+  }
+  return TqGenStyle::HandleMessage(m);
+}
+
+void TqPaintStyle::HandleControlsManagerMessage(TMessage& m) {
+  const bool genGroup = m.WParam == TqGenStyle::GroupIndex();
+  TqShadow* shadow = Effects()->Shadow();
+  switch (m.Msg) {
+    case QM_CM_ASSIGN:
+      if (m.WParam == FPaintGroupIndex)
+        Manager = dynamic_cast<TComponent*>(reinterpret_cast<TObject*>(m.LParam));
+      break;
+    case QM_CM_SOFTCONTROLS:
+      if (genGroup) SetSoftControl(m.LParam != 0);
+      break;
+    case QM_CM_PAINTCOLOR:
+      if (m.WParam == FPaintGroupIndex) FPainting->SetColor(TColor(m.LParam));
+      break;
+    case QM_CM_SHADOWENABLED:
+      if (genGroup && (m.LParam == 0 || !shadow->DontUse())) shadow->SetEnabled(m.LParam != 0);
+      break;
+    case QM_CM_SHADOWCOLOR:
+      if (genGroup) shadow->SetColor(TColor(m.LParam));
+      break;
+    case QM_CM_SHADOWTRANSPARENCY:
+      if (genGroup) shadow->SetTransparency(int(m.LParam));
+      break;
+    case QM_CM_SHADOWOFFSET:
+      if (genGroup) shadow->SetOffset(int(m.LParam));
+      break;
+    case QM_CM_SHADOWBLUR:
+      if (genGroup) shadow->SetBlur(int(m.LParam));
+      break;
+    case QM_CM_SHADOWREFRESH:
+      if (ContainerKinds.Contains(KindCode)) Invalidate();
+      break;
+    default:
+      break;
+  }
+}
+
+// ---- TqPassiveBGStyle
+
+TqPassiveBGStyle::TqPassiveBGStyle(TControl* control, int kindCode)
+    : TqPaintStyle(control, kindCode), FBackground(std::make_unique<TqBackground>(this)) {}
+TqPassiveBGStyle::~TqPassiveBGStyle() = default;
+
+TqStyleLook TqPassiveBGStyle::OwnLook(bool hot) const {
+  TqStyleLook look = TqPaintStyle::OwnLook(hot);
+  look.GradientPercent = FBackground->Gradient()->Percent();
+  look.Gradient = FBackground->Gradient()->Gradient();
+  look.ImagePercent = FBackground->Image()->Percent();
+  look.Image = FBackground->Image()->Image()->Graphic();
+  return look;
+}
+
+void TqPassiveBGStyle::PaintBackground(TBitmap* B) {
+  if (B == nullptr || FControl == nullptr) return;
+  const TqCacheInfo parent = GetParentCache();
+  PaintStyleBackground(B, Look(), parent, FControl->BoundsRect());
+  if (ContainerKinds.Contains(KindCode)) PaintChildShadows(dynamic_cast<TWinControl*>(FControl), B);
+}
+
+void TqPassiveBGStyle::HandleControlsManagerMessage(TMessage& m) {
+  if (m.Msg == QM_CM_BACKGROUND) {
+    // A manager's background picture, for the style's group or for all (21).
+    if (FBackground->ListenMSG() && (m.WParam == GroupIndex() || m.WParam == QM_WILDCARD_GROUP)) {
+      if (auto* p = dynamic_cast<TPersistent*>(reinterpret_cast<TObject*>(m.LParam))) {
+        try {
+          FBackground->Image()->Image()->Assign(p);
+        } catch (...) {
+        }
+        Invalidate();
+      }
+    }
+    m.Result = 1;
+    return;
+  }
+  TqPaintStyle::HandleControlsManagerMessage(m);
+}
+
+}  // namespace velmora

@@ -1,0 +1,165 @@
+#pragma once
+// The paint styles without a hot face: TqPaintStyle (a face colour,
+// bevel and transparency) and TqPassiveBGStyle (plus a background image and
+// gradient), with their published sub-objects.
+#include <memory>
+
+#include "core/qLookUtil.h"
+#include "platform/graphics/TPicture.h"
+
+namespace velmora {
+
+class TComponent;
+class TqPaintStyle;
+
+// The face of a paint style.
+class TqPainting : public TPersistent {
+  VELMORA_CLASS(TqPainting, TPersistent)
+ public:
+  explicit TqPainting(TqGenStyle* owner) : FOwner(owner) {}
+  TqControlBevel Bevel() const { return FBevel; }
+  void SetBevel(TqControlBevel v);
+  int Transparency() const { return FTransparency; }
+  void SetTransparency(int v);
+  TColor Color() const { return FColor; }
+  void SetColor(TColor v);
+  bool ParentColor() const { return FParentColor; }
+  void SetParentColor(bool v);
+  void Assign(const TPersistent* Source) override;
+
+ private:
+  TqGenStyle* FOwner;
+  TqControlBevel FBevel = cbRaisedSoft;
+  int FTransparency = 0;
+  TColor FColor = 13288119;
+  bool FParentColor = true;
+};
+
+class TqHotBackground;
+
+// What the image and the gradient of a background share: a percentage kept
+// together with the sibling's within 100.
+class TqBGAddon : public TPersistent {
+  VELMORA_CLASS(TqBGAddon, TPersistent)
+ public:
+  TqBGAddon(TqHotBackground* background, TPercent percent) : FBackground(background), FPercent(percent) {}
+  TPercent Percent() const { return FPercent; }
+  // Lowers the sibling's share to 100 - v when the two would exceed 100.
+  void SetPercent(TPercent v);
+
+ protected:
+  void Changed();
+  TqHotBackground* FBackground;
+  TPercent FPercent;
+};
+
+class TqBGImage : public TqBGAddon {
+  VELMORA_CLASS(TqBGImage, TqBGAddon)
+ public:
+  explicit TqBGImage(TqHotBackground* background);
+  ~TqBGImage() override;
+  TPicture* Image() const { return FImage.get(); }
+  void SetImage(const TPicture* v);
+  const String& ImageName() const { return FImageName; }
+  // Loads the picture from the file (a missing or broken file clears it).
+  void SetImageName(const String& v);
+  void Assign(const TPersistent* Source) override;
+
+ private:
+  std::unique_ptr<TPicture> FImage;
+  String FImageName;
+};
+
+class TqBGGradient : public TqBGAddon {
+  VELMORA_CLASS(TqBGGradient, TqBGAddon)
+ public:
+  explicit TqBGGradient(TqHotBackground* background) : TqBGAddon(background, 70) {}
+  const TqGradientData& Data() const { return FData; }
+  // Parsed at once; a text that does not parse leaves an empty gradient.
+  void SetData(const TqGradientData& v);
+  const TqGradArray& Gradient() const { return FGradient; }
+  void Assign(const TPersistent* Source) override;
+
+ private:
+  TqGradientData FData;
+  TqGradArray FGradient;
+};
+
+class TqHotBackground : public TPersistent {
+  VELMORA_CLASS(TqHotBackground, TPersistent)
+ public:
+  explicit TqHotBackground(TqGenStyle* owner);
+  ~TqHotBackground() override;
+  TqBGImage* Image() const { return FImage.get(); }
+  TqBGGradient* Gradient() const { return FGradient.get(); }
+  TqGenStyle* Owner() const { return FOwner; }
+  void Assign(const TPersistent* Source) override;
+
+ private:
+  TqGenStyle* FOwner;
+  std::unique_ptr<TqBGImage> FImage;
+  std::unique_ptr<TqBGGradient> FGradient;
+};
+
+class TqBackground : public TqHotBackground {
+  VELMORA_CLASS(TqBackground, TqHotBackground)
+ public:
+  explicit TqBackground(TqGenStyle* owner) : TqHotBackground(owner) {}
+  bool ListenMSG() const { return FListenMSG; }
+  void SetListenMSG(bool v) { FListenMSG = v; }
+
+ private:
+  bool FListenMSG = false;
+};
+
+class TqPaintStyle : public TqGenStyle {
+  VELMORA_CLASS(TqPaintStyle, TqGenStyle)
+ public:
+  explicit TqPaintStyle(TControl* control, int kindCode = kind::None);
+  ~TqPaintStyle() override;
+
+  TqPainting* Painting() const { return FPainting.get(); }
+  // Republished with storage of its own: the controls-manager reactions
+  // follow it, the skin reactions keep the inherited value.
+  int GroupIndex() const { return FPaintGroupIndex; }
+  void SetGroupIndex(int v) { FPaintGroupIndex = v; }
+  // The controls manager the style follows (none by default; not owned).
+  TComponent* Manager = nullptr;
+
+  // The bevel of the current look into R of B: the section's bevel with a
+  // section, the soft bevel of the style's own values otherwise.
+  virtual void PaintBevel(TBitmap* B, const TRect& R);
+
+  bool HandleMessage(TMessage& m) override;
+
+ protected:
+  TqStyleLook OwnLook(bool hot) const override;
+  void HandleControlsManagerMessage(TMessage& m) override;
+
+ private:
+  std::unique_ptr<TqPainting> FPainting;
+  int FPaintGroupIndex = 0;
+};
+
+class TqPassiveBGStyle : public TqPaintStyle {
+  VELMORA_CLASS(TqPassiveBGStyle, TqPaintStyle)
+ public:
+  explicit TqPassiveBGStyle(TControl* control, int kindCode = kind::None);
+  ~TqPassiveBGStyle() override;
+
+  TqBackground* Background() const { return FBackground.get(); }
+
+  // The face with transparency over the parent's background into B (the
+  // control's size), then, for containers, the shadows of the children.
+  virtual void PaintBackground(TBitmap* B);
+
+ protected:
+  TqStyleLook OwnLook(bool hot) const override;
+  int StyleKind() const override { return qskPassiveBackground; }
+  void HandleControlsManagerMessage(TMessage& m) override;
+
+ private:
+  std::unique_ptr<TqBackground> FBackground;
+};
+
+}  // namespace velmora
