@@ -127,7 +127,7 @@ void InvalidateWindowRgn(TWnd* w, HRGN rgn, bool erase, bool children) {
   else
     w->Update.Union(r.Get());
   if (erase) w->EraseNeeded = true;
-  if (!children && (w->Style & WS_CLIPCHILDREN)) return;
+  if (!children) return;
   for (TWnd* c : w->Children) {
     if (!c->Visible()) continue;
     TRgn cr = r.Copy();
@@ -280,7 +280,8 @@ bool InvalidateRect(HWND hwnd, const TRect* rect, bool erase) {
   OffsetRect(r, w->Client.Left, w->Client.Top);
   IntersectRect(r, r, w->Client);
   TRgn rgn(r);
-  InvalidateWindowRgn(w, rgn.Get(), erase, false);
+  // Children repaint too unless the window keeps off them (WS_CLIPCHILDREN).
+  InvalidateWindowRgn(w, rgn.Get(), erase, !(w->Style & WS_CLIPCHILDREN));
   return true;
 }
 
@@ -291,7 +292,7 @@ bool InvalidateRgn(HWND hwnd, HRGN rgn, bool erase) {
   TRgn r(DuplicateRgn(rgn));
   r.Offset(w->Client.Left, w->Client.Top);
   r.Intersect(w->Client);
-  InvalidateWindowRgn(w, r.Get(), erase, false);
+  InvalidateWindowRgn(w, r.Get(), erase, !(w->Style & WS_CLIPCHILDREN));
   return true;
 }
 
@@ -432,6 +433,22 @@ int ReleaseDC(HWND /*hwnd*/, HDC dc) {
   return 1;
 }
 
+// Takes rgn (window coordinates) out of the update regions of w and, with
+// children, of its descendants.
+static void ValidateTree(TWnd* w, HRGN rgn, bool children, bool frame) {
+  if (w->Update) {
+    w->Update.Subtract(rgn);
+    if (w->Update.IsEmpty()) w->Update.Reset();
+  }
+  if (frame) w->NcPaintNeeded = false;
+  if (!children) return;
+  for (TWnd* c : w->Children) {
+    TRgn cr(DuplicateRgn(rgn));
+    cr.Offset(-(w->Client.Left + c->Rect.Left), -(w->Client.Top + c->Rect.Top));
+    ValidateTree(c, cr.Get(), true, frame);
+  }
+}
+
 bool RedrawWindow(HWND hwnd, const TRect* rect, HRGN rgn, UINT flags) {
   if (!hwnd) {
     for (HWND t : GetTopLevelWindows()) RedrawWindow(t, rect, rgn, flags);
@@ -457,13 +474,7 @@ bool RedrawWindow(HWND hwnd, const TRect* rect, HRGN rgn, UINT flags) {
     InvalidateWindowRgn(w, r.Get(), (flags & RDW_ERASE) != 0, children);
     if (flags & RDW_FRAME) w->NcPaintNeeded = IsReallyVisible(w);
   }
-  if (flags & RDW_VALIDATE) {
-    if (w->Update) {
-      w->Update.Subtract(r.Get());
-      if (w->Update.IsEmpty()) w->Update.Reset();
-    }
-    if (flags & RDW_NOFRAME) w->NcPaintNeeded = false;
-  }
+  if (flags & RDW_VALIDATE) ValidateTree(w, r.Get(), children, (flags & RDW_NOFRAME) != 0);
   if (flags & (RDW_UPDATENOW | RDW_ERASENOW)) {
     if (flags & RDW_NOCHILDREN) {
       if ((w = Find(hwnd))) PaintOne(w);

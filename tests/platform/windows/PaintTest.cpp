@@ -268,3 +268,34 @@ TEST_F(WindowTest, AParentInvalidatedAfterItsChildStillPaintsFirst) {
 
 }  // namespace
 }  // namespace velmora::test
+
+namespace velmora::test {
+namespace {
+
+TEST_F(WindowTest, RedrawWindowFlags) {
+  HWND top = MakeTop(0, 0, 200, 150);  // framed, logging
+  HWND child = MakeChild(top, 0, 0, 20, 20, clRed);
+  ProcessPendingMessages();
+  Log().clear();
+  RedrawWindow(top, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW);
+  EXPECT_EQ(CountOf(top, WM_NCPAINT), 1);  // painted before RedrawWindow returned
+  EXPECT_EQ(CountOf(top, WM_PAINT), 1);
+  EXPECT_EQ(CountOf(child, WM_PAINT), 1);  // the top has no WS_CLIPCHILDREN
+  Log().clear();
+  RedrawWindow(top, nullptr, nullptr, RDW_INVALIDATE | RDW_NOCHILDREN);
+  RedrawWindow(top, nullptr, nullptr, RDW_VALIDATE);
+  ProcessPendingMessages();
+  EXPECT_EQ(CountOf(top, WM_PAINT), 0);
+  EXPECT_EQ(CountOf(child, WM_PAINT), 0);
+  TRect r{0, 0, 10, 10};
+  RedrawWindow(top, &r, nullptr, RDW_INVALIDATE | RDW_ERASE);
+  TRect upd;
+  EXPECT_TRUE(GetUpdateRect(top, &upd, false));
+  EXPECT_EQ(upd, r);
+  ProcessPendingMessages();
+  EXPECT_EQ(CountOf(top, WM_ERASEBKGND), 1);
+  EXPECT_FALSE(GetUpdateRect(top, &upd, false));
+}
+
+}  // namespace
+}  // namespace velmora::test
