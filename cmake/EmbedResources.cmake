@@ -1,3 +1,4 @@
+cmake_minimum_required(VERSION 3.21)
 # cmake -DOUT=file.cpp -DDIR=resources -P EmbedResources.cmake
 # Writes every file under DIR (but the sources of this library) as a byte
 # array and a sorted table looked up by the file's name without extension.
