@@ -457,7 +457,7 @@ HWND SetParent(HWND hwnd, HWND newParent);
 HWND GetAncestor(HWND hwnd, UINT flags);
 HWND GetWindow(HWND hwnd, UINT relation);
 HWND GetTopWindow(HWND parent);  // parent null: the topmost top-level window
-HWND GetDesktopWindow();
+HWND GetDesktopWindow();  // null: the desktop is no window of ours; null means the screen in MapWindowPoints
 std::vector<HWND> GetChildWindows(HWND parent);  // direct children, bottom to top
 std::vector<HWND> GetTopLevelWindows();          // bottom to top
 
@@ -469,7 +469,7 @@ intptr_t SetWindowLongPtr(HWND hwnd, int index, intptr_t value);
 LRESULT CallWindowProc(WNDPROC proc, HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 bool SetWindowText(HWND hwnd, const String& text);  // sends WM_SETTEXT
-String GetWindowText(HWND hwnd);                    // the stored text
+String GetWindowText(HWND hwnd);                    // asks WM_GETTEXTLENGTH and WM_GETTEXT
 int GetWindowTextLength(HWND hwnd);
 int GetDlgCtrlID(HWND hwnd);
 HWND GetDlgItem(HWND parent, int id);
@@ -563,7 +563,9 @@ int MapWindowPoints(HWND from, HWND to, TPoint* pts, int count);  // null = the 
 bool SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UINT flags);
 bool MoveWindow(HWND hwnd, int x, int y, int width, int height, bool repaint);
 bool BringWindowToTop(HWND hwnd);
-HWND WindowFromPoint(TPoint screen);  // the deepest visible, enabled-or-not window, honouring HTTRANSPARENT
+// The deepest visible window under a screen point; disabled children give
+// the point to their parent, HTTRANSPARENT passes it to what lies beneath.
+HWND WindowFromPoint(TPoint screen);
 HWND ChildWindowFromPoint(HWND parent, TPoint client);
 bool AdjustWindowRectEx(TRect* rect, DWORD style, bool menu, DWORD exStyle);
 // The window's client rectangle inside its window rectangle (window coordinates).
