@@ -25,11 +25,14 @@ using TAcceptFn = bool (*)(std::string_view);
 TAcceptFn AcceptFor(TqSkinKeyForm form) {
   switch (form) {
     case skfBevel:
-    case skfEditorBevel: return &IsBevelValue;
+    case skfEditorBevel:
+      return &IsBevelValue;
     case skfSection:
     case skfBool:
-    case skfGradient: return &IsSectionString;
-    default: return &IsSectionInt;
+    case skfGradient:
+      return &IsSectionString;
+    default:
+      return &IsSectionInt;
   }
 }
 
@@ -83,8 +86,7 @@ std::vector<uint8_t> ReadImageFile(const String& path) {
 
 [[noreturn]] void RaiseImageError(const String& path, const String& section, const String& key,
                                   const Exception& e) {
-  throw EInvalidGraphic("Skin image " + path + " (section " + section + ", key " + key +
-                        "): " + e.Message());
+  throw EInvalidGraphic("Skin image " + path + " (section " + section + ", key " + key + "): " + e.Message());
 }
 
 // Calls fn(section, key, file) for every key whose value names a file that
@@ -120,8 +122,8 @@ std::optional<int> ParseKeyInt(std::string_view value, TqSkinKeyForm form) {
   return v;
 }
 
-std::optional<TqFoundValue> FindSectionValue(const TMemIniFile& ini, const String& section,
-                                             const String& key, bool inherit, TAcceptFn accept) {
+std::optional<TqFoundValue> FindSectionValue(const TMemIniFile& ini, const String& section, const String& key,
+                                             bool inherit, TAcceptFn accept) {
   std::unordered_set<String> visited;
   String current = section;
   for (;;) {
@@ -170,47 +172,49 @@ String ResolveSkinFile(const String& skinPath, const String& value) {
 }
 
 void LoadFolderMasks(const TMemIniFile& ini, const String& skinPath, TqMaskArray& out) {
-  ForEachImageKey(ini, skinPath, &NamesBitmap, [&](const String& section, const String& key, const String& file) {
-    auto bmp = std::make_unique<TBitmap>();
-    try {
-      const std::vector<uint8_t> bytes = ReadImageFile(file);
-      bmp->LoadFromBytes(bytes, file);
-    } catch (const Exception& e) {
-      RaiseImageError(file, section, key, e);
-    }
-    if (bmp->Width() < 1) return;  // no picture: dropped silently
-    if (bmp->PixelFormat() != pf24bit) {
-      try {
-        bmp->SetPixelFormat(pf24bit);
-      } catch (const Exception&) {
-        ShowError("Error of PixelFormat changing");
-      }
-    }
-    TqMaskData entry;
-    entry.Bmp = std::move(bmp);
-    entry.SectionName = SkinUpperCase(section);
-    entry.PropertyName = SkinUpperCase(key);
-    entry.TransparentColor = SkinTransparentColor;
-    out.push_back(std::move(entry));
-  });
+  ForEachImageKey(ini, skinPath, &NamesBitmap,
+                  [&](const String& section, const String& key, const String& file) {
+                    auto bmp = std::make_unique<TBitmap>();
+                    try {
+                      const std::vector<uint8_t> bytes = ReadImageFile(file);
+                      bmp->LoadFromBytes(bytes, file);
+                    } catch (const Exception& e) {
+                      RaiseImageError(file, section, key, e);
+                    }
+                    if (bmp->Width() < 1) return;  // no picture: dropped silently
+                    if (bmp->PixelFormat() != pf24bit) {
+                      try {
+                        bmp->SetPixelFormat(pf24bit);
+                      } catch (const Exception&) {
+                        ShowError("Error of PixelFormat changing");
+                      }
+                    }
+                    TqMaskData entry;
+                    entry.Bmp = std::move(bmp);
+                    entry.SectionName = SkinUpperCase(section);
+                    entry.PropertyName = SkinUpperCase(key);
+                    entry.TransparentColor = SkinTransparentColor;
+                    out.push_back(std::move(entry));
+                  });
 }
 
 void LoadFolderPatterns(const TMemIniFile& ini, const String& skinPath, TqPatternArray& out) {
-  ForEachImageKey(ini, skinPath, &NamesJpeg, [&](const String& section, const String& key, const String& file) {
-    auto img = std::make_unique<TJPEGImage>();
-    try {
-      const std::vector<uint8_t> bytes = ReadImageFile(file);
-      img->LoadFromBytes(bytes, file);
-    } catch (const Exception& e) {
-      RaiseImageError(file, section, key, e);
-    }
-    if (img->Width() < 1) return;
-    TqPatternData entry;
-    entry.Img = std::move(img);
-    entry.SectionName = SkinUpperCase(section);
-    entry.PropertyName = SkinUpperCase(key);
-    out.push_back(std::move(entry));
-  });
+  ForEachImageKey(ini, skinPath, &NamesJpeg,
+                  [&](const String& section, const String& key, const String& file) {
+                    auto img = std::make_unique<TJPEGImage>();
+                    try {
+                      const std::vector<uint8_t> bytes = ReadImageFile(file);
+                      img->LoadFromBytes(bytes, file);
+                    } catch (const Exception& e) {
+                      RaiseImageError(file, section, key, e);
+                    }
+                    if (img->Width() < 1) return;
+                    TqPatternData entry;
+                    entry.Img = std::move(img);
+                    entry.SectionName = SkinUpperCase(section);
+                    entry.PropertyName = SkinUpperCase(key);
+                    out.push_back(std::move(entry));
+                  });
 }
 
 void LoadFolderGenerals(const TMemIniFile& ini, TqGeneralDataArray& out) {

@@ -30,13 +30,11 @@ struct TqFoundValue {
 
 // The first acceptable value of key along the section's ParentClassName
 // chain (only the section itself when inherit is false).
-std::optional<TqFoundValue> FindSectionValue(const TMemIniFile& ini, const String& section,
-                                             const String& key, bool inherit,
-                                             bool (*accept)(std::string_view));
+std::optional<TqFoundValue> FindSectionValue(const TMemIniFile& ini, const String& section, const String& key,
+                                             bool inherit, bool (*accept)(std::string_view));
 
 int ReadSectionInt(const TMemIniFile& ini, const String& section, const String& key, int def);
-String ReadSectionString(const TMemIniFile& ini, const String& section, const String& key,
-                         const String& def);
+String ReadSectionString(const TMemIniFile& ini, const String& section, const String& key, const String& def);
 
 // Value tests of the readers: an integer other than -1; a text other than "?".
 bool IsSectionInt(std::string_view value);

@@ -70,26 +70,40 @@ TqImageLayout ImageLayoutOf(std::string_view key) {
 
 std::string_view SkinKeyFormName(TqSkinKeyForm form) {
   switch (form) {
-    case skfSection: return "section name";
-    case skfColor: return "decimal colour";
-    case skfContour: return "decimal colour or -1";
-    case skfPixels: return "pixels";
-    case skfPercent: return "percent 0..100";
-    case skfMillis: return "milliseconds";
-    case skfSteps: return "steps";
-    case skfBevel: return "0..4 (control bevel)";
-    case skfEditorBevel: return "0..4 (editor bevel)";
-    case skfBool: return "TRUE or FALSE";
-    case skfGradient: return "gradient data string";
+    case skfSection:
+      return "section name";
+    case skfColor:
+      return "decimal colour";
+    case skfContour:
+      return "decimal colour or -1";
+    case skfPixels:
+      return "pixels";
+    case skfPercent:
+      return "percent 0..100";
+    case skfMillis:
+      return "milliseconds";
+    case skfSteps:
+      return "steps";
+    case skfBevel:
+      return "0..4 (control bevel)";
+    case skfEditorBevel:
+      return "0..4 (editor bevel)";
+    case skfBool:
+      return "TRUE or FALSE";
+    case skfGradient:
+      return "gradient data string";
   }
   return "?";
 }
 
 std::string_view ImageLayoutName(TqImageLayout layout) {
   switch (layout) {
-    case silBorder: return "border mask (3 states x 3x3 cells)";
-    case silGlyph: return "glyph mask (3 states)";
-    case silPicture: return "picture";
+    case silBorder:
+      return "border mask (3 states x 3x3 cells)";
+    case silGlyph:
+      return "glyph mask (3 states)";
+    case silPicture:
+      return "picture";
   }
   return "?";
 }

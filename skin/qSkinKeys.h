@@ -29,53 +29,50 @@ enum TqSkinKeyForm : int {
 
 // X(key as written, TqGeneralData field, form, default, inherited, meaning),
 // in the order the loader reads them.
-#define VELMORA_SKIN_KEYS(X)                                                                    \
-  X("ParentClassName", ParentClassName, skfSection, "", false, "section values come from")      \
-  X("PaintingColor", PaintingColor, skfColor, "16777215", true, "face colour")                  \
-  X("PaintingBevel", PaintingBevel, skfBevel, "0", true, "bevel around the face")               \
-  X("PaintingBevelWidth", PaintingBevelWidth, skfPixels, "2", true, "width of that bevel")      \
-  X("ShadowBlur", ShadowBlur, skfPixels, "6", true, "blur radius of the drop shadow")           \
-  X("ShadowOffset", ShadowOffset, skfPixels, "3", true, "displacement of the shadow")           \
-  X("ShadowColor", ShadowColor, skfColor, "0", false, "colour of the shadow")                   \
-  X("ShadowTransparency", ShadowTransparency, skfPercent, "60", true, "shadow transparency")    \
-  X("ShadowEnabled", ShadowEnabled, skfBool, "FALSE", true, "the control casts a shadow")       \
-  X("RESERVEDBOOLEAN", ReservedBoolean, skfBool, "FALSE", true, "free flag of the section")     \
-  X("FONTCOLOR", FontColor, skfColor, "0", true, "text colour")                                 \
-  X("TCLEFT", TCLeft, skfContour, "-1", true, "text contour one pixel left")                    \
-  X("TCTOP", TCTop, skfContour, "-1", true, "text contour one pixel up")                        \
-  X("TCRIGHT", TCRight, skfContour, "-1", true, "text contour one pixel right")                 \
-  X("TCBOTTOM", TCBottom, skfContour, "-1", true, "text contour one pixel down")                \
-  X("HOTFONTCOLOR", HotFontColor, skfColor, "0", true, "text colour, hot")                      \
-  X("HOTTCLEFT", HotTCLeft, skfContour, "-1", true, "left contour, hot")                        \
-  X("HOTTCTOP", HotTCTop, skfContour, "-1", true, "upper contour, hot")                         \
-  X("HOTTCRIGHT", HotTCRight, skfContour, "-1", true, "right contour, hot")                     \
-  X("HOTTCBOTTOM", HotTCBottom, skfContour, "-1", true, "lower contour, hot")                   \
-  X("PaintingTransparency", PaintingTransparency, skfPercent, "0", true, "face transparency")   \
-  X("GradientPercent", GradientPercent, skfPercent, "0", true, "share of the gradient")         \
-  X("ImagePercent", ImagePercent, skfPercent, "0", true, "share of the background image")       \
-  X("GradientData", GradientData, skfGradient, " ", true, "gradient of the face")               \
-  X("ShowFocus", ShowFocus, skfBool, "FALSE", true, "draw a focus rectangle")                   \
-  X("FadingEnabled", FadingEnabled, skfBool, "FALSE", true, "animate hot changes")              \
-  X("FadingIntervalIn", FadingIntervalIn, skfMillis, "5", true, "fade-in timer interval")       \
-  X("FadingIntervalOut", FadingIntervalOut, skfMillis, "5", true, "fade-out timer interval")    \
-  X("FadingIterations", FadingIterations, skfSteps, "5", true, "blend steps of a fade")         \
-  X("HotPaintingColor", HotPaintingColor, skfColor, "16777215", true, "face colour, hot")       \
-  X("HotPaintingTransparency", HotPaintingTransparency, skfPercent, "0", true,                  \
-    "face transparency, hot")                                                                   \
-  X("HotPaintingBevel", HotPaintingBevel, skfBevel, "0", true, "bevel, hot")                    \
-  X("HotPaintingBevelWidth", HotPaintingBevelWidth, skfPixels, "2", true, "bevel width, hot")   \
-  X("HotGradientPercent", HotGradientPercent, skfPercent, "0", true, "gradient share, hot")     \
-  X("HotGradientData", HotGradientData, skfGradient, "", true, "gradient, hot")                 \
-  X("HotImagePercent", HotImagePercent, skfPercent, "0", true, "image share, hot")              \
-  X("PaintingColorBorderTop", PaintingColorBorderTop, skfColor, "0", true,                      \
-    "light (top, left) edges")                                                                  \
-  X("PaintingColorBorderBottom", PaintingColorBorderBottom, skfColor, "0", true,                \
-    "dark (bottom, right) edges")                                                               \
-  X("SelectionColor", SelectionColor, skfColor, "16777215", true, "face of a focused editor")   \
-  X("SelectionBorderBevel", SelectionBorderBevel, skfEditorBevel, "2", true,                    \
-    "border bevel of a focused editor")                                                         \
-  X("SelectionBorderWidth", SelectionBorderWidth, skfPixels, "2", true,                         \
-    "border width of a focused editor")
+#define VELMORA_SKIN_KEYS(X)                                                                             \
+  X("ParentClassName", ParentClassName, skfSection, "", false, "section values come from")               \
+  X("PaintingColor", PaintingColor, skfColor, "16777215", true, "face colour")                           \
+  X("PaintingBevel", PaintingBevel, skfBevel, "0", true, "bevel around the face")                        \
+  X("PaintingBevelWidth", PaintingBevelWidth, skfPixels, "2", true, "width of that bevel")               \
+  X("ShadowBlur", ShadowBlur, skfPixels, "6", true, "blur radius of the drop shadow")                    \
+  X("ShadowOffset", ShadowOffset, skfPixels, "3", true, "displacement of the shadow")                    \
+  X("ShadowColor", ShadowColor, skfColor, "0", false, "colour of the shadow")                            \
+  X("ShadowTransparency", ShadowTransparency, skfPercent, "60", true, "shadow transparency")             \
+  X("ShadowEnabled", ShadowEnabled, skfBool, "FALSE", true, "the control casts a shadow")                \
+  X("RESERVEDBOOLEAN", ReservedBoolean, skfBool, "FALSE", true, "free flag of the section")              \
+  X("FONTCOLOR", FontColor, skfColor, "0", true, "text colour")                                          \
+  X("TCLEFT", TCLeft, skfContour, "-1", true, "text contour one pixel left")                             \
+  X("TCTOP", TCTop, skfContour, "-1", true, "text contour one pixel up")                                 \
+  X("TCRIGHT", TCRight, skfContour, "-1", true, "text contour one pixel right")                          \
+  X("TCBOTTOM", TCBottom, skfContour, "-1", true, "text contour one pixel down")                         \
+  X("HOTFONTCOLOR", HotFontColor, skfColor, "0", true, "text colour, hot")                               \
+  X("HOTTCLEFT", HotTCLeft, skfContour, "-1", true, "left contour, hot")                                 \
+  X("HOTTCTOP", HotTCTop, skfContour, "-1", true, "upper contour, hot")                                  \
+  X("HOTTCRIGHT", HotTCRight, skfContour, "-1", true, "right contour, hot")                              \
+  X("HOTTCBOTTOM", HotTCBottom, skfContour, "-1", true, "lower contour, hot")                            \
+  X("PaintingTransparency", PaintingTransparency, skfPercent, "0", true, "face transparency")            \
+  X("GradientPercent", GradientPercent, skfPercent, "0", true, "share of the gradient")                  \
+  X("ImagePercent", ImagePercent, skfPercent, "0", true, "share of the background image")                \
+  X("GradientData", GradientData, skfGradient, " ", true, "gradient of the face")                        \
+  X("ShowFocus", ShowFocus, skfBool, "FALSE", true, "draw a focus rectangle")                            \
+  X("FadingEnabled", FadingEnabled, skfBool, "FALSE", true, "animate hot changes")                       \
+  X("FadingIntervalIn", FadingIntervalIn, skfMillis, "5", true, "fade-in timer interval")                \
+  X("FadingIntervalOut", FadingIntervalOut, skfMillis, "5", true, "fade-out timer interval")             \
+  X("FadingIterations", FadingIterations, skfSteps, "5", true, "blend steps of a fade")                  \
+  X("HotPaintingColor", HotPaintingColor, skfColor, "16777215", true, "face colour, hot")                \
+  X("HotPaintingTransparency", HotPaintingTransparency, skfPercent, "0", true, "face transparency, hot") \
+  X("HotPaintingBevel", HotPaintingBevel, skfBevel, "0", true, "bevel, hot")                             \
+  X("HotPaintingBevelWidth", HotPaintingBevelWidth, skfPixels, "2", true, "bevel width, hot")            \
+  X("HotGradientPercent", HotGradientPercent, skfPercent, "0", true, "gradient share, hot")              \
+  X("HotGradientData", HotGradientData, skfGradient, "", true, "gradient, hot")                          \
+  X("HotImagePercent", HotImagePercent, skfPercent, "0", true, "image share, hot")                       \
+  X("PaintingColorBorderTop", PaintingColorBorderTop, skfColor, "0", true, "light (top, left) edges")    \
+  X("PaintingColorBorderBottom", PaintingColorBorderBottom, skfColor, "0", true,                         \
+    "dark (bottom, right) edges")                                                                        \
+  X("SelectionColor", SelectionColor, skfColor, "16777215", true, "face of a focused editor")            \
+  X("SelectionBorderBevel", SelectionBorderBevel, skfEditorBevel, "2", true,                             \
+    "border bevel of a focused editor")                                                                  \
+  X("SelectionBorderWidth", SelectionBorderWidth, skfPixels, "2", true, "border width of a focused editor")
 
 struct TqSkinKey {
   std::string_view Key;

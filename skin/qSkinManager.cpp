@@ -142,8 +142,10 @@ void TqSkinManager::LoadSelectedSkin() {
     if (IsSkinFolderName(FSkinName)) {
       const String folder = IncludeTrailingPathDelimiter(SkinFolderPath()) + FSkinName + "/";
       optionFile = FindFileIgnoringCase(folder + "Options.dat");
-      if (!optionFile.empty() && FileExists(optionFile)) SkinData.SkinPath = ExtractFilePath(optionFile);
-      else optionFile.clear();
+      if (!optionFile.empty() && FileExists(optionFile))
+        SkinData.SkinPath = ExtractFilePath(optionFile);
+      else
+        optionFile.clear();
     }
     if (!optionFile.empty()) {
       SkinData.IniFile = std::make_unique<TMemIniFile>(optionFile);
@@ -209,15 +211,13 @@ void TqSkinManager::Notification(TComponent* AComponent, TOperation Operation) {
     FSkinableMenus->UnhookMainMenu(AComponent);
 }
 
-VELMORA_REGISTER_CLASS(TqSkinManager,
-                       Publish::Bool("Active", &TqSkinManager::Active, &TqSkinManager::SetActive, true),
-                       Publish::Object("InternalSkins", &TqSkinManager::InternalSkins,
-                                       &TqSkinManager::SetInternalSkins),
-                       Publish::String("SkinDirectory", &TqSkinManager::SkinDirectory,
-                                       &TqSkinManager::SetSkinDirectory),
-                       Publish::String("SkinName", &TqSkinManager::SkinName, &TqSkinManager::SetSkinName),
-                       Publish::Event("OnBeforeChange", &TqSkinManager::OnBeforeChange),
-                       Publish::Event("OnAfterChange", &TqSkinManager::OnAfterChange))
+VELMORA_REGISTER_CLASS(
+    TqSkinManager, Publish::Bool("Active", &TqSkinManager::Active, &TqSkinManager::SetActive, true),
+    Publish::Object("InternalSkins", &TqSkinManager::InternalSkins, &TqSkinManager::SetInternalSkins),
+    Publish::String("SkinDirectory", &TqSkinManager::SkinDirectory, &TqSkinManager::SetSkinDirectory),
+    Publish::String("SkinName", &TqSkinManager::SkinName, &TqSkinManager::SetSkinName),
+    Publish::Event("OnBeforeChange", &TqSkinManager::OnBeforeChange),
+    Publish::Event("OnAfterChange", &TqSkinManager::OnAfterChange))
 
 void RegisterSkinManagerClass() {
   RegisterStoredSkinClasses();

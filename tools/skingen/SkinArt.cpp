@@ -1,0 +1,239 @@
+// The shapes of the skin pictures.
+#include "tools/skingen/SkinArt.h"
+
+namespace velmora::skingen {
+
+namespace {
+
+constexpr int kStates = 3;
+
+// The corner treatment of a look: cut out (magenta, see-through) or, for
+// glassy looks, half see-through in the frame colour.
+void Corners(TArt& art, const TLook& look, int x0, int y0, int x1, int y1, int radius, TColor frame) {
+  if (look.HalfCorners)
+    art.CutCorners(x0, y0, x1, y1, radius, frame, 128);
+  else
+    art.CutCorners(x0, y0, x1, y1, radius, kMagenta, 255);
+}
+
+TColor StateOf(int state, TColor normal, TColor hot, TColor down) {
+  return state == 0 ? normal : state == 1 ? hot : down;
+}
+
+}  // namespace
+
+TArt ButtonBorder(const TLook& look, int cw, int ch, int radius) {
+  const int w = 3 * cw, h = 3 * ch;
+  TArt art(kStates * w, h, look.Face, 255);
+  for (int s = 0; s < kStates; ++s) {
+    const int x0 = s * w;
+    const TColor outer = StateOf(s, look.Outer, look.OuterHot, look.OuterDown);
+    art.Fill(x0, 0, x0 + w, h, StateOf(s, look.Face, look.FaceHot, look.FaceDown), 255);
+    art.Frame(x0, 0, x0 + w, h, outer);
+    // Pressed buttons swap the bevel lines.
+    const TColor light = s == 2 ? look.Dark : look.Light, dark = s == 2 ? look.Light : look.Dark;
+    art.Fill(x0 + 1, 1, x0 + w - 1, 2, light, 64);
+    art.Fill(x0 + 1, 1, x0 + 2, h - 1, light, 64);
+    art.Fill(x0 + 1, h - 2, x0 + w - 1, h - 1, dark, 64);
+    art.Fill(x0 + w - 2, 1, x0 + w - 1, h - 1, dark, 64);
+    Corners(art, look, x0, 0, x0 + w, h, radius, outer);
+  }
+  return art;
+}
+
+TArt FlatBorder(const TLook& look, int cw, int ch, bool sunken) {
+  const int w = 3 * cw, h = 3 * ch;
+  TArt art(kStates * w, h, look.Window, 255);
+  for (int s = 0; s < kStates; ++s) {
+    const int x0 = s * w;
+    const TColor outer = StateOf(s, look.Outer, look.OuterHot, look.Accent);
+    art.Frame(x0, 0, x0 + w, h, outer);
+    art.Frame(x0 + 1, 1, x0 + w - 1, h - 1, sunken ? look.Dark : look.Light, 96);
+  }
+  return art;
+}
+
+TArt TabBorder(const TLook& look, bool active) {
+  const int cw = 15, ch = 8, w = 3 * cw, h = 3 * ch;
+  TArt art(kStates * w, h, look.Face, 255);
+  for (int s = 0; s < kStates; ++s) {
+    const int x0 = s * w;
+    const TColor face = active ? look.Window : StateOf(s, look.Face, look.FaceHot, look.FaceDown);
+    const TColor outer = active ? look.Accent : StateOf(s, look.Outer, look.OuterHot, look.OuterDown);
+    art.Fill(x0, 0, x0 + w, h, face, active ? 0 : 255);
+    art.Frame(x0, 0, x0 + w, h + 1, outer);  // open at the bottom, towards the page
+    art.Fill(x0 + 1, 1, x0 + w - 1, 3, active ? look.Accent : look.Light, 0);
+    Corners(art, look, x0, 0, x0 + w, h + look.Radius + 1, look.Radius + 1, outer);
+  }
+  return art;
+}
+
+TArt FilledBorder(const TLook& look, int cw, int ch, TColor top, TColor bottom) {
+  const int w = 3 * cw, h = 3 * ch;
+  TArt art(kStates * w, h, top, 0);
+  for (int s = 0; s < kStates; ++s) {
+    const int x0 = s * w;
+    art.FillVertical(x0, 0, x0 + w, h, top, bottom);
+    art.Frame(x0, 0, x0 + w, h, Mix(bottom, look.Dark, 128));
+  }
+  return art;
+}
+
+TArt TitleBorder(const TLook& look, int cw, int ch) {
+  const int w = 3 * cw, h = 3 * ch;
+  TArt art(kStates * w, h, look.TitleTop, 0);
+  for (int s = 0; s < kStates; ++s) {
+    const int x0 = s * w;
+    // State 0 is the inactive form: a paler title.
+    const TColor top = s == 0 ? Mix(look.TitleTop, look.FormBack, 160) : look.TitleTop;
+    const TColor bottom = s == 0 ? Mix(look.TitleBottom, look.FormBack, 160) : look.TitleBottom;
+    art.FillVertical(x0, 0, x0 + w, h, top, bottom);
+    art.Fill(x0, 0, x0 + w, 1, look.Outer, 0);
+    art.Fill(x0, 0, x0 + 1, h, look.Outer, 0);
+    art.Fill(x0 + w - 1, 0, x0 + w, h, look.Outer, 0);
+    Corners(art, look, x0, 0, x0 + w, h + cw, cw / 2, look.Outer);
+  }
+  return art;
+}
+
+TArt ArrowGlyph(const TLook& look, int sw, int sh, TArrow direction) {
+  TArt art(kStates * sw, sh);
+  const bool across = direction == arLeft || direction == arRight;
+  const int len = (across ? sw : sh) / 2, half = len;  // the triangle's height and half base
+  for (int s = 0; s < kStates; ++s) {
+    const TColor c = s == 0 ? look.Glyph : look.GlyphHot;
+    const int cx = s * sw + sw / 2, cy = sh / 2;
+    for (int i = 0; i < len; ++i) {
+      const int reach = (half * (i + 1)) / len - (s == 2 ? 0 : 0);
+      const int step = i - len / 2;
+      switch (direction) {
+        case arLeft:
+          art.Fill(cx + step, cy - reach / 2, cx + step + 1, cy + (reach + 1) / 2, c);
+          break;
+        case arRight:
+          art.Fill(cx - step, cy - reach / 2, cx - step + 1, cy + (reach + 1) / 2, c);
+          break;
+        case arUp:
+          art.Fill(cx - reach / 2, cy + step, cx + (reach + 1) / 2, cy + step + 1, c);
+          break;
+        case arDown:
+          art.Fill(cx - reach / 2, cy - step, cx + (reach + 1) / 2, cy - step + 1, c);
+          break;
+      }
+    }
+  }
+  return art;
+}
+
+TArt CheckGlyph(const TLook& look, bool radio, bool checked) {
+  const int sw = 16, sh = 18;
+  TArt art(kStates * sw, sh);
+  for (int s = 0; s < kStates; ++s) {
+    const int x0 = s * sw, y0 = 1;
+    const TColor frame = StateOf(s, look.Outer, look.OuterHot, look.Accent);
+    const TColor face = s == 2 ? look.FaceDown : look.Window;
+    if (radio) {
+      art.Disc(2 * x0 + 16, 2 * y0 + 14, 7, frame);
+      art.Disc(2 * x0 + 16, 2 * y0 + 14, 6, face);
+      if (checked) art.Disc(2 * x0 + 16, 2 * y0 + 14, 3, s == 0 ? look.Glyph : look.Accent);
+    } else {
+      art.Fill(x0 + 1, y0, x0 + 15, y0 + 14, face);
+      art.Frame(x0 + 1, y0, x0 + 15, y0 + 14, frame);
+      if (checked) {
+        const TColor mark = s == 0 ? look.Glyph : look.Accent;
+        art.Line(x0 + 4, y0 + 6, x0 + 6, y0 + 9, mark, 2);
+        art.Line(x0 + 6, y0 + 9, x0 + 11, y0 + 3, mark, 2);
+      }
+    }
+  }
+  return art;
+}
+
+TArt SliderThumb(const TLook& look, bool vertical) {
+  const int sw = vertical ? 20 : 11, sh = vertical ? 11 : 20;
+  TArt art(kStates * sw, sh);
+  for (int s = 0; s < kStates; ++s) {
+    const int x0 = s * sw;
+    const TColor outer = StateOf(s, look.Outer, look.OuterHot, look.OuterDown);
+    art.FillVertical(x0, 0, x0 + sw, sh, StateOf(s, look.FaceHot, look.Window, look.FaceDown), look.Face);
+    art.Frame(x0, 0, x0 + sw, sh, outer);
+    art.CutCorners(x0, 0, x0 + sw, sh, 2, kMagenta, 255);
+    // Three ridges across the thumb.
+    for (int i = -1; i <= 1; ++i) {
+      if (vertical)
+        art.Fill(x0 + sw / 2 + 3 * i, 3, x0 + sw / 2 + 3 * i + 1, sh - 3, look.Dark);
+      else
+        art.Fill(x0 + 3, sh / 2 + 3 * i, x0 + sw - 3, sh / 2 + 3 * i + 1, look.Dark);
+    }
+  }
+  return art;
+}
+
+TArt GripGlyph(const TLook& look, int sw, int sh) {
+  TArt art(kStates * sw, sh);
+  for (int s = 0; s < kStates; ++s)
+    for (int y = 1; y + 1 < sh; y += 3)
+      for (int x = 1; x + 1 < sw; x += 3)
+        if (x + y >= sw - 1) {
+          art.Fill(s * sw + x, y, s * sw + x + 1, y + 1, look.Light);
+          art.Fill(s * sw + x + 1, y + 1, s * sw + x + 2, y + 2, look.Dark);
+        }
+  return art;
+}
+
+TArt CaptionButton(const TLook& look, TCaptionIcon icon) {
+  const int sw = 21, sh = 21;
+  TArt art(kStates * sw, sh);
+  for (int s = 0; s < kStates; ++s) {
+    const int x0 = s * sw;
+    const TColor hotFace = icon == ciClose ? Rgb(200, 60, 50) : look.FaceHot;
+    const TColor face = StateOf(s, Mix(look.TitleTop, look.TitleBottom, 128), hotFace, look.FaceDown);
+    art.Fill(x0 + 2, 2, x0 + sw - 2, sh - 2, face, s == 0 ? 128 : 0);
+    art.Frame(x0 + 2, 2, x0 + sw - 2, sh - 2, look.Outer, s == 0 ? 128 : 0);
+    art.CutCorners(x0 + 2, 2, x0 + sw - 2, sh - 2, 2, kMagenta, 255);
+    const TColor ink = s == 0 ? look.TitleText : look.HotText;
+    const int l = x0 + 6, t = 6, r = x0 + sw - 7, b = sh - 7;
+    switch (icon) {
+      case ciMin:
+        art.Fill(l, b - 1, r + 1, b + 1, ink);
+        break;
+      case ciMax:
+        art.Frame(l, t, r + 1, b + 1, ink);
+        art.Fill(l, t, r + 1, t + 2, ink);
+        break;
+      case ciNorm:
+        art.Frame(l + 3, t, r + 1, b - 2, ink);
+        art.Frame(l, t + 3, r - 2, b + 1, ink);
+        art.Fill(l, t + 3, r - 2, t + 5, ink);
+        break;
+      case ciClose:
+        art.Line(l, t, r - 1, b - 1, ink, 2);
+        art.Line(r - 1, t, l, b - 1, ink, 2);
+        break;
+      case ciHelp:
+        art.Frame(l + 2, t, r - 1, t + 4, ink);
+        art.Fill(l + 2, t + 3, r - 1, t + 5, face, s == 0 ? 128 : 0);
+        art.Fill(r - 2, t, r - 1, t + 5, ink);
+        art.Fill(x0 + sw / 2, t + 4, x0 + sw / 2 + 2, b - 2, ink);
+        art.Fill(x0 + sw / 2, b - 1, x0 + sw / 2 + 2, b + 1, ink);
+        break;
+    }
+  }
+  return art;
+}
+
+TArt BackgroundPicture(const TLook& look, int size) {
+  TArt art(size, size, look.PictureA, 0);
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x) {
+      // Soft diagonal bands that tile seamlessly, with a faint dot lattice.
+      const int d = (x + y) % size;
+      const int t = d < size / 2 ? d * 512 / size : (size - d) * 512 / size;
+      TColor c = Mix(look.PictureA, look.PictureB, t / 2);
+      if (x % 16 == 8 && y % 16 == 8) c = Mix(c, look.PictureB, 200);
+      art.Set(x, y, c, 0);
+    }
+  return art;
+}
+
+}  // namespace velmora::skingen

@@ -1,0 +1,213 @@
+// Options.dat of a look: one section per control class and part, families
+// sharing their look through ParentClassName.
+#include "tools/skingen/SkinSections.h"
+
+namespace velmora::skingen {
+
+namespace {
+
+// "top;bottom;50;0;0;bottom;end;50;0;0": two vertical bands.
+std::string Gradient(TColor top, TColor middle, TColor bottom) {
+  const std::string t = std::to_string(top), m = std::to_string(middle), b = std::to_string(bottom);
+  return t + ";" + m + ";50;0;0;" + m + ";" + b + ";50;0;0";
+}
+
+TSection& Child(std::vector<TSection>& out, const std::string& name, const std::string& parent) {
+  out.push_back({name, {}});
+  return out.back().Key("ParentClassName", parent);
+}
+
+TSection& Root(std::vector<TSection>& out, const std::string& name) {
+  out.push_back({name, {}});
+  return out.back();
+}
+
+void FormParts(const TLook& l, std::vector<TSection>& out) {
+  TSection& form = Root(out, "FORM")
+                       .Key("PaintingColor", l.FormBack)
+                       .Key("FONTCOLOR", l.Text)
+                       .Key("BORDERSMASK", "FormFrame.bmp")
+                       .Key("TITLEBAR", "TitleBar.bmp")
+                       .Key("BICONMIN", "BiconMin.bmp")
+                       .Key("BICONMAX", "BiconMax.bmp")
+                       .Key("BICONNORM", "BiconNorm.bmp")
+                       .Key("BICONCLOSE", "BiconClose.bmp")
+                       .Key("BICONHELP", "BiconHelp.bmp");
+  if (l.Background) form.Key("ImagePercent", "100").Key("IMAGEFILE", "Background.jpg");
+  Root(out, "FORMTITLE")
+      .Key("PaintingColor", l.TitleTop)
+      .Key("FONTCOLOR", l.TitleText)
+      .Key("HOTFONTCOLOR", l.TitleText)
+      .Key("BORDERSMASK", "Title.bmp");
+  Root(out, "MENULINE")
+      .Key("PaintingColor", l.FormBack)
+      .Key("FONTCOLOR", l.Text)
+      .Key("HOTFONTCOLOR", l.HotText);
+  Root(out, "MAINMENU").Key("PaintingColor", l.Window).Key("BORDERSMASK", "Edit.bmp");
+  Root(out, "MENUITEM")
+      .Key("PaintingColor", l.Window)
+      .Key("HotPaintingColor", l.Accent)
+      .Key("FONTCOLOR", l.WindowText)
+      .Key("HOTFONTCOLOR", Rgb(255, 255, 255))
+      .Key("BORDERSMASK", "MenuItem.bmp");
+  Root(out, "MDIAREA").Key("PaintingColor", Mix(l.FormBack, l.Dark, 64));
+}
+
+void Buttons(const TLook& l, std::vector<TSection>& out) {
+  Root(out, "TqButton")
+      .Key("PaintingColor", l.Face)
+      .Key("HotPaintingColor", l.FaceHot)
+      .Key("GradientPercent", "100")
+      .Key("GradientData", Gradient(Mix(l.Face, l.Light, 96), l.Face, Mix(l.Face, l.Dark, 48)))
+      .Key("HotGradientPercent", "100")
+      .Key("HotGradientData", Gradient(Mix(l.FaceHot, l.Light, 128), l.FaceHot, l.Face))
+      .Key("FONTCOLOR", l.Text)
+      .Key("HOTFONTCOLOR", l.HotText)
+      .Key("PaintingColorBorderTop", l.Light)
+      .Key("PaintingColorBorderBottom", l.Dark)
+      .Key("ShowFocus", "TRUE")
+      .Key("FadingEnabled", "TRUE")
+      .Key("FadingIterations", "6")
+      .Key("BORDERSMASK", "Button.bmp");
+  Child(out, "TqBitBtn", "TqButton");
+  Child(out, "TqSpeedButton", "TqButton").Key("ShowFocus", "FALSE");
+  Child(out, "TqToolButton", "TqSpeedButton");
+  Child(out, "TqTimerSpeedButton", "TqSpeedButton");
+  Child(out, "TqColorSelect", "TqSpeedButton");
+  Child(out, "TqEditButton", "TqSpeedButton").Key("FadingEnabled", "FALSE");
+  Child(out, "TqSpinButton", "TqButton").Key("ShowFocus", "FALSE");
+  Root(out, "TqCheckBox")
+      .Key("PaintingTransparency", "100")
+      .Key("HotPaintingTransparency", "100")
+      .Key("FONTCOLOR", l.Text)
+      .Key("HOTFONTCOLOR", l.HotText)
+      .Key("ShowFocus", "TRUE")
+      .Key("GLYPHCHECKED", "CheckOn.bmp")
+      .Key("GLYPHUNCHECKED", "CheckOff.bmp");
+  Child(out, "TqRadioButton", "TqCheckBox")
+      .Key("GLYPHCHECKED", "RadioOn.bmp")
+      .Key("GLYPHUNCHECKED", "RadioOff.bmp");
+}
+
+void Bars(const TLook& l, std::vector<TSection>& out) {
+  Root(out, "TqScrollBar")
+      .Key("PaintingColor", Mix(l.Face, l.Dark, 48))
+      .Key("BORDERSMASK", "ScrollTrack.bmp");
+  Root(out, "SCROLLBTNLEFT")
+      .Key("PaintingColor", l.Face)
+      .Key("HotPaintingColor", l.FaceHot)
+      .Key("BORDERSMASK", "ScrollBtn.bmp")
+      .Key("GLYPHMASK", "ArrowLeft.bmp");
+  Child(out, "SCROLLBTNRIGHT", "SCROLLBTNLEFT").Key("GLYPHMASK", "ArrowRight.bmp");
+  Child(out, "SCROLLBTNTOP", "SCROLLBTNLEFT").Key("GLYPHMASK", "ArrowUp.bmp");
+  Child(out, "SCROLLBTNBOTTOM", "SCROLLBTNLEFT").Key("GLYPHMASK", "ArrowDown.bmp");
+  Child(out, "SCROLLSLIDERH", "SCROLLBTNLEFT").Key("GLYPHMASK", "Ridges.bmp");
+  Child(out, "SCROLLSLIDERV", "SCROLLSLIDERH");
+  Root(out, "TqTrackBar")
+      .Key("PaintingTransparency", "100")
+      .Key("FONTCOLOR", l.Text)
+      .Key("SLIDERCHANNEL", "Channel.bmp")
+      .Key("SLIDERMASK", "SliderH.bmp")
+      .Key("SLIDERVMASK", "SliderV.bmp");
+  Root(out, "TqGauge")
+      .Key("PaintingColor", l.Window)
+      .Key("FONTCOLOR", l.WindowText)
+      .Key("BORDERSMASK", "Edit.bmp")
+      .Key("GAUGEPROGRESSMASK", "Progress.bmp");
+}
+
+void Tabs(const TLook& l, std::vector<TSection>& out) {
+  Root(out, "TqTabControl")
+      .Key("PaintingColor", l.Window)
+      .Key("FONTCOLOR", l.Text)
+      .Key("HOTFONTCOLOR", l.HotText)
+      .Key("BORDERSMASK", "Page.bmp")
+      .Key("ACTIVETABBORDERSMASK", "TabActive.bmp")
+      .Key("INACTIVETABBORDERSMASK", "TabInactive.bmp");
+  for (const char* side : {"BOTTOM", "LEFT", "RIGHT"})
+    Child(out, std::string("TqTabControl") + side, "TqTabControl");
+  Child(out, "TqPageControl", "TqTabControl");
+  for (const char* side : {"BOTTOM", "LEFT", "RIGHT"})
+    Child(out, std::string("TqPageControl") + side, "TqPageControl");
+  Child(out, "TqTabSheet", "TqTabControl").Key("PaintingTransparency", "100");
+  for (const char* side : {"BOTTOM", "LEFT", "RIGHT"})
+    Child(out, std::string("TqTabSheet") + side, "TqTabSheet");
+}
+
+void Containers(const TLook& l, std::vector<TSection>& out) {
+  Root(out, "TqPanel")
+      .Key("PaintingColor", l.Face)
+      .Key("GradientPercent", "60")
+      .Key("GradientData", Gradient(Mix(l.Face, l.Light, 64), l.Face, Mix(l.Face, l.Dark, 32)))
+      .Key("FONTCOLOR", l.Text)
+      .Key("PaintingColorBorderTop", l.Light)
+      .Key("PaintingColorBorderBottom", l.Dark)
+      .Key("ShadowColor", l.Dark)
+      .Key("BORDERSMASK", "Panel.bmp");
+  Child(out, "TqContainer", "TqPanel");
+  Child(out, "TqToolBar", "TqPanel");
+  Child(out, "TqGroupBox", "TqPanel").Key("GradientPercent", "0");
+  Child(out, "TqTransparentPanel", "TqPanel").Key("PaintingTransparency", "100");
+  Child(out, "TqDragBar", "TqPanel")
+      .Key("GradientData", Gradient(l.TitleTop, Mix(l.TitleTop, l.TitleBottom, 128), l.TitleBottom))
+      .Key("GradientPercent", "100")
+      .Key("FONTCOLOR", l.TitleText);
+  Child(out, "CalcPanel", "TqPanel").Key("PaintingColor", l.Window).Key("GradientPercent", "0");
+  Child(out, "TqMonthCalendar", "TqPanel").Key("PaintingColor", l.Window).Key("FONTCOLOR", l.WindowText);
+  Child(out, "TqScrollBox", "TqPanel").Key("GradientPercent", "0").Key("BORDERSMASK", "Edit.bmp");
+  Child(out, "TqStatusBar", "TqPanel").Key("STATUSPANELMASK", "StatusPanel.bmp").Key("GRIPIMAGE", "Grip.bmp");
+  Root(out, "TqGrip").Key("PaintingTransparency", "100").Key("GLYPHMASK", "Grip.bmp");
+  Root(out, "TqSplitter").Key("PaintingColor", Mix(l.Face, l.Dark, 64)).Key("HotPaintingColor", l.Accent);
+}
+
+void Editors(const TLook& l, std::vector<TSection>& out) {
+  Root(out, "TqEdit")
+      .Key("PaintingColor", l.Window)
+      .Key("HotPaintingColor", l.Window)
+      .Key("FONTCOLOR", l.WindowText)
+      .Key("HOTFONTCOLOR", l.WindowText)
+      .Key("PaintingColorBorderTop", l.Dark)
+      .Key("PaintingColorBorderBottom", l.Light)
+      .Key("SelectionColor", l.Window)
+      .Key("SelectionBorderBevel", "2")
+      .Key("SelectionBorderWidth", "1")
+      .Key("BORDERSMASK", "Edit.bmp");
+  for (const char* name : {"TqMemo", "TqMaskEdit", "TqListBox", "TqComboEdit", "TqCalcEdit", "TqCurrencyEdit",
+                           "TqSpinEdit", "TqDateEdit"})
+    Child(out, name, "TqEdit");
+  Child(out, "TqFilenameEdit", "TqComboEdit");
+  Child(out, "TqDirectoryEdit", "TqComboEdit");
+  Child(out, "TqComboBox", "TqEdit").Key("GLYPHMASK", "ArrowDown.bmp");
+  Child(out, "TqComboBoxEx", "TqComboBox");
+  Child(out, "TqColorBox", "TqComboBox");
+  Root(out, "TqLabel")
+      .Key("PaintingTransparency", "100")
+      .Key("FONTCOLOR", l.Text)
+      .Key("HOTFONTCOLOR", l.HotText);
+  Child(out, "TqWebLabel", "TqLabel").Key("FONTCOLOR", l.Accent);
+}
+
+}  // namespace
+
+std::vector<TSection> SkinSections(const TLook& look) {
+  std::vector<TSection> out;
+  FormParts(look, out);
+  Buttons(look, out);
+  Bars(look, out);
+  Tabs(look, out);
+  Containers(look, out);
+  Editors(look, out);
+  return out;
+}
+
+std::string OptionFileText(const std::vector<TSection>& sections) {
+  std::string text;
+  for (const TSection& s : sections) {
+    if (!text.empty()) text += "\r\n";
+    text += "[" + s.Name + "]\r\n";
+    for (const auto& [key, value] : s.Keys) text += key + "=" + value + "\r\n";
+  }
+  return text;
+}
+
+}  // namespace velmora::skingen
