@@ -114,6 +114,24 @@ void TApplication::SetAppActive(bool v) {
   }
 }
 
+int TApplication::HookMainWindow(TWindowHook hook) {
+  int id = FNextHookId++;
+  FHooks.emplace_back(id, std::move(hook));
+  return id;
+}
+
+void TApplication::UnhookMainWindow(int id) {
+  std::erase_if(FHooks, [id](const auto& h) { return h.first == id; });
+}
+
+bool TApplication::CallMainWindowHooks(TMessage& m) {
+  // A copy: a hook may unhook itself.
+  auto hooks = FHooks;
+  for (auto& [id, hook] : hooks)
+    if (hook && hook(m)) return true;
+  return false;
+}
+
 // ---- the loop
 
 void TApplication::Terminate() {
@@ -285,6 +303,7 @@ void TApplication::ResetState() {
   FActive = false;
   FModalLevel = 0;
   FHint.clear();
+  FHooks.clear();
   FTitle = "Velmora";
   FHintWindowClass = nullptr;
   FShowHint = true;

@@ -37,6 +37,8 @@ using TExceptionEvent = TEvent<void(TObject* Sender, const Exception& E)>;
 using TIdleEvent = TEvent<void(TObject* Sender, bool& Done)>;
 using TShowHintEvent = TEvent<void(String& HintStr, bool& CanShow, THintInfo& HintInfo)>;
 using TMessageEvent = TEvent<void(MSG& Msg, bool& Handled)>;
+// Sees every message of the main form's window first; true means handled.
+using TWindowHook = std::function<bool(TMessage& Message)>;
 
 // The part of a hint before '|' (shown in the hint window) and after it (the
 // long hint of status lines); without '|' both are the whole text.
@@ -112,6 +114,13 @@ class TApplication : public TComponent {
   // Called for every mouse move that reaches a control.
   void HintMouseMessage(TControl* control, TMessage& m);
 
+  // Hooks on the main window (the main form): each sees its messages first.
+  // Answers an id for UnhookMainWindow.
+  int HookMainWindow(TWindowHook hook);
+  void UnhookMainWindow(int id);
+  // Runs the hooks over a message of the main form; true when one handled it.
+  bool CallMainWindowHooks(TMessage& m);
+
   // A control goes away: the hint machinery lets it go.
   void ForgetControl(TControl* control);
   // Clears everything a test may have left (forms, main form, flags, hints).
@@ -173,6 +182,8 @@ class TApplication : public TComponent {
   int FHintTimerKind = 0;  // 1 show, 2 hide
   TRect FHintCursorRect;
   std::vector<TComponent*> FReleaseList;
+  std::vector<std::pair<int, TWindowHook>> FHooks;
+  int FNextHookId = 1;
 };
 
 // The program's application object.

@@ -522,6 +522,7 @@ void TCustomForm::Paint() {
 }
 
 void TCustomForm::Dispatch(TMessage& m) {
+  if (Application && Application->MainForm() == this && Application->CallMainWindowHooks(m)) return;
   switch (m.Msg) {
     case WM_CLOSE:
       Close();

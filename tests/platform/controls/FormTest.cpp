@@ -173,3 +173,22 @@ TEST_F(FormTest, ScrollingMovesTheChildren) {
 }
 
 }  // namespace velmora::test
+
+namespace velmora::test {
+
+TEST_F(FormTest, MainWindowHooksSeeTheMainFormsMessages) {
+  auto* main = Application->CreateForm<TForm>();
+  std::vector<uint32_t> seen;
+  int id = Application->HookMainWindow([&](TMessage& m) {
+    if (m.Msg == WM_SETTINGCHANGE) seen.push_back(m.Msg);
+    return m.Msg == 0xA0FF;  // swallows one of its own
+  });
+  SendMessage(main->Handle(), WM_SETTINGCHANGE, 0, 0);
+  EXPECT_EQ(SendMessage(main->Handle(), 0xA0FF, 0, 0), 0);
+  EXPECT_EQ(seen.size(), 1u);
+  Application->UnhookMainWindow(id);
+  SendMessage(main->Handle(), WM_SETTINGCHANGE, 0, 0);
+  EXPECT_EQ(seen.size(), 1u);
+}
+
+}  // namespace velmora::test
