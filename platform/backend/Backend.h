@@ -74,6 +74,7 @@ enum class TBackendEventKind : uint8_t {
   MouseLeftDesktopWindow,  // the pointer left every window of ours
   WindowMoved,             // the desktop moved the window to Bounds
   WindowResized,           // the desktop resized the window to Bounds
+  WindowRestored,          // the desktop restored a minimised window (task bar click)
   Quit,
 };
 
@@ -132,6 +133,9 @@ class IBackend {
   virtual void SetNativeBounds(TNativeWindow w, const TRect& bounds) = 0;
   virtual void ShowNativeWindow(TNativeWindow w, bool visible, bool activate) = 0;
   virtual void RaiseNativeWindow(TNativeWindow w) = 0;
+  // Minimises to the task bar (the headless desktop hides the window);
+  // showing the window again restores it.
+  virtual void MinimizeNativeWindow(TNativeWindow w) = 0;
   // The stacking order of all our native windows, bottom to top.
   virtual void RestackNativeWindows(const std::vector<TNativeWindow>& bottomToTop) = 0;
   virtual void SetNativeTitle(TNativeWindow w, const std::string& title) = 0;

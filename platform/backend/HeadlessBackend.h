@@ -23,6 +23,7 @@ class THeadlessBackend : public IBackend {
   void SetNativeBounds(TNativeWindow w, const TRect& bounds) override;
   void ShowNativeWindow(TNativeWindow w, bool visible, bool activate) override;
   void RaiseNativeWindow(TNativeWindow w) override;
+  void MinimizeNativeWindow(TNativeWindow w) override { ShowNativeWindow(w, false, false); }
   void RestackNativeWindows(const std::vector<TNativeWindow>& bottomToTop) override;
   void SetNativeTitle(TNativeWindow w, const std::string& title) override;
   void SetNativeShape(TNativeWindow w, const std::vector<TRect>& rects) override;

@@ -184,11 +184,16 @@ class TSdlBackend : public IBackend {
     if (!w) return;
     FState[id].Visible = visible;
     if (visible) {
+      if (SDL_GetWindowFlags(w) & SDL_WINDOW_MINIMIZED) SDL_RestoreWindow(w);
       SDL_ShowWindow(w);
       if (activate) SDL_RaiseWindow(w);
     } else {
       SDL_HideWindow(w);
     }
+  }
+
+  void MinimizeNativeWindow(TNativeWindow id) override {
+    if (SDL_Window* w = Win(id)) SDL_MinimizeWindow(w);
   }
 
   void RaiseNativeWindow(TNativeWindow id) override {
@@ -506,6 +511,9 @@ class TSdlBackend : public IBackend {
         // Focus moving between our own windows is not a loss.
         if (SDL_GetKeyboardFocus() && IdOf(SDL_GetKeyboardFocus())) return false;
         ev.Kind = TBackendEventKind::FocusLost;
+        return true;
+      case SDL_WINDOWEVENT_RESTORED:
+        ev.Kind = TBackendEventKind::WindowRestored;
         return true;
       case SDL_WINDOWEVENT_LEAVE:
         ev.Kind = TBackendEventKind::MouseLeftDesktopWindow;

@@ -64,7 +64,7 @@ void Minimize(TWnd* w) {
     SetWindowPos(h, nullptr, 0, w->Parent->Client.Height() - height, 160, height,
                  SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
   } else {
-    if (w->Top && w->Top->Native) Backend().ShowNativeWindow(w->Top->Native, false, false);
+    if (w->Top && w->Top->Native) Backend().MinimizeNativeWindow(w->Top->Native);
     TRect cr;
     GetClientRect(h, &cr);
     SendMessage(h, WM_SIZE, SIZE_MINIMIZED, PointToLParam(cr.Width(), cr.Height()));

@@ -357,6 +357,9 @@ void TranslateBackendEvent(const TBackendEvent& ev) {
         SetWindowPos(t->Handle(), nullptr, 0, 0, ev.Bounds.Width(), ev.Bounds.Height(),
                      SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
       break;
+    case TBackendEventKind::WindowRestored:
+      if (TWnd* t = TopOfNative(ev.Window); t && t->Minimized) ShowWindow(t->Handle(), SW_RESTORE);
+      break;
     case TBackendEventKind::Quit:
       PostQuitMessage(0);
       break;

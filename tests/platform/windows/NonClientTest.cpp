@@ -241,3 +241,22 @@ TEST_F(NonClientTest, HoldingAnArrowRepeatsEveryHundredMilliseconds) {
 
 }  // namespace
 }  // namespace velmora::test
+
+namespace velmora::test {
+namespace {
+
+TEST_F(NonClientTest, TheDesktopRestoresAMinimisedWindow) {
+  SendMessage(Wnd, WM_SYSCOMMAND, SC_MINIMIZE);
+  ASSERT_TRUE(IsIconic(Wnd));
+  TNativeWindow native = Desk->NativeWindowAt({150, 150});
+  EXPECT_EQ(native, 0u);  // minimised: off the desktop
+  TBackendEvent ev;
+  ev.Kind = TBackendEventKind::WindowRestored;
+  ev.Window = Desk->WindowsBottomToTop().back();
+  Desk->Inject(ev);
+  EXPECT_FALSE(IsIconic(Wnd));
+  EXPECT_NE(Desk->NativeWindowAt({150, 150}), 0u);
+}
+
+}  // namespace
+}  // namespace velmora::test
