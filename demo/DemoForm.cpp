@@ -1,6 +1,5 @@
 #include "demo/DemoForm.h"
 
-#include "DemoFormText.h"
 #include "platform/base/Dialogs.h"
 #include "platform/base/Properties.h"
 
@@ -14,11 +13,6 @@ VELMORA_REGISTER_CLASS(TDemoForm, Publish::Method("FormCreate", &TDemoForm::Form
 
 TLabel* TDemoForm::AnswerLabel() const {
   return dynamic_cast<TLabel*>(FindComponent("AnswerLabel"));
-}
-
-String TDemoForm::FormDataText() const {
-  String text = FindFormResource();
-  return text.empty() ? String(kDemoFormText) : text;
 }
 
 void TDemoForm::FormCreate(TObject*) {

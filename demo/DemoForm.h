@@ -19,7 +19,6 @@ class TDemoForm : public TForm {
   // The last answer ("Yes", "No"), empty before the first question.
   const String& Answer() const { return FAnswer; }
   TLabel* AnswerLabel() const;
-  String FormDataText() const override;
 
  private:
   String FAnswer;
