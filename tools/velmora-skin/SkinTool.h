@@ -1,0 +1,17 @@
+#pragma once
+// velmora-skin: the skin author's tool.
+//
+//   velmora-skin list DIR                 the skins below a skin directory
+//   velmora-skin check SKINFOLDER         every problem; exit status 1 on errors
+//   velmora-skin info SKINFOLDER SECTION  the resolved section and its images
+//   velmora-skin pack SKINFOLDER [NAME]   the skin as an internal skin (form data)
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace velmora {
+
+// Runs one command (args without the program name); returns the exit status.
+int RunSkinTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+}  // namespace velmora
