@@ -68,8 +68,55 @@ void PostLeave() {
 
 // Leave tracking: the tracked window loses the pointer, or the pointer moves
 // between its client and non-client areas.
+void CancelHover() {
+  TState& s = S();
+  if (s.HoverTimer) KillTimer(nullptr, s.HoverTimer);
+  s.HoverTimer = 0;
+  s.HoverHwnd = nullptr;
+}
+
+void HoverTick(HWND, UINT, uintptr_t, DWORD) {
+  TState& s = S();
+  HWND h = s.HoverHwnd;
+  const bool nc = s.HoverNonClient;
+  CancelHover();
+  if (!Find(h) || s.MouseWindow != h || (nc ? s.MouseHit == HTCLIENT : s.MouseHit != HTCLIENT)) return;
+  if (nc) {
+    PostMessage(h, WM_NCMOUSEHOVER, s.MouseHit, PointToLParam(s.MousePos.X, s.MousePos.Y));
+  } else {
+    TPoint p = s.MousePos;
+    ScreenToClient(h, &p);
+    PostMessage(h, WM_MOUSEHOVER, MouseKeyFlags(), PointToLParam(p.X, p.Y));
+  }
+}
+
+void StartHover(HWND h, bool nonClient, UINT time) {
+  TState& s = S();
+  CancelHover();
+  s.HoverHwnd = h;
+  s.HoverNonClient = nonClient;
+  s.HoverTime = time;
+  s.HoverAnchor = s.MousePos;
+  s.HoverTimer = SetTimer(nullptr, 0, time, HoverTick);
+}
+
+// A pointer that leaves the hover window or moves more than the hover
+// rectangle starts the wait again (or ends it).
+void UpdateHover(HWND target) {
+  TState& s = S();
+  if (!s.HoverHwnd) return;
+  if (target != s.HoverHwnd) {
+    CancelHover();
+    return;
+  }
+  if (std::abs(s.MousePos.X - s.HoverAnchor.X) > GetSystemMetrics(SM_CXDOUBLECLK) / 2 ||
+      std::abs(s.MousePos.Y - s.HoverAnchor.Y) > GetSystemMetrics(SM_CYDOUBLECLK) / 2)
+    StartHover(s.HoverHwnd, s.HoverNonClient, s.HoverTime);
+}
+
 void UpdateTracking(HWND target, int hit) {
   TState& s = S();
+  UpdateHover(target);
   if (!s.Track.hwndTrack) return;
   const bool nc = s.Track.dwFlags & TME_NONCLIENT;
   if (s.Track.hwndTrack != target || (nc ? hit == HTCLIENT : hit != HTCLIENT)) PostLeave();
@@ -417,11 +464,19 @@ bool TrackMouseEvent(TRACKMOUSEEVENT* tme) {
   if (!tme) return false;
   TState& s = S();
   if (tme->dwFlags & TME_CANCEL) {
-    if (s.Track.hwndTrack == tme->hwndTrack) s.Track = {};
+    if ((tme->dwFlags & TME_LEAVE) && s.Track.hwndTrack == tme->hwndTrack) s.Track = {};
+    if ((tme->dwFlags & TME_HOVER) && s.HoverHwnd == tme->hwndTrack) CancelHover();
     return true;
   }
-  if (!(tme->dwFlags & TME_LEAVE) || !Find(tme->hwndTrack)) return false;
-  s.Track = *tme;
+  if (!(tme->dwFlags & (TME_LEAVE | TME_HOVER)) || !Find(tme->hwndTrack)) return false;
+  if (tme->dwFlags & TME_HOVER) {
+    const UINT time = tme->dwHoverTime == HOVER_DEFAULT ? 400 : std::max<UINT>(1, tme->dwHoverTime);
+    StartHover(tme->hwndTrack, (tme->dwFlags & TME_NONCLIENT) != 0, time);
+  }
+  if (tme->dwFlags & TME_LEAVE) {
+    s.Track = *tme;
+    s.Track.dwFlags &= ~TME_HOVER;
+  }
   // Not over the window (or the part) now: the leave comes at once.
   UpdateTracking(s.MouseWindow, s.MouseHit);
   return true;

@@ -389,6 +389,8 @@ void ResetWindowSystem() {
   s.QuitPosted = false;
   s.Focus = s.Active = s.Capture = s.MouseWindow = s.LastClickWnd = s.LockedUpdate = nullptr;
   s.Track = {};
+  s.HoverHwnd = nullptr;
+  s.HoverTimer = 0;
   s.AppActive = false;
   std::fill(std::begin(s.Keys), std::end(s.Keys), 0);
   s.Pump = nullptr;

@@ -193,6 +193,7 @@ constexpr DWORD TME_HOVER = 0x00000001;
 constexpr DWORD TME_LEAVE = 0x00000002;
 constexpr DWORD TME_NONCLIENT = 0x00000010;
 constexpr DWORD TME_CANCEL = 0x80000000;
+constexpr DWORD HOVER_DEFAULT = 0xFFFFFFFF;  // 400 ms
 
 // GetScrollBarInfo objects.
 constexpr int OBJID_HSCROLL = -6;

@@ -152,6 +152,12 @@ struct TState {
   HWND MouseWindow = nullptr;  // under the pointer at the last move
   int MouseHit = HTNOWHERE;
   TRACKMOUSEEVENT Track;
+  // Hover tracking: WM_MOUSEHOVER once the pointer rests over HoverHwnd.
+  HWND HoverHwnd = nullptr;
+  bool HoverNonClient = false;
+  UINT HoverTime = 400;
+  TPoint HoverAnchor;
+  uintptr_t HoverTimer = 0;
   bool AppActive = false;
   uint8_t Keys[256] = {};
   TPoint MousePos;

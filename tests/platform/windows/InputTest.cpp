@@ -332,3 +332,33 @@ TEST_F(WindowTest, ActivationBringsAWindowUpWithTheWindowsItOwns) {
 
 }  // namespace
 }  // namespace velmora::test
+
+namespace velmora::test {
+namespace {
+
+TEST_F(WindowTest, HoverIsPostedOnceThePointerRests) {
+  HWND top = MakeTop(0, 0, 300, 200, WS_POPUP | WS_VISIBLE);
+  Desk->MouseMove(50, 50);
+  TRACKMOUSEEVENT tme;
+  tme.dwFlags = TME_HOVER;
+  tme.hwndTrack = top;
+  tme.dwHoverTime = HOVER_DEFAULT;
+  TrackMouseEvent(&tme);
+  Desk->Advance(300);
+  Desk->MouseMove(60, 50);  // a real move starts the wait again
+  Desk->Advance(300);
+  EXPECT_EQ(CountOf(top, WM_MOUSEHOVER), 0);
+  Desk->MouseMove(61, 50);  // a jitter within the hover rectangle does not
+  Desk->Advance(100);
+  ASSERT_EQ(CountOf(top, WM_MOUSEHOVER), 1);
+  for (const TLogEntry& e : Log()) {
+    if (e.Msg == WM_MOUSEHOVER) {
+      EXPECT_EQ(GetXLParam(e.LParam), 61);
+    }
+  }
+  Desk->Advance(1000);
+  EXPECT_EQ(CountOf(top, WM_MOUSEHOVER), 1);  // once per request
+}
+
+}  // namespace
+}  // namespace velmora::test
