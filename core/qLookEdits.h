@@ -86,6 +86,7 @@ struct TqEditorBevelLook {
   TColor Top = 0;
   TColor Bottom = 0;
   bool Soft = false;
+  TColor Base = 0;           // the face the soft corners blend toward
   bool SunkenFrame = false;  // the classic sunken frame is added
 };
 

@@ -1,0 +1,139 @@
+// The face painter and the transparency over the parent's background, on
+// real bitmaps: image and gradient shares, the colour over the rest, and
+// the parent's pixels showing through.
+#include "CoreTestControls.h"
+#include "graphics/qAlphaGraphMath.h"
+
+namespace velmora::test {
+
+namespace {
+
+TqStyleLook FlatLook(TColor c) {
+  TqStyleLook look;
+  look.Color = c;
+  return look;
+}
+
+}  // namespace
+
+TEST(qLookFace, ShareWithoutGradientStepsGivesTheColour) {
+  // Gradient 30 %, no steps: the colour is laid at 30 % over the colour fill.
+  auto b = SolidBitmap(10, 6, clBlack);
+  TqStyleLook look = FlatLook(0x336699);
+  look.GradientPercent = 30;
+  PaintStyleFace(b.get(), Rect(0, 0, 10, 6), look);
+  EXPECT_EQ(PixelRGB(*b, 0, 0), 0x996633u);
+  EXPECT_EQ(PixelRGB(*b, 9, 5), 0x996633u);
+}
+
+TEST(qLookFace, SharesAboveAHundredPaintTheColourAlone) {
+  auto b = SolidBitmap(8, 8, clBlack);
+  TqStyleLook look = FlatLook(0x00FF00);
+  look.GradientPercent = 60;
+  look.ImagePercent = 60;
+  auto image = SolidBitmap(4, 4, clRed);
+  look.Image = image.get();
+  ParseGradientData("255;16711680;100;0;0", look.Gradient);
+  PaintStyleFace(b.get(), Rect(0, 0, 8, 8), look);
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x) ASSERT_EQ(PixelRGB(*b, x, y), 0x00FF00u) << x << "," << y;
+}
+
+TEST(qLookFace, FullImageShareShowsTheTiledImage) {
+  auto b = SolidBitmap(8, 8, clBlack);
+  TqStyleLook look = FlatLook(clWhite);
+  look.ImagePercent = 100;
+  auto image = SolidBitmap(3, 3, 0x102030);
+  look.Image = image.get();
+  PaintStyleFace(b.get(), Rect(0, 0, 8, 8), look);
+  EXPECT_EQ(PixelRGB(*b, 7, 7), 0x302010u);
+}
+
+TEST(qLookFace, HotImageShareWithoutImageLeavesTheFace) {
+  auto b = SolidBitmap(4, 4, 0x0000FF);
+  TqStyleLook look = FlatLook(clWhite);
+  look.Hot = true;
+  look.ImagePercent = 100;
+  PaintStyleFace(b.get(), Rect(0, 0, 4, 4), look);
+  EXPECT_EQ(PixelRGB(*b, 1, 1), 0xFF0000u);  // untouched red
+  look.Hot = false;
+  PaintStyleFace(b.get(), Rect(0, 0, 4, 4), look);
+  EXPECT_EQ(PixelRGB(*b, 1, 1), 0xFFFFFFu);  // the normal face fills the colour
+}
+
+TEST(qLookFace, TransparencyOverAReadyParentCache) {
+  auto parent = std::make_unique<TBitmap>(40, 30, pf24bit);
+  for (int y = 0; y < 30; ++y)
+    for (int x = 0; x < 40; ++x) {
+      uint8_t* p = parent->ScanLine(y) + x * 3;
+      p[0] = uint8_t(x * 6), p[1] = uint8_t(y * 8), p[2] = uint8_t(x + y);
+    }
+  const TqCacheInfo ready{parent.get(), 2, 3, true};
+  const TRect control = Bounds(5, 4, 10, 8);
+  struct Case {
+    int transparency;
+  } cases[] = {{0}, {40}, {100}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.transparency);
+    auto b = SolidBitmap(10, 8, clBlack);
+    TqStyleLook look = FlatLook(0x4080C0);
+    look.Transparency = c.transparency;
+    PaintStyleBackground(b.get(), look, ready, control);
+    const unsigned level = LevelFromPercent255(unsigned(100 - c.transparency));
+    for (int y = 0; y < 8; ++y)
+      for (int x = 0; x < 10; ++x) {
+        const uint8_t* under = parent->ScanLine(y + 4 + 3) + (x + 5 + 2) * 3;
+        const uint8_t face[3] = {0x40, 0x80, 0xC0};  // B, G, R of 0x4080C0
+        const uint8_t* got = b->ScanLine(y) + x * 3;
+        for (int ch = 0; ch < 3; ++ch) {
+          const unsigned want = c.transparency == 0     ? face[ch]
+                                : c.transparency == 100 ? under[ch]
+                                                        : BlendChannel256(face[ch], under[ch], level);
+          ASSERT_EQ(got[ch], want) << x << "," << y << " channel " << ch;
+        }
+      }
+  }
+}
+
+TEST(qLookFace, UnansweredParentGivesAnOpaqueFace) {
+  auto b = SolidBitmap(6, 6, clBlack);
+  TqStyleLook look = FlatLook(0x0000FF);
+  look.Transparency = 100;
+  PaintStyleBackground(b.get(), look, TqCacheInfo{}, Bounds(0, 0, 6, 6));
+  EXPECT_EQ(PixelRGB(*b, 3, 3), 0xFF0000u);
+}
+
+class qLookShares : public CoreTest {};
+
+TEST_F(qLookShares, ImageShareLowersTheGradientShare) {
+  auto* panel = new TqTestPanel(form);
+  TqBackground* bg = panel->qLook()->Background();
+  EXPECT_EQ(bg->Gradient()->Percent(), 70);
+  bg->Image()->SetPercent(60);
+  EXPECT_EQ(bg->Gradient()->Percent(), 40);
+  bg->Gradient()->SetPercent(90);
+  EXPECT_EQ(bg->Image()->Percent(), 10);
+}
+
+TEST_F(qLookShares, DefaultsOfANewStyle) {
+  auto* button = new TqTestButton(form);
+  TqActiveBGStyle* s = button->qLook();
+  EXPECT_TRUE(s->SoftControl());
+  EXPECT_EQ(s->Effects()->Shadow()->Transparency(), 60);
+  EXPECT_TRUE(s->Effects()->Shadow()->DontUse());
+  EXPECT_FALSE(s->Effects()->Shadow()->Enabled());
+  EXPECT_EQ(s->Effects()->Shadow()->Offset(), 8);
+  EXPECT_EQ(s->Effects()->Shadow()->Blur(), 4);
+  EXPECT_EQ(s->Painting()->Transparency(), 0);
+  EXPECT_TRUE(s->Painting()->ParentColor());
+  EXPECT_EQ(s->HotStyle()->HotPainting()->Color(), 13612943);
+  EXPECT_EQ(s->HotStyle()->HotPainting()->BevelWidth(), 5);
+  EXPECT_TRUE(s->BtnEffects()->Fading()->Enabled());
+  EXPECT_EQ(s->BtnEffects()->Fading()->Iterations(), 5);
+  EXPECT_EQ(s->BtnEffects()->MaskedBorders()->TransparentColor(), 0xFF00FF);
+  EXPECT_EQ(s->BtnEffects()->MaskedBorders()->Predefined(), pdBorder1);
+  EXPECT_EQ(s->SkinIndex, -1);
+  EXPECT_EQ(s->BorderIndex, -1);
+}
+
+}  // namespace velmora::test
