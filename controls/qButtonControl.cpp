@@ -1,0 +1,368 @@
+#include "controls/qButtonControl.h"
+
+#include <algorithm>
+
+#include "foundation/qMessages.h"
+#include "platform/controls/TForm.h"
+
+namespace velmora {
+
+namespace {
+
+bool gDropDownOpen = false;
+TqDropDownMenuRunner& DropDownRunner() {
+  static TqDropDownMenuRunner runner;
+  return runner;
+}
+
+}  // namespace
+
+bool ButtonDropDownMenuOpen() {
+  return gDropDownOpen;
+}
+
+TqDropDownMenuRunner SetDropDownMenuRunner(TqDropDownMenuRunner Runner) {
+  TqDropDownMenuRunner previous = std::move(DropDownRunner());
+  DropDownRunner() = std::move(Runner);
+  return previous;
+}
+
+TqButtonControl::TqButtonControl(TComponent* AOwner) : TCustomControl(AOwner) {
+  // The button raises Click itself on a release inside, once.
+  FControlStyle = {csCaptureMouse, csSetCaption, csOpaque, csDoubleClicks};
+  FWidth = 84;
+  FHeight = 22;
+  FLook = std::make_unique<TqActiveBGStyle>(this, kind::ButtonControl);
+  FFadeBmp = std::make_unique<TBitmap>();
+  FFadeBmp->SetPixelFormat(pf24bit);
+  FFadeTimer = std::make_unique<TFadeTimer>(this, this);
+  FFadeTimer->SetEnabled(false);
+}
+
+TqButtonControl::~TqButtonControl() {
+  if (FFadeTimer) FFadeTimer->SetDirection(fdNone);
+  FFadeTimer.reset();
+  FFadeBmp.reset();
+  FLook.reset();
+}
+
+void TqButtonControl::AfterConstruction() {
+  TCustomControl::AfterConstruction();
+  FSkinResolved = true;
+  FLook->ResolveSkin();
+}
+
+void TqButtonControl::Loaded() {
+  TCustomControl::Loaded();
+  FSkinResolved = true;
+  FLook->ResolveSkin();
+  AdjustSize();
+}
+
+void TqButtonControl::Notification(TComponent* AComponent, TOperation Operation) {
+  TCustomControl::Notification(AComponent, Operation);
+  if (Operation != opRemove) return;
+  if (AComponent == FDropdownMenu) FDropdownMenu = nullptr;
+  if (AComponent == FImages) SetImages(nullptr);
+  if (AComponent == FImagesGrayed) SetImagesGrayed(nullptr);
+  if (AComponent == FImagesDisabled) SetImagesDisabled(nullptr);
+}
+
+// ---- properties
+
+void TqButtonControl::StyleChanged() {
+  FLook->Invalidate();
+  AdjustSize();
+}
+
+void TqButtonControl::SetAutoSize(bool v) {
+  if (FAutoSize == v) return;
+  FAutoSize = v;
+  StyleChanged();
+}
+
+void TqButtonControl::SetBevelWidth(int v) {
+  if (FBevelWidth == v) return;
+  FBevelWidth = v;
+  StyleChanged();
+}
+
+void TqButtonControl::SetMargin(int v) {
+  if (FMargin == v) return;
+  FMargin = v;
+  if (!SkinUpdating) FLook->BGChanged = true;
+  StyleChanged();
+}
+
+void TqButtonControl::SetNumGlyphs(int v) {
+  v = std::max(v, 1);
+  if (FNumGlyphs == v) return;
+  FNumGlyphs = v;
+  StyleChanged();
+}
+
+namespace {
+// Moves the removal watch from the old reference to the new one.
+void Rewatch(TComponent* self, TComponent* old, TComponent* v) {
+  if (old) old->RemoveFreeNotification(self);
+  if (v) v->FreeNotification(self);
+}
+}  // namespace
+
+void TqButtonControl::SetImages(TImageList* v) {
+  if (FImages == v) return;
+  Rewatch(this, FImages, v);
+  FImages = v;
+  StyleChanged();
+}
+
+void TqButtonControl::SetImagesGrayed(TImageList* v) {
+  if (FImagesGrayed == v) return;
+  Rewatch(this, FImagesGrayed, v);
+  FImagesGrayed = v;
+  StyleChanged();
+}
+
+void TqButtonControl::SetImagesDisabled(TImageList* v) {
+  if (FImagesDisabled == v) return;
+  Rewatch(this, FImagesDisabled, v);
+  FImagesDisabled = v;
+  StyleChanged();
+}
+
+void TqButtonControl::SetImageIndex(int v) {
+  if (FImageIndex == v) return;
+  FImageIndex = v;
+  StyleChanged();
+}
+
+void TqButtonControl::SetDisabledGlyphKind(TqDisabledGlyphKind v) {
+  if (FDisabledGlyphKind == v) return;
+  FDisabledGlyphKind = v;
+  StyleChanged();
+}
+
+void TqButtonControl::SetShowCaption(bool v) {
+  if (FShowCaption == v) return;
+  FShowCaption = v;
+  StyleChanged();
+}
+
+void TqButtonControl::SetSpacing(int v) {
+  if (FSpacing == v) return;
+  FSpacing = v;
+  StyleChanged();
+}
+
+void TqButtonControl::SetDropdownMenu(TComponent* v) {
+  if (FDropdownMenu == v) return;
+  Rewatch(this, FDropdownMenu, v);
+  FDropdownMenu = v;
+  StyleChanged();
+}
+
+void TqButtonControl::SetGrayed(bool v) {
+  if (FGrayed == v) return;
+  FGrayed = v;
+  StyleChanged();
+}
+
+void TqButtonControl::SetBlend(int v) {
+  v = std::clamp(v, 0, 100);
+  if (FBlend == v) return;
+  FBlend = v;
+  StyleChanged();
+}
+
+void TqButtonControl::SetGroupIndex(int v) {
+  if (FGroupIndex == v) return;
+  FGroupIndex = v;
+  StyleChanged();
+}
+
+void TqButtonControl::SetButtonStyle(TToolButtonStyle v) {
+  if (FButtonStyle == v) return;
+  FButtonStyle = v;
+  FLook->RegionChanged = true;
+  StyleChanged();
+}
+
+void TqButtonControl::SetDown(bool v) {
+  if (FDown == v) return;
+  FDown = v;
+  StyleChanged();
+  if (FButtonStyle == tbsCheck && OnStateChange) OnStateChange(this);
+}
+
+void TqButtonControl::SetLayout(TButtonLayout v) {
+  if (FLayout == v) return;
+  FLayout = v;
+  StyleChanged();
+}
+
+// ---- values
+
+int TqButtonControl::GlyphWidth() const {
+  TImageList* list = CurrentImages();
+  return list && FImageIndex >= 0 ? list->Width() : 0;
+}
+
+int TqButtonControl::GlyphHeight() const {
+  TImageList* list = CurrentImages();
+  return list && FImageIndex >= 0 ? list->Height() : 0;
+}
+
+int TqButtonControl::DropDownWidth() const {
+  return FButtonStyle == tbsDropDown ? 2 * FBevelWidth + 16 : 0;
+}
+
+TImageList* TqButtonControl::CurrentImages() const {
+  if (Enabled()) return FImagesGrayed && !IsHot() ? FImagesGrayed : FImages;
+  return FImagesDisabled ? FImagesDisabled : FImages;
+}
+
+// ---- clicks, fades and groups
+
+void TqButtonControl::Click() {
+  TCustomControl::Click();
+}
+
+void TqButtonControl::StyleStartFade(bool fadeIn) {
+  if (IsSeparatorLike() || !FLook->GetFadingEnabled()) {
+    FLook->Invalidate();
+    return;
+  }
+  FFadeTimer->StartFade(fadeIn);
+}
+
+void TqButtonControl::StopFade() {
+  FFadeStep = std::max(FLook->GetFadingIterations() - 1, 0);
+  FFadeTimer->SetDirection(fdNone);
+}
+
+void TqButtonControl::ReleaseGroup() {
+  if (!FParent || FGroupIndex < 0) return;
+  for (TControl* c : FParent->ControlList()) {
+    auto* b = dynamic_cast<TqButtonControl*>(c);
+    if (!b || b == this || !b->FDown || b->FGroupIndex != FGroupIndex) continue;
+    b->StopFade();
+    b->SetDown(false);
+    b->FLook->Invalidate();
+  }
+}
+
+// ---- mouse
+
+void TqButtonControl::MouseDown(TMouseButtonKind Button, TShiftState Shift, int X, int Y) {
+  TCustomControl::MouseDown(Button, Shift, X, Y);
+  if (FLook->GetFadingEnabled()) StopFade();
+  if (Button != mbLeft || !Enabled()) return;
+  switch (FButtonStyle) {
+    case tbsButton:
+      if (!FDown) {
+        FDown = true;
+        FLook->BGChanged = true;
+        Repaint();
+      }
+      break;
+    case tbsCheck:
+      if (FDown) break;
+      FLook->BGChanged = true;
+      Repaint();
+      ReleaseGroup();
+      SetDown(true);
+      FJustPressed = true;
+      break;
+    case tbsDropDown:
+      if (X >= FWidth - DropDownWidth() && FDropdownMenu) {
+        if (gDropDownOpen) break;
+        FDropDownPressed = true;
+        FLook->BGChanged = true;
+        Repaint();
+        gDropDownOpen = true;
+        try {
+          if (DropDownRunner()) DropDownRunner()(FDropdownMenu, ClientToScreen({0, FHeight + 1}));
+        } catch (...) {
+          gDropDownOpen = false;
+          throw;
+        }
+        gDropDownOpen = false;
+        // The capture ended with the menu: the press is over.
+        FControlState.Exclude(csLButtonDown);
+        if (MouseCapture()) SetMouseCapture(false);
+        TPoint p{};
+        GetCursorPos(&p);
+        p = ScreenToClient(p);
+        if (!ClientRect().Contains(p)) {
+          FLook->Focused = false;
+          FLook->MouseAbove = false;
+        }
+        FDropDownPressed = false;
+        FLook->BGChanged = true;
+        Repaint();
+      } else if (!FDropDownPressed && !FDown) {
+        FDown = true;
+        FLook->BGChanged = true;
+        Repaint();
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+void TqButtonControl::MouseUp(TMouseButtonKind Button, TShiftState Shift, int X, int Y) {
+  TCustomControl::MouseUp(Button, Shift, X, Y);
+  StopFade();
+  if (Button != mbLeft || !Enabled()) return;
+  FLook->BGChanged = true;
+  bool inside = ClientRect().Contains({X, Y});
+  if (inside && !IsSeparatorLike()) ReleasedInside();
+  switch (FButtonStyle) {
+    case tbsButton:
+      FDown = false;
+      if (inside) Click();
+      try {
+        Repaint();
+      } catch (...) {
+      }
+      break;
+    case tbsCheck:
+      if (inside && FDown && FAllowAllUp && !FJustPressed) SetDown(false);
+      Repaint();
+      FJustPressed = false;
+      if (inside) Click();
+      break;
+    case tbsDropDown:
+      if (inside && FDown) Click();
+      FDown = false;
+      Repaint();
+      break;
+    default:
+      break;
+  }
+}
+
+// ---- messages
+
+void TqButtonControl::WndProc(TMessage& m) {
+  switch (m.Msg) {
+    case CM_TEXTCHANGED:
+      StyleChanged();
+      return;
+    case WM_ERASEBKGND:
+      m.Result = 1;
+      return;
+    default:
+      break;
+  }
+  if (FLook && FLook->HandleMessage(m)) {
+    // The style consumed it; enter and leave still reach the events.
+    if (m.Msg == CM_MOUSEENTER && OnMouseEnter) OnMouseEnter(this);
+    if (m.Msg == CM_MOUSELEAVE && OnMouseLeave) OnMouseLeave(this);
+    return;
+  }
+  TCustomControl::WndProc(m);
+}
+
+}  // namespace velmora

@@ -1,0 +1,198 @@
+#pragma once
+// TqButtonControl: the custom-painted base of every skinned button. It owns
+// a TqActiveBGStyle (published as qLook) that binds it to its skin section
+// and paints its face; the button adds its states (down, drop-down pressed),
+// mouse behaviour, the placement of glyph and caption, borders, the
+// drop-down arrow and the start of hover fades.
+//
+// A paint rebuilds the cache only when the style's BGChanged is set:
+//
+//   face (style) -> borders (mask or bevel, window region) -> glyph
+//     -> caption (+ focus frame) -> drop-down arrow -> one copy to the screen
+#include <functional>
+#include <memory>
+
+#include "core/qLookActive.h"
+#include "platform/base/Properties.h"
+#include "platform/controls/TCustomControl.h"
+#include "platform/controls/TImageList.h"
+#include "platform/controls/TLabel.h"
+
+namespace velmora {
+
+VELMORA_ENUM(TToolButtonStyle, tbsButton, tbsCheck, tbsDropDown, tbsSeparator, tbsDivider)
+VELMORA_ENUM(TButtonLayout, blGlyphLeft, blGlyphRight, blGlyphTop, blGlyphBottom)
+
+// Where glyph and caption go in a button of a given size; pure geometry.
+struct TqButtonGeometry {
+  int Width = 0, Height = 0;
+  int Margin = 0;
+  int Spacing = 0;  // used only with a glyph and a caption
+  int GlyphWidth = 0, GlyphHeight = 0;
+  int TextWidth = 0, TextHeight = 0;  // the measured caption block
+  bool HasCaption = false;
+  bool Down = false;
+  TButtonLayout Layout = blGlyphLeft;
+};
+struct TqButtonPlacement {
+  TRect Glyph;  // empty when the glyph is narrower than 2
+  TRect Caption;
+  int CaptionAlign;  // 0 left, 1 centre, 2 right
+};
+TqButtonPlacement PlaceButtonParts(const TqButtonGeometry& g);
+
+class TqButtonControl : public TCustomControl, public IqStyleHost, public IqFadeHost {
+  VELMORA_CLASS(TqButtonControl, TCustomControl)
+ public:
+  explicit TqButtonControl(TComponent* AOwner);
+  ~TqButtonControl() override;
+
+  // ---- published by every button
+  bool AutoSize() const { return FAutoSize; }
+  void SetAutoSize(bool v);
+  int BevelWidth() const { return FBevelWidth; }
+  void SetBevelWidth(int v);
+  TqActiveBGStyle* qLook() const { return FLook.get(); }
+  int Margin() const { return FMargin; }
+  void SetMargin(int v);
+
+  // ---- published by some descendants
+  int NumGlyphs() const { return FNumGlyphs; }
+  void SetNumGlyphs(int v);
+  TImageList* Images() const { return FImages; }
+  void SetImages(TImageList* v);
+  TImageList* ImagesGrayed() const { return FImagesGrayed; }
+  void SetImagesGrayed(TImageList* v);
+  TImageList* ImagesDisabled() const { return FImagesDisabled; }
+  void SetImagesDisabled(TImageList* v);
+  int ImageIndex() const { return FImageIndex; }
+  void SetImageIndex(int v);
+  TqDisabledGlyphKind DisabledGlyphKind() const { return FDisabledGlyphKind; }
+  void SetDisabledGlyphKind(TqDisabledGlyphKind v);
+  TAlignment Alignment() const { return FAlignment; }
+  void SetAlignment(TAlignment v) { FAlignment = v; }  // stored only
+  bool ShowCaption() const { return FShowCaption; }
+  void SetShowCaption(bool v);
+  int Spacing() const { return FSpacing; }
+  void SetSpacing(int v);
+  TComponent* DropdownMenu() const { return FDropdownMenu; }
+  void SetDropdownMenu(TComponent* v);
+  bool Grayed() const { return FGrayed; }
+  void SetGrayed(bool v);
+  int Blend() const { return FBlend; }
+  void SetBlend(int v);  // kept in 0..100
+  bool AllowAllUp() const { return FAllowAllUp; }
+  void SetAllowAllUp(bool v) { FAllowAllUp = v; }
+  int GroupIndex() const { return FGroupIndex; }
+  void SetGroupIndex(int v);
+  TToolButtonStyle ButtonStyle() const { return FButtonStyle; }
+  void SetButtonStyle(TToolButtonStyle v);
+  bool Down() const { return FDown; }
+  void SetDown(bool v);
+  TButtonLayout Layout() const { return FLayout; }
+  void SetLayout(TButtonLayout v);
+
+  // Raised when Down changes on a check-style button.
+  TNotifyEvent OnStateChange;
+
+  // ---- run-time state
+  bool DropDownPressed() const { return FDropDownPressed; }
+  int CaptionAlign() const { return FCaptionAlign; }
+  TFadeTimer* FadeTimer() const { return FFadeTimer.get(); }
+  // How often the cache was rebuilt (benchmarks and tests count repaints).
+  int CacheBuilds() const { return FCacheBuilds; }
+
+  // ---- values of layout and painting
+  virtual int GlyphWidth() const;
+  virtual int GlyphHeight() const;
+  int DropDownWidth() const;
+  // The list the glyph comes from in the current state, or null.
+  TImageList* CurrentImages() const;
+  // The placement of glyph and caption for the current size and state.
+  TqButtonPlacement Placement();
+  bool IsHot() const { return FLook->IsHot(); }
+
+  // Lets Click fire OnClick (descendants add the modal result).
+  void Click() override;
+  void AfterConstruction() override;
+  void Loaded() override;
+  void Notification(TComponent* AComponent, TOperation Operation) override;
+
+  // ---- IqStyleHost / IqFadeHost
+  bool StylePressed() const override { return FDown || FDropDownPressed; }
+  void StyleStartFade(bool fadeIn) override;
+  TqGenStyle* FadeStyle() override { return FLook.get(); }
+  TBitmap* FadeBitmap() override { return FFadeBmp.get(); }
+  int& FadeStep() override { return FFadeStep; }
+  void FadePaintCache() override { PaintCache(); }
+
+ protected:
+  void Paint() override;
+  void WndProc(TMessage& Message) override;
+  void MouseDown(TMouseButtonKind Button, TShiftState Shift, int X, int Y) override;
+  void MouseUp(TMouseButtonKind Button, TShiftState Shift, int X, int Y) override;
+  // The release inside a button (before the state change): the colour
+  // select opens its dialog here.
+  virtual void ReleasedInside() {}
+  // Rebuilds the cache for the current state: face, borders, glyph,
+  // caption, arrow.
+  void PaintCache();
+  virtual void PaintBorders(TBitmap* B);
+  // Draws the glyph into R of the cache.
+  virtual void PaintGlyph(TBitmap* B, const TRect& R);
+  void PaintImageListGlyph(TBitmap* B, const TRect& R);
+  // A prepared 24-bit glyph picture with its key colour (bottom-left pixel).
+  void DrawGlyphBitmap(TBitmap* B, TBitmap* Glyph, const TRect& R, bool disabledList);
+  virtual void PaintCaption(TBitmap* B, TqButtonPlacement& P);
+  void PaintDropDown(TBitmap* B);
+  // The style is invalidated and, with AutoSize, the size adjusted.
+  void StyleChanged();
+  void AdjustSize();
+  void StopFade();
+  TSize MeasureCaption(TCanvas& c);
+  // Releases the other down check buttons of the same group.
+  void ReleaseGroup();
+  // The margin of the focus frame around the caption, or -1 for none now.
+  virtual int FocusFrameMargin() const { return -1; }
+  bool IsSeparatorLike() const { return FButtonStyle == tbsSeparator || FButtonStyle == tbsDivider; }
+
+  std::unique_ptr<TqActiveBGStyle> FLook;
+  std::unique_ptr<TBitmap> FFadeBmp;
+  std::unique_ptr<TFadeTimer> FFadeTimer;
+  bool FAutoSize = false;
+  int FBevelWidth = 2;
+  int FMargin = 0;
+  int FNumGlyphs = 1;
+  TImageList* FImages = nullptr;
+  TImageList* FImagesGrayed = nullptr;
+  TImageList* FImagesDisabled = nullptr;
+  int FImageIndex = -1;
+  TqDisabledGlyphKind FDisabledGlyphKind{dgBlended};
+  TAlignment FAlignment = taCenter;
+  bool FShowCaption = true;
+  int FSpacing = 3;  // the value a new button holds is also the declared default
+  TComponent* FDropdownMenu = nullptr;
+  bool FGrayed = false;
+  int FBlend = 0;
+  bool FAllowAllUp = false;
+  int FGroupIndex = 0;
+  TToolButtonStyle FButtonStyle = tbsButton;
+  bool FDown = false;
+  TButtonLayout FLayout = blGlyphLeft;
+  bool FDropDownPressed = false;
+  bool FJustPressed = false;
+  int FCaptionAlign = 1;
+  int FFadeStep = 0;
+  int FCacheBuilds = 0;
+  bool FAdjusting = false;
+  bool FSkinResolved = false;  // the section is looked up once the class is complete
+};
+
+// True while the drop-down menu of some button is open (one at a time).
+bool ButtonDropDownMenuOpen();
+// Pops the drop-down menu up at a screen point and returns when it closed.
+// The menu layer installs the runner; without one nothing opens.
+using TqDropDownMenuRunner = std::function<void(TComponent* Menu, TPoint Screen)>;
+TqDropDownMenuRunner SetDropDownMenuRunner(TqDropDownMenuRunner Runner);
+
+}  // namespace velmora

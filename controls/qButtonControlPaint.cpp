@@ -1,0 +1,318 @@
+// Painting and layout of the button family: the cache is rebuilt from the
+// style's face, the borders, the glyph, the caption and the drop-down arrow.
+#include <algorithm>
+
+#include "controls/qButtonControl.h"
+#include "graphics/qAlphaGraph.h"
+#include "graphics/qGraphUtils.h"
+#include "skin/qMaskData.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr TColor kListBackground = 0xFF00FF;  // magenta behind image-list glyphs
+
+TColor BottomLeftPixel(TBitmap* b) {
+  const uint8_t* p = b->ScanLine(b->Height() - 1);
+  return RGB(p[2], p[1], p[0]);
+}
+
+// A canvas to measure texts on when no cache is at hand.
+TCanvas& MeasureCanvas() {
+  static TBitmap bmp(1, 1, pf24bit);
+  return bmp.Canvas();
+}
+
+}  // namespace
+
+TqButtonPlacement PlaceButtonParts(const TqButtonGeometry& g) {
+  const int GW = g.GlyphWidth, GH = g.GlyphHeight, TW = g.TextWidth, TH = g.TextHeight;
+  const int M = g.Margin, W = g.Width, H = g.Height;
+  const int S = GW > 0 && g.HasCaption ? g.Spacing : 0;
+  const int d = g.Down ? 1 : 0;
+  const int w = (W - GW - S - TW) / 2 - M;
+  const int h = (H - GH - S - TH) / 2 - M;
+  TqButtonPlacement p{};
+  int x = 0, y = 0;
+  switch (g.Layout) {
+    case blGlyphLeft:
+      x = w + M;
+      y = (H - GH) / 2;
+      p.Caption = {GW + w + M + S, M, W - M - w, H - M};
+      p.CaptionAlign = 0;
+      break;
+    case blGlyphRight:
+      x = (W - GW + S + TW) / 2;
+      y = (H - GH) / 2;
+      p.Caption = {M + w, M, TW + w + M, H - M};
+      p.CaptionAlign = 2;
+      break;
+    case blGlyphTop:
+      x = (W - GW) / 2;
+      y = h + M;
+      p.Caption = {M, GH + h + M + S, W - M, H - h - M};
+      p.CaptionAlign = 1;
+      break;
+    case blGlyphBottom:
+      x = (W - GW) / 2;
+      y = H - M - h - GH;
+      p.Caption = {M, M, W - M, H - h - M - GH - S};
+      p.CaptionAlign = 1;
+      break;
+  }
+  if (GW >= 2) p.Glyph = Bounds(x + d, y + d, GW, GH);
+  OffsetRect(p.Caption, d, d);
+  return p;
+}
+
+TSize TqButtonControl::MeasureCaption(TCanvas& c) {
+  if (!FShowCaption) return {0, 0};
+  c.Font().Assign(Font());
+  c.RequiredState();
+  const int GW = GlyphWidth();
+  const int S = GW > 0 && !Caption().empty() ? FSpacing : 0;
+  const int maxWidth = std::min(c.TextWidth(Caption()) + S, FWidth - GW - 2 * FMargin - S);
+  TRect r{0, 0, maxWidth, 0};
+  DrawText(c.Handle(), Caption(), &r, DT_CALCRECT | DT_EXPANDTABS | DT_WORDBREAK);
+  return {r.Width(), r.Height()};
+}
+
+TqButtonPlacement TqButtonControl::Placement() {
+  TqButtonGeometry g;
+  g.Width = FWidth;
+  g.Height = FHeight;
+  g.Margin = FMargin;
+  g.Spacing = FSpacing;
+  g.GlyphWidth = GlyphWidth();
+  g.GlyphHeight = GlyphHeight();
+  TSize block = MeasureCaption(MeasureCanvas());
+  g.TextWidth = block.cx;
+  g.TextHeight = block.cy;
+  g.HasCaption = !Caption().empty();
+  g.Down = FDown;
+  g.Layout = FLayout;
+  return PlaceButtonParts(g);
+}
+
+// ---- painting
+
+void TqButtonControl::Paint() {
+  if (ComponentState().Contains(csDestroying) || !FParent) return;
+  if (FLook->BGChanged && FFadeTimer->Direction() == fdNone) PaintCache();
+  FLook->CopyToDC(Canvas()->Handle(), 0, 0, FWidth, FHeight);
+}
+
+void TqButtonControl::PaintCache() {
+  if (!FSkinResolved) {
+    FSkinResolved = true;
+    FLook->ResolveSkin();
+  }
+  FLook->UpdateCacheSize();
+  TBitmap* B = FLook->CacheBmp();
+  if (!B || B->Empty()) return;
+  ++FCacheBuilds;
+  B->Canvas().Font().Assign(Font());
+  if (IsSeparatorLike()) {
+    // Separators and dividers show the parent's background.
+    TqCacheInfo pc = FLook->GetParentCache();
+    if (pc.Ready && pc.Bmp)
+      BitBlt(B->Canvas().Handle(), 0, 0, FWidth, FHeight, pc.Bmp->Canvas().Handle(), FLeft + pc.X,
+             FTop + pc.Y, SRCCOPY);
+    else
+      B->Canvas().FillRect({0, 0, FWidth, FHeight});
+  } else {
+    FLook->PaintBackground(B);
+  }
+  PaintBorders(B);
+  if (!IsSeparatorLike()) {
+    TqButtonPlacement p = Placement();
+    FCaptionAlign = p.CaptionAlign;
+    if (!p.Glyph.IsEmpty()) PaintGlyph(B, p.Glyph);
+    PaintCaption(B, p);
+    PaintDropDown(B);
+  }
+  B->PixelsChanged();
+}
+
+void TqButtonControl::PaintBorders(TBitmap* B) {
+  if (FButtonStyle == tbsSeparator) return;
+  if (FButtonStyle == tbsDivider) {
+    int x = (FWidth - FBevelWidth) / 2;
+    FLook->PaintBevel(B, {x, FBevelWidth, x + 3 * FBevelWidth, FHeight - FBevelWidth});
+    return;
+  }
+  const bool regionChanged = FLook->RegionChanged;
+  HRGN region = regionChanged ? CreateRectRgn(0, 0, FWidth, FHeight) : nullptr;
+  const int state = FDown ? 2 : IsHot() ? 1 : 0;
+  const TRect bevelRect{0, 0, ClientWidth() - DropDownWidth(), ClientHeight()};
+  TBitmap* mask = nullptr;
+  TColor key = SkinTransparentColor;
+  if (SectionIndexValid(FLook->SkinIndex)) {
+    mask = FLook->GetBorderMask();
+    key = FLook->Look().BorderTransparentColor;
+  } else if (FLook->BtnEffects()->MaskedBorders()->Enabled()) {
+    mask = FLook->BtnEffects()->MaskedBorders()->BorderMask();
+    key = FLook->BtnEffects()->MaskedBorders()->TransparentColor();
+  }
+  if (mask && !mask->Empty())
+    PaintBordersMaskRegion(B, mask, state, true, key, region);
+  else
+    FLook->PaintBevel(B, bevelRect);
+  if (regionChanged) {
+    if (HandleAllocated()) {
+      SetWindowRgn(HandleValue(), region, true);
+    } else {
+      DeleteObject(region);
+    }
+    FLook->RegionChanged = false;
+  }
+}
+
+void TqButtonControl::PaintGlyph(TBitmap* B, const TRect& R) {
+  PaintImageListGlyph(B, R);
+}
+
+void TqButtonControl::PaintImageListGlyph(TBitmap* B, const TRect& R) {
+  TImageList* list = CurrentImages();
+  if (!list || FImageIndex < 0 || FImageIndex >= list->Count()) return;
+  TBitmap glyph(list->Width(), list->Height(), pf24bit);
+  glyph.Canvas().Brush().SetColor(list->BkColor() != clNone ? list->BkColor() : kListBackground);
+  glyph.Canvas().FillRect({0, 0, glyph.Width(), glyph.Height()});
+  list->Draw(glyph.Canvas(), 0, 0, FImageIndex, true);
+  const bool disabledList = !Enabled() && list == FImagesDisabled;
+  const bool normalList = list == FImages;
+  if (Enabled() || disabledList) {
+    if (!IsHot() && FGrayed && normalList) MakeGrayExcept(&glyph, BottomLeftPixel(&glyph));
+  }
+  DrawGlyphBitmap(B, &glyph, R, disabledList);
+}
+
+void TqButtonControl::DrawGlyphBitmap(TBitmap* B, TBitmap* Glyph, const TRect& R, bool disabledList) {
+  if (!Glyph || Glyph->Empty()) return;
+  const TColor key = BottomLeftPixel(Glyph);
+  const TRect all{0, 0, Glyph->Width() - 1, Glyph->Height() - 1};
+  if (Enabled() || disabledList) {
+    if (IsHot() || FBlend < 1)
+      CopyWithKeyColor(B, Glyph, R.Left, key, R.Top);
+    else
+      DrawGlyphOver(B, R.Left, R.Top, key, FBlend / 100.0, all, Glyph);
+    return;
+  }
+  if (FDisabledGlyphKind.Contains(dgGrayed)) MakeGrayExcept(Glyph, key);
+  if (FDisabledGlyphKind.Contains(dgBlended))
+    DrawGlyphOver(B, R.Left, R.Top, key, 0.5, all, Glyph);
+  else
+    CopyWithKeyColor(B, Glyph, R.Left, key, R.Top);
+}
+
+void TqButtonControl::PaintCaption(TBitmap* B, TqButtonPlacement& P) {
+  TCanvas& c = B->Canvas();
+  c.Brush().SetStyle(bsClear);
+  const TSize block = MeasureCaption(c);
+  if (block.cy > c.TextHeight("T") + 6) FCaptionAlign = 1;
+  const int d = FDown ? 1 : 0;
+  TRect r = P.Caption;
+  OffsetRect(r, 0, (r.Height() - block.cy) / 2);
+  if (FLayout == blGlyphTop || FLayout == blGlyphBottom) {
+    r.Left = (FWidth - block.cx) / 2 + d;
+    r.Right = d + FWidth - (FWidth - block.cx) / 2;
+  }
+  const unsigned align = FCaptionAlign == 0 ? DT_LEFT : FCaptionAlign == 2 ? DT_RIGHT : DT_CENTER;
+  const unsigned format = DT_EXPANDTABS | DT_WORDBREAK | align;
+  if (FShowCaption && !Caption().empty()) {
+    if (Enabled()) {
+      if (IsHot()) {
+        c.Font().SetColor(FLook->GetHotFontColor());
+        c.Font().SetStyle(FLook->HotStyle()->HotPainting()->FontStyle());
+      }
+      c.RequiredState();
+      SetBkMode(c.Handle(), TRANSPARENT);
+      TRect t = r;
+      DrawText(c.Handle(), Caption(), &t, format);
+    } else {
+      SetBkMode(c.Handle(), TRANSPARENT);
+      TRect t = r;
+      OffsetRect(t, 1, 1);
+      c.Font().SetColor(clBtnHighlight);
+      c.RequiredState();
+      DrawText(c.Handle(), Caption(), &t, format);
+      t = r;
+      c.Font().SetColor(clBtnShadow);
+      c.RequiredState();
+      DrawText(c.Handle(), Caption(), &t, format);
+    }
+  }
+  const int focusMargin = FocusFrameMargin();
+  if (focusMargin >= 0) {
+    TRect f{r.Left - 2, r.Top, r.Right + 2, r.Top + block.cy};
+    InflateRect(f, focusMargin, focusMargin);
+    PaintFocusRect(&c, f);
+  }
+  c.Brush().SetStyle(bsSolid);
+}
+
+void TqButtonControl::PaintDropDown(TBitmap* B) {
+  if (FButtonStyle != tbsDropDown) return;
+  const TRect part{FWidth - DropDownWidth(), 0, FWidth, FHeight};
+  TCanvas& c = B->Canvas();
+  if (!SectionIndexValid(FLook->SkinIndex) && !FLook->BtnEffects()->MaskedBorders()->Enabled()) {
+    if (FDropDownPressed) {
+      const int w = FLook->HotStyle()->HotPainting()->BevelWidth() / 4 + 1;
+      DrawBevel(c.Handle(), clWhite, clBlack, FLook->GetBevel() == cbRaisedSoft, 1, w, part,
+                ColorToRGB(FLook->GetColor()));
+    } else {
+      FLook->PaintBevel(B, part);
+    }
+  }
+  const int shift = FDropDownPressed ? FBevelWidth : 0;
+  const int x = (part.Left + part.Right) / 2 - 6 + shift;
+  const int y = FHeight / 2 - 1 + shift;
+  auto triangle = [&](int dx, int dy, TColor color) {
+    c.Brush().SetStyle(bsSolid);
+    c.Brush().SetColor(color);
+    c.Pen().SetColor(color);
+    c.Polygon({{x + 3 + dx, y + dy}, {x + 9 + dx, y + dy}, {x + 6 + dx, y + 3 + dy}});
+  };
+  if (!Enabled()) {
+    triangle(1, 1, clWhite);
+    triangle(0, 0, clGray);
+  } else {
+    triangle(0, 0, IsHot() ? FLook->GetHotFontColor() : Font().Color());
+  }
+}
+
+void TqButtonControl::AdjustSize() {
+  if (FAdjusting || !FAutoSize || !FParent || ComponentState().Contains(csLoading) || FDown) return;
+  const int GH = GlyphHeight();
+  if (GH <= 0 && !FShowCaption) return;
+  TCanvas& c = MeasureCanvas();
+  c.Font().Assign(Font());
+  c.RequiredState();
+  const int GW2 = GlyphWidth() + 2 * FBevelWidth, GH2 = GH + 2 * FBevelWidth;
+  const int S2 = GW2 > 0 && !Caption().empty() ? FSpacing : 0;
+  const int textW = c.TextWidth(Caption()), textH = c.TextHeight("W");
+  int w = FWidth, h = FHeight;
+  if (FButtonStyle == tbsSeparator) {
+    w = 2 * FMargin + FHeight + 2 * FBevelWidth;
+    h = GH + 2 * FMargin + 2 * FBevelWidth;
+  } else if (FButtonStyle == tbsDivider) {
+    w = 2 * FBevelWidth + 4;
+    h = GH + 2 * FMargin + 2 * FBevelWidth;
+  } else if (FShowCaption && (FLayout == blGlyphLeft || FLayout == blGlyphRight)) {
+    w = GW2 + S2 + textW + 2 * FMargin + DropDownWidth();
+    h = std::max(GH2, textH) + 2 * FMargin;
+  } else if (FShowCaption) {
+    w = std::max(GW2, textW) + 2 * FMargin + DropDownWidth();
+    h = GH2 + S2 + textH + 2 * FMargin;
+  } else {
+    w = GW2 + 2 * FMargin + DropDownWidth();
+    h = GH2 + 2 * FMargin;
+  }
+  if (w == FWidth && h == FHeight) return;
+  FAdjusting = true;
+  SetBounds(FLeft, FTop, w, h);
+  FAdjusting = false;
+}
+
+}  // namespace velmora

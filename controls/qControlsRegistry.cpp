@@ -1,0 +1,17 @@
+#include "controls/qControlsRegistry.h"
+
+#include "controls/qCustomButton.h"
+#include "platform/controls/ColorDialog.h"
+#include "platform/controls/TImageList.h"
+
+namespace velmora {
+
+void RegisterControlsClasses() {
+  for (TClass c : {TqButtonControl::StaticClass(), TqGlyphButton::StaticClass(), TqSpeedButton::StaticClass(),
+                   TqButton::StaticClass(), TqBitBtn::StaticClass(), TqColorSelect::StaticClass(),
+                   TqTimerSpeedButton::StaticClass(), TqEditButton::StaticClass(), TImageList::StaticClass(),
+                   TColorDialog::StaticClass()})
+    RegisterClass(c);
+}
+
+}  // namespace velmora

@@ -1,0 +1,377 @@
+#include "controls/qCustomButton.h"
+
+#include <algorithm>
+
+#include "graphics/qAlphaGraph.h"
+#include "graphics/qGraphUtils.h"
+#include "platform/controls/ColorDialog.h"
+#include "platform/controls/TApplication.h"
+#include "platform/controls/TButton.h"
+#include "platform/controls/TForm.h"
+#include "skin/qMaskData.h"
+
+namespace velmora {
+
+namespace {
+
+TColor BottomLeft(TBitmap* b) {
+  const uint8_t* p = b->ScanLine(b->Height() - 1);
+  return RGB(p[2], p[1], p[0]);
+}
+
+// Gradients a new button gets when its face gradient is empty.
+void DefaultGradients(TqActiveBGStyle* look, const char* face, const char* hot) {
+  if (!look->Background()->Gradient()->Data().empty()) return;
+  look->Background()->Gradient()->SetData(face);
+  look->HotStyle()->HotBackground()->Gradient()->SetData(hot);
+}
+
+void CopyGlyph(TBitmap& into, const TBitmap* v) {
+  if (!v || v->Empty()) {
+    into.SetSize(0, 0);
+    return;
+  }
+  into.Assign(*v);
+}
+
+// The glyph of a speed or bit button: one picture, or the enabled (left)
+// and disabled (right) halves of two; other counts draw nothing.
+void PaintBitmapGlyph(TqButtonControl* b, TBitmap* glyph, TBitmap* B, const TRect& R,
+                      const std::function<void(TBitmap*)>& drawOne) {
+  if (glyph->Empty()) return;
+  if (b->NumGlyphs() == 1) {
+    TBitmap copy;
+    copy.Assign(*glyph);
+    copy.SetPixelFormat(pf24bit);
+    drawOne(&copy);
+  } else if (b->NumGlyphs() == 2) {
+    TBitmap copy;
+    copy.Assign(*glyph);
+    copy.SetPixelFormat(pf24bit);
+    const int w = copy.Width() / 2, h = copy.Height();
+    const TRect src = b->Enabled() ? TRect{0, 0, w - 1, h - 1} : TRect{w, 0, 2 * w - 1, h - 1};
+    CopyRectWithKeyColor(B, &copy, R.Left, BottomLeft(&copy), src, R.Top);
+  }
+}
+
+}  // namespace
+
+// ---- TqGlyphButton
+
+TqGlyphButton::TqGlyphButton(TComponent* AOwner)
+    : TqButtonControl(AOwner), FGlyph(std::make_unique<TBitmap>()) {}
+
+TqGlyphButton::~TqGlyphButton() = default;
+
+void TqGlyphButton::SetGlyph(const TBitmap* v) {
+  CopyGlyph(*FGlyph, v);
+  StyleChanged();
+}
+
+int TqGlyphButton::GlyphWidth() const {
+  return HasGlyph() ? FGlyph->Width() / FNumGlyphs : TqButtonControl::GlyphWidth();
+}
+
+int TqGlyphButton::GlyphHeight() const {
+  return HasGlyph() ? FGlyph->Height() : TqButtonControl::GlyphHeight();
+}
+
+void TqGlyphButton::PaintGlyph(TBitmap* B, const TRect& R) {
+  if (!HasGlyph()) {
+    TqButtonControl::PaintGlyph(B, R);
+    return;
+  }
+  PaintBitmapGlyph(this, FGlyph.get(), B, R, [&](TBitmap* g) {
+    if (Enabled() && !IsHot() && FGrayed) MakeGrayExcept(g, BottomLeft(g));
+    DrawGlyphBitmap(B, g, R, false);
+  });
+}
+
+// ---- TqSpeedButton
+
+TqSpeedButton::TqSpeedButton(TComponent* AOwner) : TqGlyphButton(AOwner) {
+  FLook->KindCode = kind::SpeedButton;
+  DefaultGradients(
+      FLook.get(),
+      "12632256;16777215;49;0;0;16777215;8421504;34;0;0;8421504;16777215;16;0;0;16777215;16777215;0;0;0",
+      "8421504;8421504;6;0;0;8421504;16777215;47;0;0;16777215;12632256;28;0;0;12632256;14275020;18;0;0;"
+      "14275020;14275020;0;0;0");
+}
+
+// ---- TqButton
+
+TqButton::TqButton(TComponent* AOwner) : TqButtonControl(AOwner) {
+  FLook->KindCode = kind::Button;
+  FWidth = 75;
+  FHeight = 25;
+  FTabStop = true;
+  DefaultGradients(
+      FLook.get(), "8421504;16777215;99;0;0;16777215;16777215;0;0;0",
+      "8421504;8421504;10;0;0;8421504;16777215;43;0;0;16777215;10658466;28;0;0;10658466;13816530;18;0;"
+      "0;13816530;13816530;0;0;0");
+}
+
+TqButton::~TqButton() = default;
+
+void TqButton::SetDefault(bool v) {
+  if (FDefault == v) return;
+  FDefault = v;
+  if (TCustomForm* form = GetParentForm())
+    form->Perform(CM_FOCUSCHANGED, 0, reinterpret_cast<intptr_t>(form->ActiveControl()));
+  else
+    FDefaultActive = v;
+  FLook->Invalidate();
+}
+
+void TqButton::SetShowFocus(bool v) {
+  if (FShowFocus == v) return;
+  FShowFocus = v;
+  FLook->Invalidate();
+}
+
+void TqButton::SetFocusMargin(int v) {
+  if (FFocusMargin == v) return;
+  FFocusMargin = v;
+  FLook->Invalidate();
+}
+
+void TqButton::SetDefaultActive(bool v) {
+  if (FDefaultActive == v) return;
+  FDefaultActive = v;
+  FLook->Invalidate();
+}
+
+void TqButton::CreateWnd() {
+  TqButtonControl::CreateWnd();
+  FDefaultActive = FDefault;
+}
+
+void TqButton::Click() {
+  if (FModalResult != mrNone)
+    if (TCustomForm* form = GetParentForm()) form->SetModalResult(FModalResult);
+  TqButtonControl::Click();
+}
+
+int TqButton::FocusFrameMargin() const {
+  if (!Focused()) return -1;
+  bool show = FShowFocus;
+  if (SectionIndexValid(FLook->SkinIndex)) show = GeneralTable[size_t(FLook->SkinIndex)].ShowFocus;
+  return show ? FFocusMargin : -1;
+}
+
+void TqButton::MouseDown(TMouseButtonKind Button, TShiftState Shift, int X, int Y) {
+  FLook->BGChanged = true;
+  if (Button == mbLeft && Enabled() && CanFocus() && !Focused()) SetFocus();
+  TqButtonControl::MouseDown(Button, Shift, X, Y);
+}
+
+void TqButton::KeyDown(int& Key, TShiftState Shift) {
+  TqButtonControl::KeyDown(Key, Shift);
+  if (Key == VK_SPACE && Enabled() && !FDown) {
+    FLook->BGChanged = true;
+    FDown = true;
+    FKeyPressed = true;
+    Repaint();
+  }
+}
+
+void TqButton::KeyUp(int& Key, TShiftState Shift) {
+  TqButtonControl::KeyUp(Key, Shift);
+  if (Key == VK_SPACE && FDown && FKeyPressed) {
+    FKeyPressed = false;
+    FDown = false;
+    FLook->Invalidate();
+    Click();
+  }
+}
+
+void TqButton::WndProc(TMessage& m) {
+  switch (m.Msg) {
+    case CM_DIALOGKEY: {
+      const int key = static_cast<int>(m.WParam);
+      const TShiftState shift = KeyboardShiftState();
+      const bool plain = !shift.Contains(ssShift) && !shift.Contains(ssCtrl) && !shift.Contains(ssAlt);
+      if (plain && ((key == VK_RETURN && FDefaultActive) || (key == VK_ESCAPE && FCancel)) && CanFocus()) {
+        FDown = true;
+        FLook->Invalidate();
+        Click();
+        FDown = false;
+        FLook->Invalidate();
+        m.Result = 1;
+        return;
+      }
+      break;
+    }
+    case CM_DIALOGCHAR:
+      if (IsAccel(static_cast<int>(m.WParam), Caption()) && CanFocus()) {
+        FLook->BGChanged = true;
+        Click();
+        m.Result = 1;
+        return;
+      }
+      break;
+    case CM_FOCUSCHANGED: {
+      auto* focused = reinterpret_cast<TControl*>(m.LParam);
+      SetDefaultActive(dynamic_cast<TqButton*>(focused) ? focused == this : FDefault);
+      FLook->BGChanged = true;
+      break;
+    }
+    case WM_GETDLGCODE:
+      m.Result = DLGC_BUTTON | (FDefaultActive ? DLGC_DEFPUSHBUTTON : DLGC_UNDEFPUSHBUTTON);
+      return;
+    default:
+      break;
+  }
+  TqButtonControl::WndProc(m);
+}
+
+// ---- TqBitBtn
+
+TqBitBtn::TqBitBtn(TComponent* AOwner) : TqButton(AOwner), FGlyph(std::make_unique<TBitmap>()) {
+  FLook->KindCode = kind::BitBtn;
+}
+
+TqBitBtn::~TqBitBtn() = default;
+
+void TqBitBtn::SetGlyph(const TBitmap* v) {
+  CopyGlyph(*FGlyph, v);
+  StyleChanged();
+}
+
+int TqBitBtn::GlyphWidth() const {
+  return HasGlyph() ? FGlyph->Width() / FNumGlyphs : TqButton::GlyphWidth();
+}
+
+int TqBitBtn::GlyphHeight() const {
+  return HasGlyph() ? FGlyph->Height() : TqButton::GlyphHeight();
+}
+
+void TqBitBtn::PaintGlyph(TBitmap* B, const TRect& R) {
+  if (GlyphWidth() < 1) return;
+  if (!HasGlyph()) {
+    TqButton::PaintGlyph(B, R);
+    return;
+  }
+  PaintBitmapGlyph(this, FGlyph.get(), B, R, [&](TBitmap* g) {
+    if (Enabled() && !IsHot() && FGrayed) MakeGrayExcept(g, BottomLeft(g));
+    DrawGlyphBitmap(B, g, R, false);
+  });
+}
+
+// ---- TqColorSelect
+
+TqColorSelect::TqColorSelect(TComponent* AOwner) : TqButtonControl(AOwner) {
+  FLook->KindCode = kind::ColorSelect;
+  FWidth = 120;
+  FHeight = 22;
+  DefaultGradients(
+      FLook.get(), "8421504;16777215;99;0;0;16777215;16777215;0;0;0",
+      "8421504;16777215;53;0;0;16777215;10658466;28;0;0;10658466;13816530;18;0;0;13816530;13816530;0;"
+      "0;0");
+}
+
+void TqColorSelect::SetColorValue(TColor v) {
+  if (FColorValue == v) return;
+  FColorValue = v;
+  FLook->Invalidate();
+}
+
+void TqColorSelect::SetImgWidth(int v) {
+  if (FImgWidth == v) return;
+  FImgWidth = v;
+  StyleChanged();
+}
+
+void TqColorSelect::SetImgHeight(int v) {
+  if (FImgHeight == v) return;
+  FImgHeight = v;
+  StyleChanged();
+}
+
+void TqColorSelect::ReleasedInside() {
+  TColor c = FColorValue;
+  if (!ExecuteColorDialog(c)) return;
+  SetColorValue(c);
+  if (OnChange) OnChange(this);
+}
+
+void TqColorSelect::PaintGlyph(TBitmap* B, const TRect& R) {
+  TCanvas& c = B->Canvas();
+  c.Brush().SetStyle(bsSolid);
+  c.Brush().SetColor(FColorValue);
+  c.FillRect(R);
+}
+
+// ---- TqTimerSpeedButton
+
+TqTimerSpeedButton::TqTimerSpeedButton(TComponent* AOwner) : TqGlyphButton(AOwner) {
+  TqActiveBGStyle* look = FLook.get();
+  look->Painting()->SetTransparency(100);
+  look->Painting()->SetBevel(cbNone);
+  look->HotStyle()->HotPainting()->SetBevelWidth(3);
+  look->Background()->Gradient()->SetData(
+      "13221560;16777215;49;0;0;16777215;9996156;34;0;0;9996156;16777215;16;0;0;16777215;16777215;0;0;0");
+  look->HotStyle()->HotBackground()->Gradient()->SetData(
+      "16777215;9996156;6;0;0;9996156;16777215;47;0;0;16777215;14076606;28;0;0;14076606;14275020;18;0;0;"
+      "14275020;14275020;0;0;0");
+  FWidth = FHeight - 4;
+  FRepeatTimer = std::make_unique<TTimer>(nullptr);
+  FRepeatTimer->SetEnabled(false);
+  FRepeatTimer->OnTimer = [this](TObject* s) { RepeatTick(s); };
+}
+
+TqTimerSpeedButton::~TqTimerSpeedButton() {
+  FRepeatTimer->SetEnabled(false);
+}
+
+void TqTimerSpeedButton::SetFocusedFrame(bool v) {
+  if (FFocusedFrame == v) return;
+  FFocusedFrame = v;
+  FLook->Invalidate();
+}
+
+void TqTimerSpeedButton::MouseDown(TMouseButtonKind Button, TShiftState Shift, int X, int Y) {
+  TqGlyphButton::MouseDown(Button, Shift, X, Y);
+  if (Button == mbLeft && Enabled() && FRepeat) {
+    FRepeatTimer->SetInterval(400);
+    FRepeatTimer->SetEnabled(true);
+  }
+}
+
+void TqTimerSpeedButton::MouseUp(TMouseButtonKind Button, TShiftState Shift, int X, int Y) {
+  FRepeatTimer->SetEnabled(false);
+  TqGlyphButton::MouseUp(Button, Shift, X, Y);
+}
+
+void TqTimerSpeedButton::RepeatTick(TObject*) {
+  FRepeatTimer->SetInterval(100);
+  if (!MouseCapture()) {
+    FRepeatTimer->SetEnabled(false);
+    return;
+  }
+  try {
+    Click();
+  } catch (...) {
+    FRepeatTimer->SetEnabled(false);
+    throw;
+  }
+}
+
+void TqTimerSpeedButton::PaintCaption(TBitmap* B, TqButtonPlacement& P) {
+  TqGlyphButton::PaintCaption(B, P);
+  if (!FFocusedFrame) return;
+  TRect r{3, 3, FWidth - 3, FHeight - 3};
+  if (FDown) OffsetRect(r, 1, 1);
+  B->Canvas().DrawFocusRect(r);
+}
+
+// ---- TqEditButton
+
+TqEditButton::TqEditButton(TComponent* AOwner) : TqButtonControl(AOwner) {
+  FLook->Painting()->SetTransparency(100);
+  FLook->HotStyle()->HotPainting()->SetTransparency(100);
+  FLook->BtnEffects()->Fading()->SetEnabled(false);
+  FLook->SetSkinSection("TqEditButton");
+}
+
+}  // namespace velmora
