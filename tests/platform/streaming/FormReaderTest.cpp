@@ -209,6 +209,7 @@ const TBadForm kBadForms[] = {
     {"  Left.X = 1\n", "line 2: property Left.X: Left is not an object property"},
     {"  Left = 'x'\n", "line 2: property Left: expected an integer, found a string"},
     {"  Left = 1.5\n", "line 2: property Left: expected an integer, found a number"},
+    {"  Left = 99999999999\n", "line 2: property Left: Invalid property value 99999999999"},
     {"  Caption = Hello\n", "line 2: property Caption: expected a string, found a name"},
     {"  Visible = Maybe\n", "line 2: property Visible: unknown value Maybe of Boolean"},
     {"  Visible = 1\n", "line 2: property Visible: expected True or False, found an integer"},
