@@ -10,7 +10,6 @@ VELMORA_ENUM_NAMES(TAnchorKind, akLeft, akTop, akRight, akBottom)
 VELMORA_ENUM_NAMES(TMouseButtonKind, mbLeft, mbRight, mbMiddle)
 VELMORA_ENUM_NAMES(TBiDiMode, bdLeftToRight, bdRightToLeft, bdRightToLeftNoAlign, bdRightToLeftReadingOnly)
 VELMORA_ENUM_NAMES(TShiftStateValue, ssShift, ssAlt, ssCtrl, ssLeft, ssRight, ssMiddle, ssDouble)
-VELMORA_ENUM_NAMES(TFormBorderStyle, bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin)
 VELMORA_ENUM_NAMES(TBorderIcon, biSystemMenu, biMinimize, biMaximize, biHelp)
 VELMORA_ENUM_NAMES(TFormStyle, fsNormal, fsMDIChild, fsMDIForm, fsStayOnTop)
 VELMORA_ENUM_NAMES(TPosition, poDesigned, poDefault, poDefaultPosOnly, poDefaultSizeOnly, poScreenCenter,
@@ -105,8 +104,9 @@ void RegisterControlClasses() {
   for (TClass c :
        {TControl::StaticClass(), TWinControl::StaticClass(), TCustomControl::StaticClass(),
         TGraphicControl::StaticClass(), TScrollingWinControl::StaticClass(), TCustomForm::StaticClass(),
-        TForm::StaticClass(), TButton::StaticClass(), TLabel::StaticClass(), TTimer::StaticClass(),
-        THintWindow::StaticClass(), TApplication::StaticClass(), TScreen::StaticClass()})
+        TForm::StaticClass(), TButton::StaticClass(), TLabel::StaticClass(), TCustomLabel::StaticClass(),
+        TScrollBox::StaticClass(), TTimer::StaticClass(), THintWindow::StaticClass(),
+        TApplication::StaticClass(), TScreen::StaticClass()})
     RegisterClass(c);
 }
 

@@ -8,79 +8,81 @@ namespace velmora {
 VELMORA_ENUM_NAMES(TAlignment, taLeftJustify, taRightJustify, taCenter)
 VELMORA_ENUM_NAMES(TTextLayout, tlTop, tlCenter, tlBottom)
 
-VELMORA_REGISTER_CLASS(TLabel,
-                       Publish::Enum("Alignment", &TLabel::Alignment, &TLabel::SetAlignment, taLeftJustify),
-                       Publish::Enum("Layout", &TLabel::Layout, &TLabel::SetLayout, tlTop),
-                       Publish::Bool("AutoSize", &TLabel::AutoSize, &TLabel::SetAutoSize, true),
-                       Publish::Bool("WordWrap", &TLabel::WordWrap, &TLabel::SetWordWrap, false),
-                       Publish::Bool("Transparent", &TLabel::Transparent, &TLabel::SetTransparent, false),
-                       Publish::Bool("ShowAccelChar", &TLabel::ShowAccelChar, &TLabel::SetShowAccelChar,
-                                     true),
-                       Publish::Component("FocusControl", &TLabel::FocusControl, &TLabel::SetFocusControl))
+VELMORA_REGISTER_CLASS(
+    TCustomLabel,
+    Publish::Enum("Alignment", &TCustomLabel::Alignment, &TCustomLabel::SetAlignment, taLeftJustify),
+    Publish::Enum("Layout", &TCustomLabel::Layout, &TCustomLabel::SetLayout, tlTop),
+    Publish::Bool("AutoSize", &TCustomLabel::AutoSize, &TCustomLabel::SetAutoSize, true),
+    Publish::Bool("WordWrap", &TCustomLabel::WordWrap, &TCustomLabel::SetWordWrap, false),
+    Publish::Bool("Transparent", &TCustomLabel::Transparent, &TCustomLabel::SetTransparent, false),
+    Publish::Bool("ShowAccelChar", &TCustomLabel::ShowAccelChar, &TCustomLabel::SetShowAccelChar, true),
+    Publish::Component("FocusControl", &TCustomLabel::FocusControl, &TCustomLabel::SetFocusControl))
 
-TLabel::TLabel(TComponent* AOwner) : TGraphicControl(AOwner) {
+VELMORA_REGISTER_CLASS(TLabel)
+
+TCustomLabel::TCustomLabel(TComponent* AOwner) : TGraphicControl(AOwner) {
   FControlStyle = {csCaptureMouse, csClickEvents, csSetCaption, csDoubleClicks, csReplicatable};
   FColor = clBtnFace;
   FWidth = 65;
   FHeight = 17;
 }
 
-void TLabel::SetAlignment(TAlignment v) {
+void TCustomLabel::SetAlignment(TAlignment v) {
   if (FAlignment == v) return;
   FAlignment = v;
   Invalidate();
 }
 
-void TLabel::SetLayout(TTextLayout v) {
+void TCustomLabel::SetLayout(TTextLayout v) {
   if (FLayout == v) return;
   FLayout = v;
   Invalidate();
 }
 
-void TLabel::SetAutoSize(bool v) {
+void TCustomLabel::SetAutoSize(bool v) {
   if (FAutoSize == v) return;
   FAutoSize = v;
   AdjustBounds();
 }
 
-void TLabel::SetWordWrap(bool v) {
+void TCustomLabel::SetWordWrap(bool v) {
   if (FWordWrap == v) return;
   FWordWrap = v;
   AdjustBounds();
   Invalidate();
 }
 
-void TLabel::SetTransparent(bool v) {
+void TCustomLabel::SetTransparent(bool v) {
   if (FTransparent == v) return;
   FTransparent = v;
   Invalidate();
 }
 
-void TLabel::SetShowAccelChar(bool v) {
+void TCustomLabel::SetShowAccelChar(bool v) {
   if (FShowAccelChar == v) return;
   FShowAccelChar = v;
   AdjustBounds();
   Invalidate();
 }
 
-void TLabel::SetFocusControl(TWinControl* v) {
+void TCustomLabel::SetFocusControl(TWinControl* v) {
   if (FFocusControl == v) return;
   if (FFocusControl) FFocusControl->RemoveFreeNotification(this);
   FFocusControl = v;
   if (v) v->FreeNotification(this);
 }
 
-void TLabel::Notification(TComponent* AComponent, TOperation Operation) {
+void TCustomLabel::Notification(TComponent* AComponent, TOperation Operation) {
   TGraphicControl::Notification(AComponent, Operation);
   if (Operation == opRemove && AComponent == FFocusControl) FFocusControl = nullptr;
 }
 
-void TLabel::Loaded() {
+void TCustomLabel::Loaded() {
   TGraphicControl::Loaded();
   AdjustBounds();
 }
 
-unsigned TLabel::TextFlags() const {
+unsigned TCustomLabel::TextFlags() const {
   unsigned f = FWordWrap ? DT_WORDBREAK : 0;
   if (!FShowAccelChar) f |= DT_NOPREFIX;
   if (FAlignment == taRightJustify) f |= DT_RIGHT;
@@ -88,7 +90,7 @@ unsigned TLabel::TextFlags() const {
   return f | DT_EXPANDTABS;
 }
 
-void TLabel::AdjustBounds() {
+void TCustomLabel::AdjustBounds() {
   if (!FAutoSize || IsLoading()) return;
   HDC dc = CreateCompatibleDC(nullptr);
   if (!dc) return;
@@ -104,7 +106,7 @@ void TLabel::AdjustBounds() {
   SetBounds(FWordWrap ? FLeft : x, FTop, FWordWrap ? FWidth : r.Width(), r.Height());
 }
 
-void TLabel::Paint() {
+void TCustomLabel::Paint() {
   TCanvas& c = *Canvas();
   TRect r = ClientRect();
   if (!FTransparent) {
@@ -126,7 +128,7 @@ void TLabel::Paint() {
   DrawText(dc, Caption(), &r, flags);
 }
 
-void TLabel::Dispatch(TMessage& m) {
+void TCustomLabel::Dispatch(TMessage& m) {
   switch (m.Msg) {
     case CM_TEXTCHANGED:
     case CM_FONTCHANGED:

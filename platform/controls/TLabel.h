@@ -9,10 +9,10 @@ namespace velmora {
 enum TAlignment { taLeftJustify, taRightJustify, taCenter };
 enum TTextLayout { tlTop, tlCenter, tlBottom };
 
-class TLabel : public TGraphicControl {
-  VELMORA_CLASS(TLabel, TGraphicControl)
+class TCustomLabel : public TGraphicControl {
+  VELMORA_CLASS(TCustomLabel, TGraphicControl)
  public:
-  explicit TLabel(TComponent* AOwner);
+  explicit TCustomLabel(TComponent* AOwner);
 
   TAlignment Alignment() const { return FAlignment; }
   void SetAlignment(TAlignment v);
@@ -36,8 +36,8 @@ class TLabel : public TGraphicControl {
   void Dispatch(TMessage& m) override;
   void Notification(TComponent* AComponent, TOperation Operation) override;
   // Fits the bounds to the text when AutoSize is on.
-  void AdjustBounds();
-  unsigned TextFlags() const;
+  virtual void AdjustBounds();
+  virtual unsigned TextFlags() const;
 
  private:
   TAlignment FAlignment = taLeftJustify;
@@ -47,6 +47,12 @@ class TLabel : public TGraphicControl {
   bool FTransparent = false;
   bool FShowAccelChar = true;
   TWinControl* FFocusControl = nullptr;
+};
+
+class TLabel : public TCustomLabel {
+  VELMORA_CLASS(TLabel, TCustomLabel)
+ public:
+  explicit TLabel(TComponent* AOwner) : TCustomLabel(AOwner) {}
 };
 
 }  // namespace velmora

@@ -218,4 +218,29 @@ void TScrollingWinControl::Dispatch(TMessage& m) {
   }
 }
 
+VELMORA_REGISTER_CLASS(TScrollBox,
+                       Publish::Bool<TScrollBox>("AutoScroll", &TScrollingWinControl::AutoScroll,
+                                                 &TScrollingWinControl::SetAutoScroll, true),
+                       Publish::Enum("BorderStyle", &TScrollBox::BorderStyle, &TScrollBox::SetBorderStyle,
+                                     bsSingle))
+
+TScrollBox::TScrollBox(TComponent* AOwner) : TScrollingWinControl(AOwner) {
+  FControlStyle = {csAcceptsControls, csCaptureMouse, csClickEvents, csSetCaption, csDoubleClicks};
+  FWidth = 185;
+  FHeight = 41;
+  SetAutoScroll(true);
+}
+
+void TScrollBox::SetBorderStyle(TFormBorderStyle v) {
+  v = v == bsNone ? bsNone : bsSingle;
+  if (FBorderStyle == v) return;
+  FBorderStyle = v;
+  RecreateWnd();
+}
+
+void TScrollBox::CreateParams(TCreateParams& P) {
+  TScrollingWinControl::CreateParams(P);
+  if (FBorderStyle != bsNone) P.ExStyle |= WS_EX_CLIENTEDGE;
+}
+
 }  // namespace velmora

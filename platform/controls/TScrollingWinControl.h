@@ -4,11 +4,16 @@
 // the ranges follow the children's extent.
 #include <memory>
 
+#include "platform/base/Properties.h"
 #include "platform/controls/TWinControl.h"
 
 namespace velmora {
 
 enum TScrollBarKind { sbHorizontal, sbVertical };
+
+// The frames of forms; scroll boxes use the first two.
+enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
+VELMORA_ENUM_NAMES(TFormBorderStyle, bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin)
 
 class TScrollingWinControl;
 
@@ -83,6 +88,24 @@ class TScrollingWinControl : public TWinControl {
   std::unique_ptr<TControlScrollBar> FVertScrollBar;
   bool FAutoScroll = false;
   bool FUpdatingBars = false;
+};
+
+// TScrollBox: a scrolling container with a sunken border unless BorderStyle
+// is bsNone.
+
+class TScrollBox : public TScrollingWinControl {
+  VELMORA_CLASS(TScrollBox, TScrollingWinControl)
+ public:
+  explicit TScrollBox(TComponent* AOwner);
+  // bsNone or bsSingle.
+  TFormBorderStyle BorderStyle() const { return FBorderStyle; }
+  void SetBorderStyle(TFormBorderStyle v);
+
+ protected:
+  void CreateParams(TCreateParams& P) override;
+
+ private:
+  TFormBorderStyle FBorderStyle = bsSingle;
 };
 
 }  // namespace velmora

@@ -121,3 +121,35 @@ TEST_F(FormDataTest, ShownAfterLoadingWhenReadAsVisible) {
 }
 
 }  // namespace velmora::test
+
+namespace velmora::test {
+
+TEST_F(FormDataTest, ScrollBoxAndLabelFromFormData) {
+  auto* form = Construct<TTestDataForm>(Application);
+  form->ReadFormData(R"(object TestDataForm: TTestDataForm
+  object Box: TScrollBox
+    Left = 10
+    Top = 10
+    Width = 100
+    Height = 80
+    BorderStyle = bsNone
+    object Inner: TLabel
+      Left = 4
+      Top = 200
+      Caption = 'far below'
+    end
+  end
+end
+)");
+  auto* box = dynamic_cast<TScrollBox*>(form->FindComponent("Box"));
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->BorderStyle(), bsNone);
+  EXPECT_TRUE(box->AutoScroll());
+  auto* inner = dynamic_cast<TCustomLabel*>(form->FindComponent("Inner"));
+  ASSERT_NE(inner, nullptr);
+  EXPECT_EQ(inner->Parent(), box);
+  EXPECT_GT(box->VertScrollBar()->Range(), 200);
+  EXPECT_GT(inner->Width(), 0);  // sized to its text once loaded
+}
+
+}  // namespace velmora::test
