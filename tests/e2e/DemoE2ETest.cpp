@@ -221,3 +221,23 @@ TEST(DemoE2E, AskButtonConfirmationAndClose) {
 }
 
 }  // namespace velmora::test
+
+namespace velmora::test {
+
+// Without a display the demo renders its form on the headless desktop and
+// writes the picture where it is told.
+TEST(DemoE2E, HeadlessRunWritesThePicture) {
+  std::string dir = std::filesystem::temp_directory_path() / ("velmora-headless-" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir);
+  TChild demo({VELMORA_DEMO_PATH, "--headless-out", dir}, {{"VELMORA_BACKEND", "headless"}}, true);
+  ASSERT_TRUE(demo.Started());
+  EXPECT_EQ(demo.WaitExit(Clock::now() + std::chrono::seconds(20)), 0) << demo.Output();
+  std::string path = dir + "/demo.png";
+  EXPECT_NE(demo.Output().find(path), std::string::npos) << demo.Output();
+  TRgbImage image = DecodePng(ReadImageFile(path), path);
+  EXPECT_EQ(image.Width, 440);
+  EXPECT_EQ(image.Height, 230);
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace velmora::test
