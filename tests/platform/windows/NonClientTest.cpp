@@ -260,3 +260,34 @@ TEST_F(NonClientTest, TheDesktopRestoresAMinimisedWindow) {
 
 }  // namespace
 }  // namespace velmora::test
+
+namespace velmora::test {
+namespace {
+
+LRESULT GripProc(HWND h, UINT m, WPARAM w, LPARAM l) {
+  if (m == WM_LBUTTONDOWN) {
+    ReleaseCapture();
+    SendMessage(GetAncestor(h, GA_ROOT), WM_SYSCOMMAND, SC_SIZE + WMSZ_BOTTOMRIGHT, 0);
+    return 0;
+  }
+  return DefWindowProc(h, m, w, l);
+}
+
+TEST_F(NonClientTest, ASizeGripStartsABottomRightResize) {
+  WNDCLASS wc;
+  wc.lpfnWndProc = GripProc;
+  wc.lpszClassName = "TestGrip";
+  RegisterClass(wc);
+  TRect cr;
+  GetClientRect(Wnd, &cr);
+  CreateWindowEx(0, "TestGrip", "", WS_CHILD | WS_VISIBLE, cr.Right - 30, cr.Bottom - 10, 10, 10, Wnd, 0,
+                 nullptr);
+  TPoint grip{cr.Right - 25, cr.Bottom - 5};
+  ClientToScreen(Wnd, &grip);
+  Desk->Drag(grip.X, grip.Y, grip.X + 30, grip.Y + 20);
+  EXPECT_EQ(WindowRect(), Bounds(100, 100, 330, 220));
+  EXPECT_EQ(GetCapture(), nullptr);
+}
+
+}  // namespace
+}  // namespace velmora::test
