@@ -1,5 +1,6 @@
 #include "controls/qControlsRegistry.h"
 
+#include "controls/qCheckedControl.h"
 #include "controls/qCustomButton.h"
 #include "platform/controls/ColorDialog.h"
 #include "platform/controls/TImageList.h"
@@ -9,8 +10,9 @@ namespace velmora {
 void RegisterControlsClasses() {
   for (TClass c : {TqButtonControl::StaticClass(), TqGlyphButton::StaticClass(), TqSpeedButton::StaticClass(),
                    TqButton::StaticClass(), TqBitBtn::StaticClass(), TqColorSelect::StaticClass(),
-                   TqTimerSpeedButton::StaticClass(), TqEditButton::StaticClass(), TImageList::StaticClass(),
-                   TColorDialog::StaticClass()})
+                   TqTimerSpeedButton::StaticClass(), TqEditButton::StaticClass(),
+                   TqCheckedControl::StaticClass(), TqCheckBox::StaticClass(), TqRadioButton::StaticClass(),
+                   TImageList::StaticClass(), TColorDialog::StaticClass()})
     RegisterClass(c);
 }
 

@@ -1,0 +1,135 @@
+// Painting of check boxes and radio buttons: the parent's background, the
+// caption, the focus frame and the glyph, into the cache, then one copy.
+#include "controls/qCheckedControl.h"
+#include "graphics/qGraphUtils.h"
+#include "skin/qMaskData.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr int kTextMargin = 3;
+constexpr TColor kListBackground = 0xFF00FF;
+
+TColor BottomLeft(TBitmap* b) {
+  const uint8_t* p = b->ScanLine(b->Height() - 1);
+  return RGB(p[2], p[1], p[0]);
+}
+
+TBitmap* SectionMask(const TqLook* look, const char* property) {
+  if (!SectionIndexValid(look->SkinIndex)) return nullptr;
+  const int i = FindMaskIndex(look->SkinIndex, look->SectionName(), property);
+  if (i < 0 || i >= static_cast<int>(MaskTable.size())) return nullptr;
+  TBitmap* b = MaskTable[size_t(i)].Bmp.get();
+  return b && !b->Empty() ? b : nullptr;
+}
+
+}  // namespace
+
+TSize TqCheckedControl::GlyphSize() const {
+  if (TBitmap* m = SectionMask(FLook.get(), "GLYPHCHECKED")) return {m->Width() / 3, m->Height() / 2};
+  if (HasGlyphChecked()) return {FGlyphChecked->Width() / 3, FGlyphChecked->Height() / 2};
+  if (FImages) return {FImages->Width(), FImages->Height()};
+  const int k = FLook->KindCode;
+  if (k == kind::CheckBox || k == kind::RadioButton) {
+    if (TBitmap* b = BuiltInCheckGlyph(BuiltInKind(), true, false)) {
+      auto side = [](int v) { return v == 18 ? 14 : v; };
+      return {side(b->Width()), side(b->Height())};
+    }
+  }
+  return {14, 14};
+}
+
+TRect TqCheckedControl::GlyphRect() const {
+  const TSize s = GlyphSize();
+  const int top = (FHeight - s.cy) / 2;
+  return FLayout == calLeft ? Bounds(0, top, s.cx, s.cy)
+                            : Bounds(FWidth - s.cx - kTextMargin, top, s.cx, s.cy);
+}
+
+TRect TqCheckedControl::TextRect() const {
+  const int a = GlyphRect().Height();
+  if (FLayout == calLeft)
+    return {kTextMargin + a + 4, kTextMargin, FWidth - kTextMargin, FHeight - kTextMargin};
+  return {kTextMargin, kTextMargin, FWidth - a - kTextMargin - 4, FHeight - kTextMargin};
+}
+
+void TqCheckedControl::Paint() {
+  if (ComponentState().Contains(csLoading) || ComponentState().Contains(csDestroying) || !FParent) return;
+  if (FLook->BGChanged) PaintCache();
+  FLook->CopyToDC(Canvas()->Handle(), 0, 0, FWidth, FHeight);
+}
+
+void TqCheckedControl::PaintCache() {
+  if (!FSkinResolved) {
+    FSkinResolved = true;
+    FLook->ResolveSkin();
+  }
+  FLook->UpdateCacheSize();
+  TBitmap* B = FLook->CacheBmp();
+  if (!B || B->Empty()) return;
+  ++FCacheBuilds;
+  TCanvas& c = B->Canvas();
+  c.Font().Assign(Font());
+  const TqCacheInfo pc = FLook->GetParentCache();
+  if (pc.Ready && pc.Bmp) {
+    BitBlt(c.Handle(), 0, 0, FWidth, FHeight, pc.Bmp->Canvas().Handle(), FLeft + pc.X, FTop + pc.Y, SRCCOPY);
+  } else {
+    c.Brush().SetStyle(bsSolid);
+    c.Brush().SetColor(ColorToRGB(FLook->Painting()->Color()));
+    c.FillRect({0, 0, FWidth, FHeight});
+  }
+  if (!Caption().empty()) {
+    unsigned format = FMultiLine ? DT_WORDBREAK : DT_SINGLELINE | DT_VCENTER;
+    format |= FAlignment == taRightJustify ? DT_RIGHT : FAlignment == taCenter ? DT_CENTER : DT_LEFT;
+    TRect r = TextRect();
+    c.Brush().SetStyle(bsClear);
+    DrawPlainText(&c, Caption(), Enabled(), format, r);
+    if (Focused() && FShowFocus) {
+      r.Bottom -= 1;
+      InflateRect(r, 1, 1);
+      PaintFocusRect(&c, r);
+    }
+    c.Brush().SetStyle(bsSolid);
+  }
+  PaintGlyph(B);
+  B->PixelsChanged();
+}
+
+void TqCheckedControl::PaintGlyph(TBitmap* B) {
+  const TRect gr = GlyphRect();
+  const int state = FPressed ? 2 : IsHot() ? 1 : 0;
+  auto drawMask = [&](TBitmap* mask) {
+    const int w = mask->Width() / 3, h = mask->Height() / 2;
+    DrawMaskPart(gr, Bounds(state * w, 0, w, h), B, mask);
+  };
+  if (SectionIndexValid(FLook->SkinIndex)) {
+    if (TBitmap* m = SectionMask(FLook.get(), FChecked ? "GLYPHCHECKED" : "GLYPHUNCHECKED")) drawMask(m);
+    return;
+  }
+  TBitmap* own = FChecked ? FGlyphChecked.get() : FGlyphUnChecked.get();
+  if (!own->Empty()) {
+    TBitmap copy;
+    copy.Assign(*own);
+    copy.SetPixelFormat(pf24bit);
+    drawMask(&copy);
+    return;
+  }
+  TBitmap glyph;
+  const bool hot = IsHot();
+  if (FImages) {
+    glyph.SetPixelFormat(pf24bit);
+    glyph.SetSize(FImages->Width(), FImages->Height());
+    glyph.Canvas().Brush().SetColor(FImages->BkColor() != clNone ? FImages->BkColor() : kListBackground);
+    glyph.Canvas().FillRect({0, 0, glyph.Width(), glyph.Height()});
+    const int index =
+        FChecked ? (hot ? FImgCheckedHot : FImgChecked) : (hot ? FImgUncheckedHot : FImgUnchecked);
+    FImages->Draw(glyph.Canvas(), 0, 0, index, true);
+  } else if (TBitmap* b = BuiltInCheckGlyph(BuiltInKind(), FChecked, hot)) {
+    glyph.Assign(*b);
+  }
+  if (glyph.Empty()) return;
+  CopyWithKeyColor(B, &glyph, gr.Left, BottomLeft(&glyph), gr.Top);
+}
+
+}  // namespace velmora
