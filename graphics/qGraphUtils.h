@@ -62,6 +62,15 @@ struct TqMaskPart {
 std::vector<TqMaskPart> BordersMaskParts(int MaskWidth, int MaskHeight, int State, const TRect& Rect,
                                          bool FillCentre);
 
+// Draws a list of parts: one by one (the reference), or with the tiles of
+// each run of edge or centre parts merged into whole rows (the fast path
+// PaintBordersMask uses). Both give the same bytes.
+void DrawMaskParts(const TqPixelView24& Dst, const TqPixelView24& Mask, const std::vector<TqMaskPart>& Parts,
+                   const TqBlendKernels& Kernels = ActiveBlendKernels()) noexcept;
+void DrawMaskPartsMerged(const TqPixelView24& Dst, const TqPixelView24& Mask,
+                         const std::vector<TqMaskPart>& Parts,
+                         const TqBlendKernels& Kernels = ActiveBlendKernels()) noexcept;
+
 // Nine-slice painting of one state (0 normal, 1 hot, 2 pressed) of a border
 // mask over Rect: corners from the outer cells, edges and centre tiled from
 // the middle cells, the last tile of every run cut to fit.

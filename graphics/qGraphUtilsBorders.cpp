@@ -83,9 +83,7 @@ void PaintBordersMask(TBitmap* Dst, TBitmap* Mask, int State, const TRect& Rect,
   try {
     TqPixelView24 d = WorkView24(Dst), m = WorkView24(Mask);
     if (d.Empty() || m.Empty()) return;
-    const TqBlendKernels& k = ActiveBlendKernels();
-    for (const TqMaskPart& p : BordersMaskParts(m.Width, m.Height, State, Rect, FillCentre))
-      DrawMaskPartView(d, m, p.Dst, p.Src, k);
+    DrawMaskPartsMerged(d, m, BordersMaskParts(m.Width, m.Height, State, Rect, FillCentre));
   } catch (...) {
     // Painting never raises (the part list could not be allocated).
   }
@@ -96,9 +94,10 @@ void PaintBordersMaskRegion(TBitmap* Dst, TBitmap* Mask, int State, bool FillCen
   try {
     if (!Mask || Mask->Empty() || !Dst || Dst->Width() < 3 || Dst->Height() < 3) return;
     const TRect whole = Rect(0, 0, Dst->Width(), Dst->Height());
+    std::vector<TqMaskPart> centre;
     for (const TqMaskPart& p : BordersMaskParts(Mask->Width(), Mask->Height(), State, whole, FillCentre)) {
       if (p.Kind == mpCentre) {
-        DrawMaskPart(p.Dst, p.Src, Dst, Mask);
+        centre.push_back(p);
         continue;
       }
       // The region-cutting blend takes the right column and bottom row, so
@@ -107,6 +106,8 @@ void PaintBordersMaskRegion(TBitmap* Dst, TBitmap* Mask, int State, bool FillCen
       const TRect src = Rect(p.Src.Left, p.Src.Top, p.Src.Right - 1, p.Src.Bottom - 1);
       DrawMaskPartRegion(dst, src, Dst, TransparentColor, Region, Mask);
     }
+    // The centre is blended without cutting.
+    DrawMaskPartsMerged(WorkView24(Dst), WorkView24(Mask), centre);
   } catch (...) {
   }
 }

@@ -3,6 +3,8 @@
 // pixels and region cutting.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <random>
 #include <vector>
 
 #include "graphics/qGraphUtils.h"
@@ -175,6 +177,39 @@ TEST(PaintBordersMask, RectangleBeyondTheBitmapIsClipped) {
   PaintBordersMask(dst.get(), mask.get(), 0, Rect(-15, -15, 25, 25), true);
   EXPECT_EQ(Px(*dst, 0, 0), Gray(CellGrey(0, 1, 1)));
   EXPECT_EQ(Px(*dst, 19, 19), Gray(CellGrey(0, 2, 2)));
+}
+
+// The merged painter of PaintBordersMask against the part-by-part reference
+// with the scalar kernels: random masks, states, rectangles (also reaching
+// past the bitmap) and both fill flags give the same bytes.
+TEST(PaintBordersMask, MergedRunsMatchThePartByPartReference) {
+  std::mt19937 rng(4242);
+  auto byte = [&] { return uint8_t(rng() & 0xFF); };
+  for (int round = 0; round < 200; ++round) {
+    const int cw = 1 + int(rng() % 12), ch = 1 + int(rng() % 9);
+    auto mask = MakeMask(
+        9 * cw + int(rng() % 3), 6 * ch + int(rng() % 2),
+        [&](int, int) {
+          return TBGR{byte(), byte(), byte()};
+        },
+        [&](int, int) { return byte(); });
+    const int dw = 1 + int(rng() % 120), dh = 1 + int(rng() % 80);
+    auto a = Solid(dw, dh, Gray(0));
+    for (int y = 0; y < dh; ++y)
+      for (int x = 0; x < dw; ++x) SetPx(*a, x, y, {byte(), byte(), byte()});
+    TBitmap b;
+    b.Assign(*a);
+    const TRect r = Bounds(int(rng() % 30) - 10, int(rng() % 30) - 10, int(rng() % 140), int(rng() % 90));
+    const int state = int(rng() % 3);
+    const bool fill = rng() & 1;
+    PaintBordersMask(a.get(), mask.get(), state, r, fill);
+    const TqPixelView24 mv{mask->ScanLine(0), mask->Stride(), mask->Width(), mask->Height()};
+    DrawMaskParts({b.ScanLine(0), b.Stride(), dw, dh}, mv,
+                  BordersMaskParts(mask->Width(), mask->Height(), state, r, fill), ReferenceBlendKernels());
+    for (int y = 0; y < dh; ++y)
+      ASSERT_EQ(0, std::memcmp(a->ScanLine(y), b.ScanLine(y), size_t(dw) * 3))
+          << "round " << round << " row " << y;
+  }
 }
 
 // A mask with magenta top-left corner pixels (the outer 3 x 3 of the TL cell).
