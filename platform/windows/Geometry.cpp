@@ -178,6 +178,35 @@ bool GetRestoredRect(HWND hwnd, TRect* rect) {
   return true;
 }
 
+bool GetWindowPlacement(HWND hwnd, WINDOWPLACEMENT* wp) {
+  TWnd* w = Find(hwnd);
+  if (!w || !wp) return false;
+  wp->flags = 0;
+  wp->showCmd = !w->Visible()  ? SW_HIDE
+                : w->Minimized ? SW_SHOWMINIMIZED
+                : w->Maximized ? SW_SHOWMAXIMIZED
+                               : SW_SHOWNORMAL;
+  wp->rcNormalPosition = (w->Maximized || w->Minimized) ? w->Restore : w->Rect;
+  wp->ptMinPosition = w->Minimized ? w->Rect.TopLeft() : TPoint{-1, -1};
+  wp->ptMaxPosition = w->Maximized ? w->Rect.TopLeft() : TPoint{-1, -1};
+  return true;
+}
+
+bool SetWindowPlacement(HWND hwnd, const WINDOWPLACEMENT* wp) {
+  TWnd* w = Find(hwnd);
+  if (!w || !wp) return false;
+  const TRect r = wp->rcNormalPosition;
+  if (w->Maximized || w->Minimized) {
+    w->Restore = r;
+  } else {
+    SetWindowPos(hwnd, nullptr, r.Left, r.Top, r.Width(), r.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+    if (!(w = Find(hwnd))) return false;
+    w->Restore = w->Rect;
+  }
+  ShowWindow(hwnd, static_cast<int>(wp->showCmd));
+  return true;
+}
+
 bool ClientToScreen(HWND hwnd, TPoint* pt) {
   TWnd* w = Find(hwnd);
   if (!w || !pt) return false;

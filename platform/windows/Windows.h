@@ -581,6 +581,18 @@ bool ScrollWindow(HWND hwnd, int dx, int dy, const TRect* scroll, const TRect* c
 bool SetMenuBarRows(HWND hwnd, int rows);
 int GetMenuBarRows(HWND hwnd);
 bool GetMenuBarRect(HWND hwnd, TRect* windowCoords);
+// Where a window stands: its state (SW_SHOWNORMAL, SW_SHOWMAXIMIZED,
+// SW_SHOWMINIMIZED, SW_HIDE) and its restored bounds (parent coordinates).
+struct WINDOWPLACEMENT {
+  UINT flags = 0;
+  UINT showCmd = SW_SHOWNORMAL;
+  TPoint ptMinPosition;
+  TPoint ptMaxPosition;
+  TRect rcNormalPosition;
+};
+bool GetWindowPlacement(HWND hwnd, WINDOWPLACEMENT* wp);
+// Sets the restored bounds, then shows the window in the given state.
+bool SetWindowPlacement(HWND hwnd, const WINDOWPLACEMENT* wp);
 // Restored bounds of a maximised or minimised window (parent coordinates).
 bool GetRestoredRect(HWND hwnd, TRect* rect);
 

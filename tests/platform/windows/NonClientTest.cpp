@@ -291,3 +291,22 @@ TEST_F(NonClientTest, ASizeGripStartsABottomRightResize) {
 
 }  // namespace
 }  // namespace velmora::test
+
+namespace velmora::test {
+namespace {
+
+TEST_F(NonClientTest, PlacementKeepsTheRestoredBoundsOfAMaximisedWindow) {
+  ShowWindow(Wnd, SW_SHOWMAXIMIZED);
+  WINDOWPLACEMENT wp;
+  ASSERT_TRUE(GetWindowPlacement(Wnd, &wp));
+  EXPECT_EQ(wp.showCmd, UINT(SW_SHOWMAXIMIZED));
+  EXPECT_EQ(wp.rcNormalPosition, Bounds(100, 100, 300, 200));
+  wp.rcNormalPosition = Bounds(50, 60, 200, 100);
+  wp.showCmd = SW_SHOWNORMAL;
+  SetWindowPlacement(Wnd, &wp);
+  EXPECT_FALSE(IsZoomed(Wnd));
+  EXPECT_EQ(WindowRect(), Bounds(50, 60, 200, 100));
+}
+
+}  // namespace
+}  // namespace velmora::test
