@@ -82,6 +82,9 @@ bool SetCaretPos(int x, int y) {
   SetOn(false);
   c.Pos = {x, y};
   if (wasOn) SetOn(true);
+  // Input methods place their candidate window next to the caret.
+  TPoint s{x, y};
+  if (ClientToScreen(c.Hwnd, &s)) Backend().StartTextInput(Bounds(s.X, s.Y, c.Width, c.Height));
   return true;
 }
 

@@ -362,3 +362,16 @@ TEST_F(WindowTest, HoverIsPostedOnceThePointerRests) {
 
 }  // namespace
 }  // namespace velmora::test
+
+namespace velmora::test {
+namespace {
+
+TEST_F(WindowTest, TheCaretTellsTheInputMethodWhereTextGoes) {
+  HWND top = MakeTop(100, 50, 300, 200, WS_POPUP | WS_VISIBLE);
+  CreateCaret(top, 1, 13);
+  SetCaretPos(7, 9);
+  EXPECT_TRUE(Desk->TextInputActive());
+}
+
+}  // namespace
+}  // namespace velmora::test
