@@ -2,6 +2,7 @@
 
 #include "controls/qCheckedControl.h"
 #include "controls/qCustomButton.h"
+#include "controls/qCustomLabel.h"
 #include "platform/controls/ColorDialog.h"
 #include "platform/controls/TImageList.h"
 
