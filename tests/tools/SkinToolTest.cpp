@@ -2,6 +2,7 @@
 // shipped skins; list, info and pack.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 
 #include "../skin/SkinTestUtil.h"
@@ -137,5 +138,16 @@ TEST(SkinToolTest, ListInfoAndPack) {
 }
 
 }  // namespace
+
+}  // namespace velmora::test
+
+namespace velmora::test {
+
+TEST(SkinToolDocsTest, TheGuideShowsTheKeyTable) {
+  std::ifstream in(std::string(VELMORA_SOURCE_DIR) + "/docs/skins.md");
+  const std::string guide((std::istreambuf_iterator<char>(in)), {});
+  EXPECT_NE(guide.find(SkinKeyTableMarkdown()), std::string::npos)
+      << "regenerate the tables of docs/skins.md with: velmora-skin keys";
+}
 
 }  // namespace velmora::test

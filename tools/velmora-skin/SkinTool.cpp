@@ -19,7 +19,8 @@ constexpr const char* kUsage =
     "usage: velmora-skin list DIR\n"
     "       velmora-skin check SKINFOLDER\n"
     "       velmora-skin info SKINFOLDER SECTION\n"
-    "       velmora-skin pack SKINFOLDER [NAME]\n";
+    "       velmora-skin pack SKINFOLDER [NAME]\n"
+    "       velmora-skin keys\n";
 
 String OptionFileOf(const String& folder) {
   const String file = FindFileIgnoringCase(IncludeTrailingPathDelimiter(folder) + "Options.dat");
@@ -98,6 +99,18 @@ int Pack(const String& folder, const String& name, std::ostream& out) {
 
 }  // namespace
 
+String SkinKeyTableMarkdown() {
+  String text = "| Key | Form | Missing gives | Inherited | Meaning |\n|---|---|---|---|---|\n";
+  for (const TqSkinKey& k : SkinKeyTable())
+    text += "| " + String(k.Key) + " | " + String(SkinKeyFormName(k.Form)) + " | \"" + String(k.Default) +
+            "\" | " + (k.Inherited ? "yes" : "**no**") + " | " + String(k.Meaning) + " |\n";
+  text += "\n| Image key | Layout | Painted as |\n|---|---|---|\n";
+  for (const TqImageKey& k : ImageKeyTable())
+    text +=
+        "| " + String(k.Key) + " | " + String(ImageLayoutName(k.Layout)) + " | " + String(k.Meaning) + " |\n";
+  return text;
+}
+
 int RunSkinTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   try {
     const std::string command = args.empty() ? "" : args[0];
@@ -107,6 +120,10 @@ int RunSkinTool(const std::vector<std::string>& args, std::ostream& out, std::os
     if (command == "pack" && (args.size() == 2 || args.size() == 3))
       return Pack(args[1],
                   args.size() == 3 ? args[2] : ExtractFileName(ExcludeTrailingPathDelimiter(args[1])), out);
+    if (command == "keys" && args.size() == 1) {
+      out << SkinKeyTableMarkdown();
+      return 0;
+    }
     err << kUsage;
     return 2;
   } catch (const Exception& e) {

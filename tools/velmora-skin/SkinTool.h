@@ -5,6 +5,7 @@
 //   velmora-skin check SKINFOLDER         every problem; exit status 1 on errors
 //   velmora-skin info SKINFOLDER SECTION  the resolved section and its images
 //   velmora-skin pack SKINFOLDER [NAME]   the skin as an internal skin (form data)
+//   velmora-skin keys                     the key tables as Markdown (for docs/skins.md)
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -12,6 +13,9 @@
 namespace velmora {
 
 // Runs one command (args without the program name); returns the exit status.
+// The Options.dat keys and image keys as Markdown tables.
+std::string SkinKeyTableMarkdown();
+
 int RunSkinTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 }  // namespace velmora
