@@ -91,6 +91,12 @@ void DrawGlyphState(TBitmap* Dst, TBitmap* Glyph, TPoint P, TColor TransparentCo
   }
 }
 
+// Glyph painting works on the 24-bit format; 32-bit bitmaps are converted.
+void SwitchTo24Bit(TBitmap* a, TBitmap* b) {
+  for (TBitmap* bmp : {a, b})
+    if (bmp->PixelFormat() != pf24bit) bmp->SetPixelFormat(pf24bit);
+}
+
 }  // namespace
 
 void PaintBlendGlyph(TBitmap* Dst, TBitmap* Glyph, TPoint P, int BlendMode, TColor TransparentColor,
@@ -103,6 +109,7 @@ void PaintBlendGlyph(TBitmap* Dst, TBitmap* Glyph, TPoint P, int BlendMode, TCol
     if (!Dst) return;
     const int w = Glyph->Width() / 3, h = Glyph->Height() / 2;
     if (!(w < Dst->Width() && h < Dst->Height())) return;
+    SwitchTo24Bit(Dst, Glyph);
     DrawGlyphState(Dst, Glyph, P, TransparentColor, State,
                    BlendMode == 1 ? TGlyphRule::Opacity : TGlyphRule::FaintOpacity);
   } catch (...) {
@@ -114,6 +121,7 @@ void DrawGlyphMask(TBitmap* Dst, TBitmap* Glyph, TPoint P, TColor TransparentCol
     if (!Dst || !Glyph) return;
     const int w = Glyph->Width() / 3, h = Glyph->Height() / 2;
     if (Dst->Width() < w || Dst->Height() < h) return;
+    SwitchTo24Bit(Dst, Glyph);
     DrawGlyphState(Dst, Glyph, P, TransparentColor, State, TGlyphRule::EightBit);
   } catch (...) {
   }

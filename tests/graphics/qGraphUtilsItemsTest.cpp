@@ -181,6 +181,14 @@ TEST(PaintBlendGlyph, MissingGlyphIsReported) {
   EXPECT_EQ(dialogs.Messages.size(), 1u);
 }
 
+TEST(PaintBlendGlyph, ThirtyTwoBitDestinationIsSwitchedTo24Bit) {
+  auto glyph = GlyphMask(0);
+  TBitmap dst(6, 4, pf32bit);
+  PaintBlendGlyph(&dst, glyph.get(), Point(0, 0), 1, SkinTransparentColor, 1);
+  EXPECT_EQ(dst.PixelFormat(), pf24bit);
+  EXPECT_EQ(Px(dst, 1, 0), Gray(50));
+}
+
 TEST(DrawGlyphMask, EightBitFormula) {
   auto glyph = GlyphMask(128);
   auto dst = Solid(6, 4, Gray(200));
