@@ -23,6 +23,13 @@ TFont* FontOf(const TControl& c) {
 }  // namespace
 
 VELMORA_REGISTER_CLASS(
+    TSizeConstraints,
+    Publish::Integer("MaxHeight", &TSizeConstraints::MaxHeight, &TSizeConstraints::SetMaxHeight, 0),
+    Publish::Integer("MaxWidth", &TSizeConstraints::MaxWidth, &TSizeConstraints::SetMaxWidth, 0),
+    Publish::Integer("MinHeight", &TSizeConstraints::MinHeight, &TSizeConstraints::SetMinHeight, 0),
+    Publish::Integer("MinWidth", &TSizeConstraints::MinWidth, &TSizeConstraints::SetMinWidth, 0))
+
+VELMORA_REGISTER_CLASS(
     TControl, Publish::Integer("Left", &TControl::Left, &TControl::SetLeft, 0).NoDefault(),
     Publish::Integer("Top", &TControl::Top, &TControl::SetTop, 0).NoDefault(),
     Publish::Integer("Width", &TControl::Width, &TControl::SetWidth, 0).NoDefault(),
@@ -45,6 +52,7 @@ VELMORA_REGISTER_CLASS(
     Publish::Bool("ParentShowHint", &TControl::ParentShowHint, &TControl::SetParentShowHint, true),
     Publish::Integer("Cursor", &TControl::Cursor, &TControl::SetCursor, crDefault),
     Publish::Component("PopupMenu", &TControl::PopupMenu, &TControl::SetPopupMenu),
+    Publish::Object("Constraints", &TControl::Constraints),
     Publish::Enum("BiDiMode", &TControl::BiDiMode, &TControl::SetBiDiMode, bdLeftToRight)
         .StoredIf([](const TObject* o) { return !static_cast<const TControl*>(o)->ParentBiDiMode(); }),
     Publish::Bool("ParentBiDiMode", &TControl::ParentBiDiMode, &TControl::SetParentBiDiMode, true),
@@ -52,7 +60,8 @@ VELMORA_REGISTER_CLASS(
     Publish::Event("OnMouseDown", &TControl::OnMouseDown),
     Publish::Event("OnMouseMove", &TControl::OnMouseMove), Publish::Event("OnMouseUp", &TControl::OnMouseUp),
     Publish::Event("OnMouseEnter", &TControl::OnMouseEnter),
-    Publish::Event("OnMouseLeave", &TControl::OnMouseLeave), Publish::Event("OnResize", &TControl::OnResize))
+    Publish::Event("OnMouseLeave", &TControl::OnMouseLeave), Publish::Event("OnResize", &TControl::OnResize),
+    Publish::Event("OnContextPopup", &TControl::OnContextPopup))
 
 VELMORA_REGISTER_CLASS(
     TWinControl, Publish::Bool("TabStop", &TWinControl::TabStop, &TWinControl::SetTabStop, false),

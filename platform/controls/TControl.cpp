@@ -1,5 +1,7 @@
 #include "platform/controls/TControl.h"
 
+#include <algorithm>
+
 #include "platform/base/Exceptions.h"
 #include "platform/controls/Controls_p.h"
 #include "platform/controls/TApplication.h"
@@ -26,7 +28,40 @@ TShiftState KeyboardShiftState() {
   return s;
 }
 
-TControl::TControl(TComponent* AOwner) : TComponent(AOwner), FFont(std::make_unique<TFont>()) {
+int TSizeConstraints::ClampWidth(int w) const {
+  if (FMaxWidth > 0 && w > FMaxWidth) w = FMaxWidth;
+  return w < FMinWidth ? FMinWidth : w;
+}
+
+int TSizeConstraints::ClampHeight(int h) const {
+  if (FMaxHeight > 0 && h > FMaxHeight) h = FMaxHeight;
+  return h < FMinHeight ? FMinHeight : h;
+}
+
+void TSizeConstraints::Set(int& field, int v) {
+  if (v < 0) v = 0;
+  if (field == v) return;
+  field = v;
+  if (OnChange) OnChange(this);
+}
+
+void TSizeConstraints::Assign(const TPersistent* Source) {
+  if (auto* c = dynamic_cast<const TSizeConstraints*>(Source)) {
+    FMinWidth = c->FMinWidth;
+    FMinHeight = c->FMinHeight;
+    FMaxWidth = c->FMaxWidth;
+    FMaxHeight = c->FMaxHeight;
+    if (OnChange) OnChange(this);
+    return;
+  }
+  TPersistent::Assign(Source);
+}
+
+TControl::TControl(TComponent* AOwner)
+    : TComponent(AOwner),
+      FFont(std::make_unique<TFont>()),
+      FConstraints(std::make_unique<TSizeConstraints>()) {
+  FConstraints->OnChange = [this](TObject*) { SetBounds(FLeft, FTop, FWidth, FHeight); };
   FControlStyle = {csCaptureMouse, csClickEvents, csSetCaption, csDoubleClicks};
   FFont->OnChange = [this](TObject* sender) { FontChangedHandler(sender); };
   WindowProc = [this](TMessage& m) { WndProc(m); };
@@ -63,8 +98,8 @@ intptr_t TControl::Perform(uint32_t Msg, intptr_t WParam, intptr_t LParam) {
 // ---- geometry
 
 void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
-  if (AWidth < 0) AWidth = 0;
-  if (AHeight < 0) AHeight = 0;
+  AWidth = std::max(0, FConstraints->ClampWidth(AWidth));
+  AHeight = std::max(0, FConstraints->ClampHeight(AHeight));
   if (ALeft == FLeft && ATop == FTop && AWidth == FWidth && AHeight == FHeight) return;
   InvalidateControl(Visible(), false);
   UpdateBoundsAndNotify(ALeft, ATop, AWidth, AHeight);
@@ -360,6 +395,10 @@ void TControl::MouseUp(TMouseButtonKind Button, TShiftState Shift, int X, int Y)
   if (OnMouseUp) OnMouseUp(this, Button, Shift, X, Y);
 }
 
+void TControl::DoContextPopup(TPoint MousePos, bool& Handled) {
+  if (OnContextPopup) OnContextPopup(this, MousePos, Handled);
+}
+
 void TControl::Resize() {
   if (OnResize) OnResize(this);
 }
@@ -461,6 +500,20 @@ void TControl::Dispatch(TMessage& m) {
     case CM_HITTEST:
       m.Result = 1;
       break;
+    case WM_CONTEXTMENU: {
+      // The point is on the screen; (-1, -1) came from the keyboard.
+      TPoint p{GetXLParam(m.LParam), GetYLParam(m.LParam)};
+      TPoint local = p.X == -1 && p.Y == -1 ? TPoint{-1, -1} : ScreenToClient(p);
+      bool handled = false;
+      DoContextPopup(local, handled);
+      // A popup menu takes it once menus exist; until then it is only kept.
+      if (!handled && FPopupMenu) handled = true;
+      if (handled)
+        m.Result = 1;
+      else
+        DefaultHandler(m);
+      break;
+    }
     case WM_CANCELMODE:
       if (MouseCapture()) SetMouseCapture(false);
       FControlState.Exclude(csClicked);

@@ -111,6 +111,32 @@ TShiftState ShiftStateFromMouseFlags(intptr_t flags);
 // The shift state of the keyboard right now (the window system's key state).
 TShiftState KeyboardShiftState();
 
+// Limits of a control's size; 0 means no limit.
+class TSizeConstraints : public TPersistent {
+  VELMORA_CLASS(TSizeConstraints, TPersistent)
+ public:
+  TSizeConstraints() = default;
+  int MinWidth() const { return FMinWidth; }
+  void SetMinWidth(int v) { Set(FMinWidth, v); }
+  int MinHeight() const { return FMinHeight; }
+  void SetMinHeight(int v) { Set(FMinHeight, v); }
+  int MaxWidth() const { return FMaxWidth; }
+  void SetMaxWidth(int v) { Set(FMaxWidth, v); }
+  int MaxHeight() const { return FMaxHeight; }
+  void SetMaxHeight(int v) { Set(FMaxHeight, v); }
+  // A size brought within the limits.
+  int ClampWidth(int w) const;
+  int ClampHeight(int h) const;
+  void Assign(const TPersistent* Source) override;
+  TNotifyEvent OnChange;
+
+ private:
+  void Set(int& field, int v);
+  int FMinWidth = 0, FMinHeight = 0, FMaxWidth = 0, FMaxHeight = 0;
+};
+
+using TContextPopupEvent = TEvent<void(TObject* Sender, TPoint MousePos, bool& Handled)>;
+
 class TControl : public TComponent {
   VELMORA_CLASS(TControl, TComponent)
  public:
@@ -185,6 +211,7 @@ class TControl : public TComponent {
   // A popup menu component; menus come later, so it is only kept.
   TComponent* PopupMenu() const { return FPopupMenu; }
   void SetPopupMenu(TComponent* v);
+  TSizeConstraints* Constraints() const { return FConstraints.get(); }
 
   TBiDiMode BiDiMode() const { return FBiDiMode; }
   void SetBiDiMode(TBiDiMode v);
@@ -241,6 +268,8 @@ class TControl : public TComponent {
   TNotifyEvent OnMouseEnter;
   TNotifyEvent OnMouseLeave;
   TNotifyEvent OnResize;
+  // A right click or the menu key: the handler may take it (Handled).
+  TContextPopupEvent OnContextPopup;
 
   // Form data: a control is written nested under its parent.
   bool HasParent() const override { return true; }
@@ -254,6 +283,7 @@ class TControl : public TComponent {
   virtual void MouseMove(TShiftState Shift, int X, int Y);
   virtual void MouseUp(TMouseButtonKind Button, TShiftState Shift, int X, int Y);
   virtual void Resize();
+  virtual void DoContextPopup(TPoint MousePos, bool& Handled);
   virtual void Changed();
   virtual void FontChanged();
   // Asks the parent to re-run its alignment.
@@ -294,6 +324,7 @@ class TControl : public TComponent {
   bool FParentShowHint = true;
   TCursor FCursor = crDefault;
   TComponent* FPopupMenu = nullptr;
+  std::unique_ptr<TSizeConstraints> FConstraints;
   TBiDiMode FBiDiMode = bdLeftToRight;
   bool FParentBiDiMode = true;
 };

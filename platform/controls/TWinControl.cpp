@@ -275,8 +275,8 @@ void TWinControl::UpdateBounds() {
 }
 
 void TWinControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
-  if (AWidth < 0) AWidth = 0;
-  if (AHeight < 0) AHeight = 0;
+  AWidth = std::max(0, Constraints()->ClampWidth(AWidth));
+  AHeight = std::max(0, Constraints()->ClampHeight(AHeight));
   if (ALeft == FLeft && ATop == FTop && AWidth == FWidth && AHeight == FHeight) return;
   if (FHandle) {
     // The window system sends the position messages; WM_WINDOWPOSCHANGED

@@ -39,6 +39,9 @@ bool TWinControl::RouteMouseToChild(TMessage& m) {
   if (!target) return false;
   TPoint p = detail::MessagePoint(m);
   m.Result = target->Perform(m.Msg, m.WParam, PointToLParam(p.X - target->Left(), p.Y - target->Top()));
+  // The window's own procedure turns a right click into WM_CONTEXTMENU, which
+  // asks the window-less child first.
+  if (m.Msg == WM_RBUTTONUP && target->Parent() == this) DefaultHandler(m);
   return true;
 }
 
@@ -380,6 +383,27 @@ void TWinControl::Dispatch(TMessage& m) {
     case WM_SYSCOLORCHANGE:
       Perform(CM_SYSCOLORCHANGE, 0, 0);
       DefaultHandler(m);
+      return;
+    case WM_CONTEXTMENU: {
+      // A window-less child under the pointer is asked first.
+      TPoint p{GetXLParam(m.LParam), GetYLParam(m.LParam)};
+      if (!(p.X == -1 && p.Y == -1) && FHandle)
+        if (TControl* child = ControlAtPos(ScreenToClient(p))) {
+          m.Result = child->Perform(m.Msg, m.WParam, m.LParam);
+          if (m.Result) return;
+        }
+      TControl::Dispatch(m);
+      return;
+    }
+    case WM_GETMINMAXINFO:
+      DefaultHandler(m);
+      if (auto* mmi = reinterpret_cast<MINMAXINFO*>(m.LParam)) {
+        const TSizeConstraints& c = *Constraints();
+        if (c.MinWidth() > 0) mmi->ptMinTrackSize.X = c.MinWidth();
+        if (c.MinHeight() > 0) mmi->ptMinTrackSize.Y = c.MinHeight();
+        if (c.MaxWidth() > 0) mmi->ptMaxTrackSize.X = c.MaxWidth();
+        if (c.MaxHeight() > 0) mmi->ptMaxTrackSize.Y = c.MaxHeight();
+      }
       return;
     case CM_RECREATEWND:
       RecreateWnd();

@@ -140,3 +140,49 @@ TEST_F(PropagationTest, CursorOfTheControlUnderThePointer) {
 }
 
 }  // namespace velmora::test
+
+namespace velmora::test {
+
+TEST_F(PropagationTest, ConstraintsLimitTheSize) {
+  TForm* form = MakeForm();
+  TButton* b = MakeButton(form, 10, 10, "B");
+  b->Constraints()->SetMaxWidth(60);
+  EXPECT_EQ(b->Width(), 60);  // applied at once
+  b->Constraints()->SetMinHeight(30);
+  b->SetBounds(10, 10, 20, 10);
+  EXPECT_EQ(b->Width(), 20);
+  EXPECT_EQ(b->Height(), 30);
+  form->Constraints()->SetMinWidth(250);
+  form->Show();
+  MINMAXINFO mmi;
+  SendMessage(form->Handle(), WM_GETMINMAXINFO, 0, reinterpret_cast<intptr_t>(&mmi));
+  EXPECT_EQ(mmi.ptMinTrackSize.X, 250);
+}
+
+TEST_F(PropagationTest, RightClickAsksTheControlUnderThePointerForItsPopup) {
+  TForm* form = MakeForm();
+  auto* label = new TLabel(form);
+  label->SetAutoSize(false);
+  label->SetParent(form);
+  label->SetBounds(10, 10, 80, 20);
+  TPoint labelPoint{-100, -100}, formPoint{-100, -100};
+  bool labelTakes = true;
+  label->OnContextPopup = [&](TObject*, TPoint p, bool& handled) {
+    labelPoint = p;
+    handled = labelTakes;
+  };
+  form->OnContextPopup = [&](TObject*, TPoint p, bool& handled) {
+    formPoint = p;
+    handled = true;
+  };
+  form->Show();
+  TPoint at = ScreenAt(label, 7, 8);
+  session.Desktop().Click(at.X, at.Y, TMouseButton::Right);
+  EXPECT_EQ(labelPoint, TPoint(7, 8));
+  EXPECT_EQ(formPoint, TPoint(-100, -100));
+  labelTakes = false;
+  session.Desktop().Click(at.X, at.Y, TMouseButton::Right);
+  EXPECT_EQ(formPoint, TPoint(17, 18));
+}
+
+}  // namespace velmora::test
