@@ -27,7 +27,9 @@ class SkinnedControlsTest : public ::testing::Test {
   }
   template <class T>
   T* Make(TWinControl* parent, int x, int y, int w, int h, const String& caption = {}) {
-    auto* c = new T(parent->Owner() ? parent->Owner() : parent);
+    // Owned by the form, as form data does it (broadcasts walk the form's components).
+    TComponent* owner = parent->GetParentForm();
+    auto* c = new T(owner ? owner : parent);
     c->SetParent(parent);
     c->SetBounds(x, y, w, h);
     if (!caption.empty()) c->SetCaption(caption);
