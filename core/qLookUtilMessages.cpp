@@ -41,7 +41,9 @@ bool TqGenStyle::HandleMessage(TMessage& m) {
       Invalidate();
       return false;
     case CM_VISIBLECHANGED:
-      if (m.WParam == 0 && CastsShadow()) RepaintParent();
+      // The parent paints the shadow: it must lose it, and get it back when
+      // the control shows again.
+      if (CastsShadow()) RepaintParent();
       return false;
     case CM_MOUSEENTER:
     case CM_MOUSELEAVE:

@@ -95,7 +95,7 @@ void TqTestButton::Paint() {
 
 TqTestBound::TqTestBound(TComponent* owner) : TCustomControl(owner) {
   FData = std::make_unique<TqCommonData>(this, true);
-  FData->KindCode = kind::ScrollBox;
+  FData->KindCode = kind::CustomColorBox;
   FData->ResolveSkin();
   SetBounds(0, 0, 60, 40);
 }

@@ -67,7 +67,7 @@ class TqTestButton : public TCustomControl, public IqStyleHost, public IqFadeHos
   int FFadeStep = 0;
 };
 
-// A control bound through a bare TqCommonData (kind 58, a scroll-box-like
+// A control bound through a bare TqCommonData (kind 9, a colour-box-like
 // control) that paints its section with the border mask cutting its region.
 class TqTestBound : public TCustomControl {
   VELMORA_CLASS(TqTestBound, TCustomControl)

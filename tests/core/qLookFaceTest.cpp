@@ -136,4 +136,33 @@ TEST_F(qLookShares, DefaultsOfANewStyle) {
   EXPECT_EQ(s->BorderIndex, -1);
 }
 
+TEST_F(qLookShares, TransparentChildOverAGradientParent) {
+  auto* panel = new TqTestPanel(form);
+  panel->SetParent(form);
+  panel->SetBounds(10, 10, 120, 90);
+  TqBGGradient* g = panel->qLook()->Background()->Gradient();
+  g->SetData("255;16711680;100;1;0");  // red to blue, left to right
+  g->SetPercent(100);
+  auto* child = new TqTestButton(form);
+  child->SetParent(panel);
+  child->SetBounds(17, 11, 50, 30);
+  child->qLook()->SetSoftControl(false);
+  child->qLook()->Painting()->SetColor(0x30C030);
+  child->qLook()->Painting()->SetTransparency(40);
+  session.Flush();
+  const TBitmap& under = *panel->qLook()->CacheBmp();
+  const TBitmap& face = *child->qLook()->CacheBmp();
+  ASSERT_NE(PixelRGB(under, 17, 20), PixelRGB(under, 60, 20));  // a real gradient
+  const unsigned level = LevelFromPercent255(60);
+  const uint8_t own[3] = {0x30, 0xC0, 0x30};
+  for (int y = 0; y < 30; ++y)
+    for (int x = 0; x < 50; ++x) {
+      const uint8_t* u = under.ScanLine(y + 11) + (x + 17) * 3;
+      const uint8_t* got = face.ScanLine(y) + x * 3;
+      for (int ch = 0; ch < 3; ++ch)
+        ASSERT_EQ(got[ch], BlendChannel256(own[ch], u[ch], level)) << x << "," << y;
+    }
+  EXPECT_EQ(ScreenPixel(child, 25, 15), PixelRGB(face, 25, 15));
+}
+
 }  // namespace velmora::test

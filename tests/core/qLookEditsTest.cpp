@@ -1,0 +1,154 @@
+// Editor styles: face colour and frame by focus and selection mode, the
+// sunken selection frame, the caption label and the focus keys.
+#include "CoreTestControls.h"
+#include "platform/controls/TLabel.h"
+
+namespace velmora::test {
+
+namespace {
+
+// An edit with a plain TqEditorStyle (no selection mode of its own).
+class TqPlainEdit : public TCustomControl {
+ public:
+  explicit TqPlainEdit(TComponent* owner)
+      : TCustomControl(owner), Style(std::make_unique<TqEditorStyle>(this, kind::Edit)) {}
+  ~TqPlainEdit() override { Style.reset(); }
+  std::unique_ptr<TqEditorStyle> Style;
+
+ protected:
+  void WndProc(TMessage& m) override {
+    if (Style && Style->HandleMessage(m)) return;
+    TCustomControl::WndProc(m);
+  }
+};
+
+}  // namespace
+
+class EditStyleTest : public CoreTest {
+ protected:
+  TqTestEdit* MakeEdit(int x, int y) {
+    auto* e = new TqTestEdit(form);
+    e->SetParent(form);
+    e->SetBounds(x, y, 100, 21);
+    return e;
+  }
+};
+
+TEST_F(EditStyleTest, FocusedLookShowsTheSelectionColourAndBorder) {
+  TqTestEdit* e = MakeEdit(100, 40);
+  TqLook* s = e->qLook();
+  EXPECT_EQ(s->FaceColor(), ColorToRGB(15532031));
+  EXPECT_EQ(s->ResolveBevel().Bevel, ebAsBottomBorder);
+  s->Selection()->Border()->SetBevel(ebRaised);
+  e->Perform(CM_ENTER, 0, 0);
+  EXPECT_EQ(s->FaceColor(), ColorToRGB(clWindow));
+  TqEditorBevelLook b = s->ResolveBevel();
+  EXPECT_EQ(b.Bevel, ebRaised);
+  EXPECT_EQ(b.Width, 2);
+  e->Perform(CM_EXIT, 0, 0);
+  EXPECT_EQ(s->FaceColor(), ColorToRGB(15532031));
+}
+
+TEST_F(EditStyleTest, PlainEditorStyleIgnoresTheColourMode) {
+  auto* e = new TqPlainEdit(form);
+  e->SetParent(form);
+  e->Perform(CM_ENTER, 0, 0);
+  EXPECT_TRUE(e->Style->IsHot());
+  EXPECT_EQ(e->Style->FaceColor(), ColorToRGB(15532031));
+  EXPECT_EQ(e->Perform(QM_QUERYSTYLE, 0, 0), 1);
+}
+
+TEST_F(EditStyleTest, SunkenFrameOnlyAboveWidthOne) {
+  TqTestEdit* e = MakeEdit(0, 0);
+  TqLook* s = e->qLook();
+  s->Selection()->Border()->SetBevel(ebLowered);
+  e->Perform(CM_ENTER, 0, 0);
+  struct Case {
+    int width;
+    bool sunken;
+  } cases[] = {{1, false}, {2, true}, {3, true}};
+  for (const Case& c : cases) {
+    s->Selection()->Border()->SetWidth(c.width);
+    EXPECT_EQ(s->ResolveBevel().SunkenFrame, c.sunken) << c.width;
+  }
+  // Drawn: the outer ring of a width-2 lowered frame is the button shadow.
+  TBitmap bmp(100, 21, pf24bit);
+  s->PaintBorderTo(bmp.Canvas().Handle());
+  EXPECT_EQ(PixelRGB(bmp, 50, 0), RGBOf(clBtnShadow));
+  EXPECT_EQ(PixelRGB(bmp, 50, 20), RGBOf(clWhite));
+}
+
+TEST_F(EditStyleTest, CaptionShowsTheControlsNameWhenEmpty) {
+  TqTestEdit* e = MakeEdit(120, 60);
+  e->SetName("Edit1");
+  TqStyleCaption* cap = e->qLook()->Caption();
+  cap->SetActive(true);
+  ASSERT_NE(cap->Label(), nullptr);
+  EXPECT_EQ(cap->Label()->Caption(), "Edit1");
+  EXPECT_EQ(cap->Label()->Name(), "Edit1Label");
+  EXPECT_EQ(cap->Label()->Parent(), form);
+  EXPECT_EQ(cap->Label()->Left(), 120 - cap->Label()->Width() - 4);
+  cap->SetText("Name:");
+  EXPECT_EQ(cap->Label()->Caption(), "Name:");
+  cap->SetLayout(sclTopRight);
+  EXPECT_EQ(cap->Label()->Left() + cap->Label()->Width(), 220);
+  e->Hide();
+  EXPECT_FALSE(cap->Label()->Visible());
+  e->SetBounds(150, 80, 100, 21);
+  EXPECT_EQ(cap->Label()->Left() + cap->Label()->Width(), 250);
+  cap->SetActive(false);
+  EXPECT_EQ(cap->Label(), nullptr);
+}
+
+TEST_F(EditStyleTest, KeysMoveTheFocusUnlessAModifierIsHeld) {
+  TqTestEdit* a = MakeEdit(0, 0);
+  TqTestEdit* b = MakeEdit(0, 30);
+  TqTestEdit* c = MakeEdit(0, 60);
+  for (TqTestEdit* e : {a, b, c}) {
+    e->qLook()->SetKeysNextControl("13, 40");
+    e->qLook()->SetKeysPrevControl("38");
+  }
+  session.Flush();
+  a->SetFocus();
+  ASSERT_TRUE(a->Focused());
+  session.Desktop().KeyPress(13);  // Enter
+  EXPECT_TRUE(b->Focused());
+  session.Desktop().KeyPress(40);  // Down
+  EXPECT_TRUE(c->Focused());
+  session.Desktop().KeyPress(13);  // wraps around
+  EXPECT_TRUE(a->Focused());
+  session.Desktop().KeyPress(38);  // Up: back, wrapping
+  EXPECT_TRUE(c->Focused());
+  // With Shift held the key is left alone.
+  session.Desktop().KeyDown(0x10);
+  session.Desktop().KeyPress(13);
+  session.Desktop().KeyUp(0x10);
+  EXPECT_TRUE(c->Focused());
+  // The key is swallowed.
+  int key = 13;
+  c->qLook()->KeyDown(key, TShiftState{});
+  EXPECT_EQ(key, 0);
+  key = 65;
+  c->qLook()->KeyDown(key, TShiftState{});
+  EXPECT_EQ(key, 65);
+}
+
+TEST_F(EditStyleTest, EditorsManagerMessagesByGroup) {
+  TqTestEdit* e = MakeEdit(0, 0);
+  TqLook* s = e->qLook();
+  e->Perform(QM_EM_PAINTCOLOR, 0, 0x123456);
+  EXPECT_EQ(s->Painting()->Color(), 0x123456);
+  e->Perform(QM_EM_PAINTCOLOR, 2, 0x654321);
+  EXPECT_EQ(s->Painting()->Color(), 0x123456);
+  s->SetGroupIndex(2);
+  e->Perform(QM_EM_PAINTCOLOR, 2, 0x654321);
+  e->Perform(QM_EM_SELBORDERWIDTH, 2, 4);
+  e->Perform(QM_EM_PAINTBEVEL, 2, ebRaised);
+  EXPECT_EQ(s->Painting()->Color(), 0x654321);
+  EXPECT_EQ(s->Selection()->Border()->Width(), 4);
+  EXPECT_EQ(s->Painting()->Bevel(), ebRaised);
+  e->Perform(QM_EM_PAINTBEVEL, 2, 99);  // out of range: ignored
+  EXPECT_EQ(s->Painting()->Bevel(), ebRaised);
+}
+
+}  // namespace velmora::test
