@@ -35,6 +35,10 @@ TComponent* ReadComponentFromTree(const TFormObject& tree, TComponent* root = nu
 // Reads the rest of the stream as UTF-8 text (a byte order mark is skipped).
 TComponent* ReadFormData(TStream& stream, TComponent* root = nullptr, TComponent* owner = nullptr,
                          std::string_view source = {});
+// Reads the program resource `name` (resources/Resources.h), named in errors;
+// a missing resource raises EReadError "form data NAME not found".
+TComponent* ReadComponentFromResource(std::string_view name, TComponent* root = nullptr,
+                                      TComponent* owner = nullptr);
 
 // Writes root and the components it owns, nested as GetChildren gives them,
 // with every stored property that differs from its default. Raises

@@ -8,6 +8,7 @@
 
 #include "platform/base/Streams.h"
 #include "platform/streaming/FormReader_p.h"
+#include "resources/Resources.h"
 
 namespace velmora {
 
@@ -208,6 +209,14 @@ TComponent* ReadFormData(TStream& stream, TComponent* root, TComponent* owner, s
   std::string_view view(text);
   if (view.substr(0, 3) == "\xEF\xBB\xBF") view.remove_prefix(3);
   return ReadComponentFromText(view, root, owner, source);
+}
+
+TComponent* ReadComponentFromResource(std::string_view name, TComponent* root, TComponent* owner) {
+  std::span<const unsigned char> data = FindResource(name);
+  if (data.empty()) throw EFormReadError(0, "", "form data " + String(name) + " not found");
+  std::string_view text(reinterpret_cast<const char*>(data.data()), data.size());
+  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+  return ReadComponentFromText(text, root, owner, name);
 }
 
 }  // namespace velmora

@@ -7,6 +7,7 @@
 #include "platform/base/Streams.h"
 #include "platform/streaming/FormData.h"
 #include "platform/streaming/FormError.h"
+#include "resources/Resources.h"
 
 namespace velmora::streamtest {
 namespace {
@@ -295,6 +296,25 @@ TEST_F(FormReader, ErrorsNameTheSourceWhenGiven) {
     EXPECT_EQ(e.Message(), "UNIT9: line 2: property Left: expected an integer, found a string");
     EXPECT_EQ(e.Source, "UNIT9");
     EXPECT_EQ(e.Line, 2);
+  }
+  try {
+    ReadComponentFromResource("NoSuchFormData");
+    FAIL();
+  } catch (const EReadError& e) {
+    EXPECT_EQ(e.Message(), "form data NoSuchFormData not found");
+  }
+  // A resource that is not form data (a bitmap) fails with its name.
+  for (std::string_view name : ResourceNames()) {
+    std::span<const unsigned char> data = FindResource(name);
+    if (data.size() >= 2 && data[0] == 'B' && data[1] == 'M') {
+      try {
+        ReadComponentFromResource(name);
+        FAIL();
+      } catch (const EFormReadError& e) {
+        EXPECT_EQ(e.Message(), String(name) + ": line 1: form data must start with 'object'");
+      }
+      break;
+    }
   }
 }
 
