@@ -61,6 +61,10 @@ struct TqMaskPart {
 // Empty when Rect is narrower or lower than 2 pixels or the cells are empty.
 std::vector<TqMaskPart> BordersMaskParts(int MaskWidth, int MaskHeight, int State, const TRect& Rect,
                                          bool FillCentre);
+// Only the edge and centre tiles that meet Clip (the corners always), in the
+// same order: what a destination of Clip's size needs.
+std::vector<TqMaskPart> BordersMaskParts(int MaskWidth, int MaskHeight, int State, const TRect& Rect,
+                                         bool FillCentre, const TRect& Clip);
 
 // Draws a list of parts: one by one (the reference), or with the tiles of
 // each run of edge or centre parts merged into whole rows (the fast path

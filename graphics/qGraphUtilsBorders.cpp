@@ -7,6 +7,8 @@
 // than two corners gets corners of half its size (the right and bottom ones
 // take the odd pixel) and no edges in that direction.
 #include <array>
+#include <cstdint>
+#include <limits>
 #include <mutex>
 
 #include "graphics/qGraphUtils_p.h"
@@ -20,70 +22,93 @@ namespace {
 
 // Corner sizes along one direction: lead (left or top) and trail (right or
 // bottom) for an extent of `size` and a cell of `cell`.
-void CornerSizes(int size, int cell, int& lead, int& trail) {
-  if (size < 2 * cell) {
-    lead = size / 2;
-    trail = lead + (size % 2);
+void CornerSizes(int64_t size, int cell, int& lead, int& trail) {
+  if (size < 2 * int64_t(cell)) {
+    lead = int(size / 2);
+    trail = lead + int(size % 2);
   } else {
     lead = trail = cell;
   }
 }
 
+// The tiles of a run starting at `from`: whole cells while they start before
+// `fullEnd`, then one cut tile ending at `lastEnd` when anything is left.
+// Only tiles meeting [clipLo, clipHi) are visited, so a huge rectangle over a
+// small bitmap costs only what is visible.
+template <class F>
+void ForEachTile(int64_t from, int64_t fullEnd, int64_t lastEnd, int64_t cell, int64_t clipLo, int64_t clipHi,
+                 F visit) {
+  const int64_t n = fullEnd > from ? (fullEnd - from + cell - 1) / cell : 0;
+  const int64_t i0 = clipLo > from ? std::min(n, (clipLo - from) / cell) : 0;
+  const int64_t i1 = clipHi > from ? std::min(n, (clipHi - from + cell - 1) / cell) : 0;
+  for (int64_t i = i0; i < i1; ++i) visit(int(from + i * cell), int(from + (i + 1) * cell));
+  const int64_t x = from + n * cell;
+  if (x < lastEnd && x < clipHi && lastEnd > clipLo) visit(int(x), int(lastEnd));
+}
+
 }  // namespace
 
 std::vector<TqMaskPart> BordersMaskParts(int MaskWidth, int MaskHeight, int State, const TRect& R,
-                                         bool FillCentre) {
+                                         bool FillCentre, const TRect& Clip) {
   std::vector<TqMaskPart> parts;
   const int cw = MaskWidth / 9, ch = MaskHeight / 6, hh = MaskHeight / 2;
-  if (R.Width() < 2 || R.Height() < 2 || cw <= 0 || ch <= 0 || State < 0 || State > 2) return parts;
+  const int64_t L = R.Left, T = R.Top, Rt = R.Right, B = R.Bottom;
+  if (Rt - L < 2 || B - T < 2 || cw <= 0 || ch <= 0 || State < 0 || State > 2) return parts;
   const int sx = State * 3 * cw;
-  const int L = R.Left, T = R.Top, Rt = R.Right, B = R.Bottom;
   int lw, rw, th, bh;
   CornerSizes(Rt - L, cw, lw, rw);
   CornerSizes(B - T, ch, th, bh);
   auto add = [&](TRect src, TRect dst, TqMaskPartKind kind) { parts.push_back({src, dst, kind}); };
+  auto xTiles = [&](auto visit) {
+    ForEachTile(L + cw, Rt - 2 * cw, Rt - cw, cw, Clip.Left, Clip.Right, visit);
+  };
+  auto yTiles = [&](auto visit) {
+    ForEachTile(T + ch, B - 2 * ch, B - ch, ch, Clip.Top, Clip.Bottom, visit);
+  };
   // Runs of tiles along one side: each tile one cell long, the last one cut
   // to end one corner cell before the far edge.
   auto vertical = [&](int srcLeft, int srcRight, int dstLeft, int dstRight) {
-    int y = T + ch;
-    for (; y < B - 2 * ch; y += ch)
-      add(Rect(srcLeft, ch, srcRight, 2 * ch), Rect(dstLeft, y, dstRight, y + ch), mpEdge);
-    if (y < B - ch) add(Rect(srcLeft, ch, srcRight, 2 * ch), Rect(dstLeft, y, dstRight, B - ch), mpEdge);
+    if (dstRight <= Clip.Left || dstLeft >= Clip.Right) return;
+    yTiles([&](int y0, int y1) {
+      add(Rect(srcLeft, ch, srcRight, 2 * ch), Rect(dstLeft, y0, dstRight, y1), mpEdge);
+    });
   };
   auto horizontal = [&](int srcTop, int srcBottom, int dstTop, int dstBottom) {
-    int x = L + cw;
-    for (; x < Rt - 2 * cw; x += cw)
-      add(Rect(sx + cw, srcTop, sx + 2 * cw, srcBottom), Rect(x, dstTop, x + cw, dstBottom), mpEdge);
-    if (x < Rt - cw)
-      add(Rect(sx + cw, srcTop, sx + 2 * cw, srcBottom), Rect(x, dstTop, Rt - cw, dstBottom), mpEdge);
+    if (dstBottom <= Clip.Top || dstTop >= Clip.Bottom) return;
+    xTiles([&](int x0, int x1) {
+      add(Rect(sx + cw, srcTop, sx + 2 * cw, srcBottom), Rect(x0, dstTop, x1, dstBottom), mpEdge);
+    });
   };
-  add(Rect(sx, 0, sx + lw, th), Rect(L, T, L + lw, T + th), mpCorner);
-  vertical(sx, sx + lw, L, L + lw);
-  horizontal(0, th, T, T + th);
-  add(Rect(sx, hh - bh, sx + lw, hh), Rect(L, B - bh, L + lw, B), mpCorner);
-  horizontal(hh - bh, hh, B - bh, B);
-  add(Rect(sx + 3 * cw - rw, hh - bh, sx + 3 * cw, hh), Rect(Rt - rw, B - bh, Rt, B), mpCorner);
-  add(Rect(sx + 3 * cw - rw, 0, sx + 3 * cw, th), Rect(Rt - rw, T, Rt, T + th), mpCorner);
-  vertical(sx + 3 * cw - rw, sx + 3 * cw, Rt - rw, Rt);
+  const int l = R.Left, t = R.Top, rt = R.Right, b = R.Bottom;
+  add(Rect(sx, 0, sx + lw, th), Rect(l, t, l + lw, t + th), mpCorner);
+  vertical(sx, sx + lw, l, l + lw);
+  horizontal(0, th, t, t + th);
+  add(Rect(sx, hh - bh, sx + lw, hh), Rect(l, b - bh, l + lw, b), mpCorner);
+  horizontal(hh - bh, hh, b - bh, b);
+  add(Rect(sx + 3 * cw - rw, hh - bh, sx + 3 * cw, hh), Rect(rt - rw, b - bh, rt, b), mpCorner);
+  add(Rect(sx + 3 * cw - rw, 0, sx + 3 * cw, th), Rect(rt - rw, t, rt, t + th), mpCorner);
+  vertical(sx + 3 * cw - rw, sx + 3 * cw, rt - rw, rt);
   if (FillCentre) {
     const TRect src = Rect(sx + cw, ch, sx + 2 * cw, 2 * ch);
-    auto centreRow = [&](int y, int bottom) {
-      int x = L + cw;
-      for (; x < Rt - 2 * cw; x += cw) add(src, Rect(x, y, x + cw, bottom), mpCentre);
-      if (x < Rt - cw) add(src, Rect(x, y, Rt - cw, bottom), mpCentre);
-    };
-    int y = T + ch;
-    for (; y < B - 2 * ch; y += ch) centreRow(y, y + ch);
-    if (y < B - ch) centreRow(y, B - ch);
+    yTiles(
+        [&](int y0, int y1) { xTiles([&](int x0, int x1) { add(src, Rect(x0, y0, x1, y1), mpCentre); }); });
   }
   return parts;
+}
+
+std::vector<TqMaskPart> BordersMaskParts(int MaskWidth, int MaskHeight, int State, const TRect& R,
+                                         bool FillCentre) {
+  constexpr int lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
+  return BordersMaskParts(MaskWidth, MaskHeight, State, R, FillCentre, Rect(lo, lo, hi, hi));
 }
 
 void PaintBordersMask(TBitmap* Dst, TBitmap* Mask, int State, const TRect& Rect, bool FillCentre) noexcept {
   try {
     TqPixelView24 d = WorkView24(Dst), m = WorkView24(Mask);
     if (d.Empty() || m.Empty()) return;
-    DrawMaskPartsMerged(d, m, BordersMaskParts(m.Width, m.Height, State, Rect, FillCentre));
+    DrawMaskPartsMerged(
+        d, m,
+        BordersMaskParts(m.Width, m.Height, State, Rect, FillCentre, velmora::Rect(0, 0, d.Width, d.Height)));
   } catch (...) {
     // Painting never raises (the part list could not be allocated).
   }

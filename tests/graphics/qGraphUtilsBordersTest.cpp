@@ -212,6 +212,35 @@ TEST(PaintBordersMask, MergedRunsMatchThePartByPartReference) {
   }
 }
 
+// A clip keeps exactly the edge and centre parts that meet it, in order.
+TEST(BordersMaskParts, ClipKeepsThePartsThatMeetIt) {
+  const TRect r = Rect(-37, -21, 163, 95);
+  for (TRect clip :
+       {Rect(0, 0, 50, 40), Rect(10, 10, 11, 11), Rect(-100, -100, 300, 300), Rect(200, 0, 300, 10)}) {
+    std::vector<TqMaskPart> expected;
+    for (const TqMaskPart& p : BordersMaskParts(135, 48, 1, r, true)) {
+      TRect meet;
+      if (p.Kind == mpCorner || IntersectRect(meet, p.Dst, clip)) expected.push_back(p);
+    }
+    const auto clipped = BordersMaskParts(135, 48, 1, r, true, clip);
+    ASSERT_EQ(clipped.size(), expected.size()) << clip.Left << "," << clip.Top;
+    for (size_t i = 0; i < clipped.size(); ++i) {
+      EXPECT_EQ(clipped[i].Dst, expected[i].Dst) << i;
+      EXPECT_EQ(clipped[i].Src, expected[i].Src) << i;
+    }
+  }
+}
+
+TEST(PaintBordersMask, HugeRectangleOverASmallBitmapCostsOnlyWhatShows) {
+  auto mask = CellMask(10, 10);
+  auto dst = Solid(20, 20, Gray(255));
+  PaintBordersMask(dst.get(), mask.get(), 0, Rect(-1000000000, -1000000000, 1000000000, 1000000000), true);
+  EXPECT_EQ(Px(*dst, 0, 0), Gray(CellGrey(0, 1, 1)));
+  EXPECT_EQ(Px(*dst, 19, 19), Gray(CellGrey(0, 1, 1)));
+  PaintBordersMask(dst.get(), mask.get(), 0, Rect(-2147483647 - 1, 0, 2147483647, 20), true);
+  EXPECT_EQ(Px(*dst, 5, 0), Gray(CellGrey(0, 0, 1)));
+}
+
 // A mask with magenta top-left corner pixels (the outer 3 x 3 of the TL cell).
 std::unique_ptr<TBitmap> RoundedMask() {
   return MakeMask(
