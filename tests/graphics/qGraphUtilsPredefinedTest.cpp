@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "graphics/qGraphUtils.h"
+#include "platform/graphics/Region.h"
 #include "resources/Resources.h"
 // The generator's drawing code, compiled into this test so that the check
 // needs no installed tool.
@@ -60,6 +61,30 @@ TEST_P(PredefinedMasks, MagentaIsAlwaysSeeThrough) {
       if (Px(*bmp, x, y) != kMagenta) continue;
       ASSERT_EQ(Px(*bmp, x, y + bmp->Height() / 2), Gray(255)) << x << "," << y;
     }
+}
+
+// The rounded mask cuts its four corners out of a window region and leaves
+// the background there; everything else stays in the region.
+TEST(PredefinedBorderMask, RoundedMaskCutsTheWindowRegionAtItsCorners) {
+  TBitmap* bord4 = PredefinedBorderBitmap(4);
+  ASSERT_NE(bord4, nullptr);
+  int cornerKeys = 0;
+  for (int y = 0; y < 10; ++y)
+    for (int x = 0; x < 10; ++x) cornerKeys += Px(*bord4, x, y) == kMagenta;
+  ASSERT_GT(cornerKeys, 0);
+  auto dst = Solid(60, 40, Gray(77));
+  HRGN rgn = CreateRectRgn(0, 0, 60, 40);
+  PaintBordersMaskRegion(dst.get(), bord4, 0, true, SkinTransparentColor, rgn);
+  int inside = 0;
+  for (const TRect& r : GetRegionRects(rgn)) inside += r.Width() * r.Height();
+  EXPECT_EQ(inside, 60 * 40 - 4 * cornerKeys);
+  for (TPoint p : {Point(0, 0), Point(59, 0), Point(0, 39), Point(59, 39)}) {
+    EXPECT_FALSE(PtInRegion(rgn, p.X, p.Y)) << p.X << "," << p.Y;
+    EXPECT_EQ(Px(*dst, p.X, p.Y), Gray(77));
+  }
+  EXPECT_TRUE(PtInRegion(rgn, 30, 0));
+  EXPECT_NE(Px(*dst, 30, 0), Gray(77));  // the frame line
+  DeleteObject(rgn);
 }
 
 TEST(PredefinedBorderMask, CustomMaskOnlyWhenItHasAWidth) {
