@@ -34,6 +34,8 @@ class TScreen : public TComponent {
   int WorkAreaWidth() const { return WorkAreaRect().Width(); }
   int WorkAreaHeight() const { return WorkAreaRect().Height(); }
   TRect DesktopRect() const { return {0, 0, Width(), Height()}; }
+  int DesktopLeft() const { return 0; }
+  int DesktopTop() const { return 0; }
   int DesktopWidth() const { return Width(); }
   int DesktopHeight() const { return Height(); }
   int PixelsPerInch() const { return 96; }

@@ -104,7 +104,14 @@ void TWinControl::DoExit() {
 
 // ---- painting
 
-void TWinControl::PaintWindow(HDC) {}
+void TWinControl::PaintWindow(HDC dc) {
+  // A subclassed system class paints itself into the DC; our own classes
+  // have nothing to paint here.
+  if (FDefWndProc && FDefWndProc != &DefWindowProc) {
+    TMessage m{WM_PAINT, reinterpret_cast<intptr_t>(dc), 0, 0};
+    DefaultHandler(m);
+  }
+}
 
 void TWinControl::PaintControls(HDC dc, TControl* first) {
   auto it = FControls.begin();
