@@ -156,3 +156,47 @@ TEST_F(WindowProcTest, ChildNotificationsComeBackToTheChildAsCN) {
 }
 
 }  // namespace velmora::test
+
+namespace velmora::test {
+
+namespace {
+int gSystemCreates = 0;
+LRESULT SystemClassProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
+  if (msg == WM_CREATE) ++gSystemCreates;
+  if (msg == WM_USER + 5) return 42;
+  return DefWindowProc(h, msg, wp, lp);
+}
+
+// A control over a window class of the system's kind, as edits and lists are.
+class TSubclassed : public TWinControl {
+ public:
+  explicit TSubclassed(TComponent* owner) : TWinControl(owner) {}
+
+ protected:
+  void CreateParams(TCreateParams& P) override {
+    TWinControl::CreateParams(P);
+    CreateSubClass(P, "TestSystemClass");
+  }
+};
+}  // namespace
+
+TEST_F(WindowProcTest, SubclassedSystemClassAnswersThroughDefaultHandler) {
+  WNDCLASS wc;
+  wc.lpfnWndProc = &SystemClassProc;
+  wc.lpszClassName = "TestSystemClass";
+  if (!GetClassInfo("TestSystemClass", &wc)) {
+    ASSERT_TRUE(RegisterClass(wc));
+  }
+  TForm* form = MakeForm();
+  auto* c = new TSubclassed(form);
+  c->SetParent(form);
+  c->SetBounds(10, 10, 50, 20);
+  gSystemCreates = 0;
+  HWND h = c->Handle();
+  EXPECT_EQ(gSystemCreates, 1);  // the class procedure saw its window being made
+  EXPECT_EQ(c->Perform(WM_USER + 5), 42);
+  EXPECT_EQ(SendMessage(h, WM_USER + 5), 42);
+  EXPECT_EQ(FindWinControl(h), c);
+}
+
+}  // namespace velmora::test
