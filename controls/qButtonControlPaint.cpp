@@ -119,8 +119,12 @@ void TqButtonControl::PaintCache() {
     if (pc.Ready && pc.Bmp)
       BitBlt(B->Canvas().Handle(), 0, 0, FWidth, FHeight, pc.Bmp->Canvas().Handle(), FLeft + pc.X,
              FTop + pc.Y, SRCCOPY);
-    else
+    else {
+      // No published background: the parent's colour, not a stray brush.
+      B->Canvas().Brush().SetStyle(bsSolid);
+      B->Canvas().Brush().SetColor(FParent->Color());
       B->Canvas().FillRect({0, 0, FWidth, FHeight});
+    }
   } else {
     FLook->PaintBackground(B);
   }
@@ -222,6 +226,8 @@ void TqButtonControl::PaintCaption(TBitmap* B, TqButtonPlacement& P) {
   const unsigned format = DT_EXPANDTABS | DT_WORDBREAK | align;
   if (FShowCaption && !Caption().empty()) {
     if (Enabled()) {
+      // A skinned button writes in its section's text colour.
+      if (SectionIndexValid(FLook->SkinIndex)) c.Font().SetColor(FLook->Look().FontColor);
       if (IsHot()) {
         c.Font().SetColor(FLook->GetHotFontColor());
         c.Font().SetStyle(FLook->HotStyle()->HotPainting()->FontStyle());

@@ -84,6 +84,7 @@ void TqCheckedControl::PaintCache() {
     format |= FAlignment == taRightJustify ? DT_RIGHT : FAlignment == taCenter ? DT_CENTER : DT_LEFT;
     TRect r = TextRect();
     c.Brush().SetStyle(bsClear);
+    if (SectionIndexValid(FLook->SkinIndex)) c.Font().SetColor(FLook->Look().FontColor);
     DrawPlainText(&c, Caption(), Enabled(), format, r);
     if (Focused() && FShowFocus) {
       r.Bottom -= 1;

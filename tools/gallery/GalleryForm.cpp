@@ -1,0 +1,146 @@
+#include "tools/gallery/GalleryForm.h"
+
+#include <algorithm>
+
+#include "controls/qCheckedControl.h"
+#include "controls/qCustomButton.h"
+#include "controls/qCustomLabel.h"
+#include "platform/base/Properties.h"
+#include "platform/streaming/FormData.h"
+#include "resources/Resources.h"
+#include "skin/qSkinManager.h"
+
+namespace velmora {
+
+VELMORA_REGISTER_CLASS(TGalleryForm)
+
+namespace {
+
+// A 16 x 16 glyph: a green disc on the magenta key colour.
+std::unique_ptr<TBitmap> DiscGlyph() {
+  auto b = std::make_unique<TBitmap>(16, 16, pf24bit);
+  TCanvas& c = b->Canvas();
+  c.Brush().SetColor(clFuchsia);
+  c.FillRect({0, 0, 16, 16});
+  c.Brush().SetColor(RGB(40, 160, 70));
+  c.Pen().SetColor(RGB(20, 90, 40));
+  c.Ellipse(2, 2, 14, 14);
+  return b;
+}
+
+template <class T>
+T* Add(TForm* form, int x, int y, int w, int h, const String& caption) {
+  auto* c = new T(form);
+  c->SetParent(form);
+  c->SetBounds(x, y, w, h);
+  c->SetCaption(caption);
+  return c;
+}
+
+}  // namespace
+
+TGalleryForm::TGalleryForm(TComponent* AOwner, const String& skinsFolder) : TForm(AOwner) {
+  SetCaption("Velmora gallery");
+  SetPosition(poDesigned);
+  SetBounds(40, 40, 660, 420);
+  SetColor(RGB(212, 208, 200));
+  // The internal skin travels as form data of a skin manager.
+  auto data = FindResource("Neutral");
+  if (!data.empty())
+    FManager =
+        dynamic_cast<TqSkinManager*>(ReadComponentFromText(String(data.begin(), data.end()), nullptr, this));
+  if (!FManager) FManager = new TqSkinManager(this);
+  FManager->SetSkinDirectory(skinsFolder);
+  TStringList names;
+  FManager->ListSkins(&names);
+  for (int i = 0; i < names.Count(); ++i) FSkinNames.push_back(names[i]);
+  BuildButtons();
+  BuildChecks();
+  BuildLabels();
+  BuildSkinSelectors();
+}
+
+TGalleryForm::~TGalleryForm() = default;
+
+void TGalleryForm::BuildButtons() {
+  auto* ok = Add<TqButton>(this, 16, 16, 75, 25, "OK");
+  ok->SetDefault(true);
+  Add<TqButton>(this, 100, 16, 75, 25, "Cancel")->SetCancel(true);
+  auto* bit = Add<TqBitBtn>(this, 184, 16, 90, 25, "Glyph");
+  bit->SetGlyph(DiscGlyph().get());
+  auto* disabled = Add<TqBitBtn>(this, 282, 16, 90, 25, "Disabled");
+  disabled->SetGlyph(DiscGlyph().get());
+  disabled->SetEnabled(false);
+  Add<TqColorSelect>(this, 380, 16, 120, 25, "Colour")->SetColorValue(RGB(200, 60, 40));
+
+  int x = 16;
+  auto* plain = Add<TqSpeedButton>(this, x, 56, 70, 24, "Speed");
+  plain->SetGlyph(DiscGlyph().get());
+  x += 76;
+  for (const char* caption : {"Left", "Right"}) {
+    auto* b = Add<TqSpeedButton>(this, x, 56, 56, 24, caption);
+    b->SetButtonStyle(tbsCheck);
+    b->SetGroupIndex(1);
+    x += 60;
+  }
+  auto* drop = Add<TqSpeedButton>(this, x, 56, 90, 24, "Menu");
+  drop->SetButtonStyle(tbsDropDown);
+  x += 96;
+  Add<TqSpeedButton>(this, x, 56, 10, 24, "")->SetButtonStyle(tbsSeparator);
+  x += 12;
+  Add<TqSpeedButton>(this, x, 56, 10, 24, "")->SetButtonStyle(tbsDivider);
+  x += 14;
+  Add<TqTimerSpeedButton>(this, x, 58, 20, 20, "<");
+  Add<TqTimerSpeedButton>(this, x + 22, 58, 20, 20, ">")->SetRepeat(true);
+  Add<TqEditButton>(this, x + 50, 58, 22, 20, "...");
+}
+
+void TGalleryForm::BuildChecks() {
+  for (int i = 0; i < 2; ++i) {
+    const TCheckAreaLayout layout = i == 0 ? calLeft : calRight;
+    const int x = 16 + i * 170;
+    auto* a = Add<TqCheckBox>(this, x, 100, 150, 18, i == 0 ? "Check, left" : "Check, right");
+    a->SetLayout(layout);
+    a->SetChecked(true);
+    Add<TqCheckBox>(this, x, 122, 150, 18, "Unchecked")->SetLayout(layout);
+    auto* r1 = Add<TqRadioButton>(this, x, 148, 150, 18, i == 0 ? "Radio, left" : "Radio, right");
+    r1->SetLayout(layout);
+    r1->SetChecked(true);
+    Add<TqRadioButton>(this, x, 170, 150, 18, "Other")->SetLayout(layout);
+    if (i == 1) break;  // radio buttons of one parent exclude each other
+  }
+}
+
+void TGalleryForm::BuildLabels() {
+  Add<TqLabel>(this, 16, 210, 200, 17, "A transparent label");
+  auto* web = Add<TqWebLabel>(this, 16, 232, 200, 17, "https://example.org");
+  web->SetURL("https://example.org");
+}
+
+void TGalleryForm::BuildSkinSelectors() {
+  int x = 16;
+  std::vector<String> choices = FSkinNames;
+  choices.push_back("");  // no skin
+  for (const String& name : choices) {
+    auto* b = Add<TqSpeedButton>(this, x, 300, 120, 24, name.empty() ? "No skin" : name);
+    b->SetButtonStyle(tbsCheck);
+    b->SetGroupIndex(9);
+    b->OnClick = [this, name](TObject*) { SelectSkin(name); };
+    FSelectors.push_back(b);
+    x += 126;
+  }
+}
+
+void TGalleryForm::SelectSkin(const String& name) {
+  const auto& names = FSkinNames;
+  const size_t chosen = std::find(names.begin(), names.end(), name) - names.begin();
+  for (size_t i = 0; i < FSelectors.size(); ++i) FSelectors[i]->SetDown(i == chosen);
+  if (name.empty()) {
+    FManager->SetActive(false);
+    return;
+  }
+  FManager->SetSkinName(name);
+  FManager->SetActive(true);
+}
+
+}  // namespace velmora
