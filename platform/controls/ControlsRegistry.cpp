@@ -61,7 +61,10 @@ VELMORA_REGISTER_CLASS(
     Publish::Event("OnMouseMove", &TControl::OnMouseMove), Publish::Event("OnMouseUp", &TControl::OnMouseUp),
     Publish::Event("OnMouseEnter", &TControl::OnMouseEnter),
     Publish::Event("OnMouseLeave", &TControl::OnMouseLeave), Publish::Event("OnResize", &TControl::OnResize),
-    Publish::Event("OnContextPopup", &TControl::OnContextPopup))
+    Publish::Event("OnContextPopup", &TControl::OnContextPopup),
+    Publish::Event("OnMouseWheel", &TControl::OnMouseWheel),
+    Publish::Event("OnMouseWheelDown", &TControl::OnMouseWheelDown),
+    Publish::Event("OnMouseWheelUp", &TControl::OnMouseWheelUp))
 
 VELMORA_REGISTER_CLASS(
     TWinControl, Publish::Bool("TabStop", &TWinControl::TabStop, &TWinControl::SetTabStop, false),

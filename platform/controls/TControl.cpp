@@ -399,6 +399,16 @@ void TControl::DoContextPopup(TPoint MousePos, bool& Handled) {
   if (OnContextPopup) OnContextPopup(this, MousePos, Handled);
 }
 
+bool TControl::DoMouseWheel(TShiftState Shift, int WheelDelta, TPoint MousePos) {
+  bool handled = false;
+  if (OnMouseWheel) OnMouseWheel(this, Shift, WheelDelta, MousePos, handled);
+  if (!handled) {
+    if (WheelDelta < 0 && OnMouseWheelDown) OnMouseWheelDown(this, Shift, MousePos, handled);
+    if (WheelDelta > 0 && OnMouseWheelUp) OnMouseWheelUp(this, Shift, MousePos, handled);
+  }
+  return handled;
+}
+
 void TControl::Resize() {
   if (OnResize) OnResize(this);
 }
@@ -500,6 +510,16 @@ void TControl::Dispatch(TMessage& m) {
     case CM_HITTEST:
       m.Result = 1;
       break;
+    case WM_MOUSEWHEEL: {
+      // The point is on the screen, the turn in the high word of WParam.
+      TPoint p = ScreenToClient({GetXLParam(m.LParam), GetYLParam(m.LParam)});
+      int delta = static_cast<int16_t>(HiWord(m.WParam));
+      if (DoMouseWheel(ShiftStateFromMouseFlags(LoWord(m.WParam)), delta, p))
+        m.Result = 1;
+      else
+        DefaultHandler(m);
+      break;
+    }
     case WM_CONTEXTMENU: {
       // The point is on the screen; (-1, -1) came from the keyboard.
       TPoint p{GetXLParam(m.LParam), GetYLParam(m.LParam)};

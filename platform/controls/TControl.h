@@ -136,6 +136,10 @@ class TSizeConstraints : public TPersistent {
 };
 
 using TContextPopupEvent = TEvent<void(TObject* Sender, TPoint MousePos, bool& Handled)>;
+using TMouseWheelEvent =
+    TEvent<void(TObject* Sender, TShiftState Shift, int WheelDelta, TPoint MousePos, bool& Handled)>;
+using TMouseWheelUpDownEvent =
+    TEvent<void(TObject* Sender, TShiftState Shift, TPoint MousePos, bool& Handled)>;
 
 class TControl : public TComponent {
   VELMORA_CLASS(TControl, TComponent)
@@ -270,6 +274,11 @@ class TControl : public TComponent {
   TNotifyEvent OnResize;
   // A right click or the menu key: the handler may take it (Handled).
   TContextPopupEvent OnContextPopup;
+  // The wheel: OnMouseWheel first, then OnMouseWheelDown or OnMouseWheelUp
+  // (MousePos in client coordinates); unhandled, it goes to the parent.
+  TMouseWheelEvent OnMouseWheel;
+  TMouseWheelUpDownEvent OnMouseWheelDown;
+  TMouseWheelUpDownEvent OnMouseWheelUp;
 
   // Form data: a control is written nested under its parent.
   bool HasParent() const override { return true; }
@@ -284,6 +293,8 @@ class TControl : public TComponent {
   virtual void MouseUp(TMouseButtonKind Button, TShiftState Shift, int X, int Y);
   virtual void Resize();
   virtual void DoContextPopup(TPoint MousePos, bool& Handled);
+  // Answers whether the wheel turn was used.
+  virtual bool DoMouseWheel(TShiftState Shift, int WheelDelta, TPoint MousePos);
   virtual void Changed();
   virtual void FontChanged();
   // Asks the parent to re-run its alignment.

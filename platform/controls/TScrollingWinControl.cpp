@@ -203,16 +203,23 @@ void TScrollingWinControl::Dispatch(TMessage& m) {
       (m.Msg == WM_HSCROLL ? FHorzScrollBar : FVertScrollBar)->ScrollMessage(LoWord(m.WParam), pos);
       return;
     }
-    case WM_MOUSEWHEEL:
+    case WM_MOUSEWHEEL: {
+      // The events first; then the wheel scrolls when there is a bar to move.
+      int delta = static_cast<int16_t>(HiWord(m.WParam));
+      TPoint p = ScreenToClient({GetXLParam(m.LParam), GetYLParam(m.LParam)});
+      if (DoMouseWheel(ShiftStateFromMouseFlags(LoWord(m.WParam)), delta, p)) {
+        m.Result = 1;
+        return;
+      }
       if (FVertScrollBar->IsScrollBarVisible()) {
-        int delta = static_cast<int16_t>(HiWord(m.WParam));
         FVertScrollBar->SetPosition(FVertScrollBar->Position() -
                                     delta / WHEEL_DELTA * FVertScrollBar->Increment() * 3);
         m.Result = 1;
         return;
       }
-      TWinControl::Dispatch(m);
+      DefaultHandler(m);
       return;
+    }
     default:
       TWinControl::Dispatch(m);
   }

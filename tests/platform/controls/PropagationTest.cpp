@@ -186,3 +186,37 @@ TEST_F(PropagationTest, RightClickAsksTheControlUnderThePointerForItsPopup) {
 }
 
 }  // namespace velmora::test
+
+namespace velmora::test {
+
+TEST_F(PropagationTest, WheelEventsAndScrolling) {
+  TForm* form = MakeForm();
+  form->SetAutoScroll(true);
+  TButton* far = MakeButton(form, 10, 700, "Far");
+  TButton* b = MakeButton(form, 10, 10, "B");
+  int downs = 0, ups = 0;
+  bool take = true;
+  b->OnMouseWheelDown = [&](TObject*, TShiftState, TPoint p, bool& handled) {
+    EXPECT_EQ(p, TPoint(5, 5));
+    ++downs;
+    handled = take;
+  };
+  b->OnMouseWheelUp = [&](TObject*, TShiftState, TPoint, bool& handled) {
+    ++ups;
+    handled = take;
+  };
+  form->Show();
+  TPoint at = ScreenAt(b, 5, 5);
+  session.Desktop().Wheel(at.X, at.Y, -120);
+  session.Desktop().Wheel(at.X, at.Y, 120);
+  EXPECT_EQ(downs, 1);
+  EXPECT_EQ(ups, 1);
+  EXPECT_EQ(far->Top(), 700);
+  // Not taken by the button, the turn reaches the form, which scrolls.
+  take = false;
+  at = ScreenAt(b, 5, 5);
+  session.Desktop().Wheel(at.X, at.Y, -120);
+  EXPECT_LT(far->Top(), 700);
+}
+
+}  // namespace velmora::test
