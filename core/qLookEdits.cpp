@@ -199,6 +199,7 @@ void TqEditorStyle::PaintBorderTo(HDC dc) {
   if (w <= 0 || h <= 0) return;
   const TColor face = FaceColor();
   try {
+    PaintScrollGround(dc, face);
     if (SectionIndexValid(SkinIndex) && MaskIndexValid(BorderIndex) && CacheBmp() != nullptr) {
       const TqMaskData& mask = MaskTable[size_t(BorderIndex)];
       UpdateCacheSize();
@@ -227,6 +228,25 @@ void TqEditorStyle::PaintBorderTo(HDC dc) {
     PaintBevel(dc, Rect(0, 0, w, h));
   } catch (...) {
   }
+}
+
+void TqEditorStyle::PaintScrollGround(HDC dc, TColor face) {
+  // Memos (and list boxes that scroll sideways) get a clean ground under
+  // the skinned bars that are drawn over their scroll bars.
+  const bool memo = KindCode == kind::Memo || KindCode == 78;
+  if (!memo && KindCode != kind::CustomListBox) return;
+  auto* wc = dynamic_cast<TWinControl*>(FControl);
+  if (wc == nullptr || !wc->HandleAllocated()) return;
+  const auto style = DWORD(GetWindowLongPtr(wc->Handle(), GWL_STYLE));
+  const bool vbar = memo && (style & WS_VSCROLL) != 0, hbar = (style & WS_HSCROLL) != 0;
+  if (!vbar && !hbar) return;
+  const int w = FControl->Width(), h = FControl->Height();
+  const int cx = GetSystemMetrics(SM_CXVSCROLL), cy = GetSystemMetrics(SM_CYHSCROLL);
+  HBRUSH brush = CreateSolidBrush(face);
+  if (vbar) FillRect(dc, Rect(w - 3 - cx, 3, w - 3, h - 3 - (hbar ? cy : 0)), brush);
+  if (hbar) FillRect(dc, Rect(3, h - 3 - cy, w - 3 - (vbar ? cx : 0), h - 3), brush);
+  if (vbar && hbar) FillRect(dc, Rect(w - 3 - cx, h - 3 - cy, w - 3, h - 3), brush);
+  DeleteObject(brush);
 }
 
 void TqEditorStyle::PaintBorder() {

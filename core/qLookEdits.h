@@ -126,6 +126,8 @@ class TqEditorStyle : public TqGenStyle {
  protected:
   TqStyleLook OwnLook(bool hot) const override;
   void HandleFocus(bool gained) override;
+  // The face colour under a memo's scroll bars (and a list box's sideways bar).
+  void PaintScrollGround(HDC dc, TColor face);
   void HandleEditorsManagerMessage(TMessage& m) override;
   int StyleKind() const override { return qskPlain; }
 

@@ -2,6 +2,7 @@
 // sunken selection frame, the caption label and the focus keys.
 #include "CoreTestControls.h"
 #include "platform/controls/TLabel.h"
+#include "platform/windows/Windows.h"
 
 namespace velmora::test {
 
@@ -19,6 +20,18 @@ class TqPlainEdit : public TCustomControl {
   void WndProc(TMessage& m) override {
     if (Style && Style->HandleMessage(m)) return;
     TCustomControl::WndProc(m);
+  }
+};
+
+// A memo-like control with both scroll bars.
+class TqScrollingMemo : public TqTestEdit {
+ public:
+  explicit TqScrollingMemo(TComponent* owner) : TqTestEdit(owner) { qLook()->KindCode = kind::Memo; }
+
+ protected:
+  void CreateParams(TCreateParams& p) override {
+    TqTestEdit::CreateParams(p);
+    p.Style |= WS_VSCROLL | WS_HSCROLL;
   }
 };
 
@@ -76,6 +89,21 @@ TEST_F(EditStyleTest, SunkenFrameOnlyAboveWidthOne) {
   s->PaintBorderTo(bmp.Canvas().Handle());
   EXPECT_EQ(PixelRGB(bmp, 50, 0), RGBOf(clBtnShadow));
   EXPECT_EQ(PixelRGB(bmp, 50, 20), RGBOf(clWhite));
+}
+
+TEST_F(EditStyleTest, MemoGetsAFaceGroundUnderItsScrollBars) {
+  auto* memo = new TqScrollingMemo(form);
+  memo->SetParent(form);
+  memo->SetBounds(0, 0, 120, 80);
+  memo->HandleNeeded();
+  TBitmap bmp(120, 80, pf24bit);  // black
+  memo->qLook()->PaintBorderTo(bmp.Canvas().Handle());
+  const int cx = GetSystemMetrics(SM_CXVSCROLL), cy = GetSystemMetrics(SM_CYHSCROLL);
+  const uint32_t face = RGBOf(15532031);
+  EXPECT_EQ(PixelRGB(bmp, 120 - 3 - cx / 2, 20), face);     // along the vertical bar
+  EXPECT_EQ(PixelRGB(bmp, 30, 80 - 3 - cy / 2), face);      // along the horizontal bar
+  EXPECT_EQ(PixelRGB(bmp, 120 - 3 - 1, 80 - 3 - 1), face);  // the corner square
+  EXPECT_EQ(PixelRGB(bmp, 40, 30), 0u);                     // the client is left alone
 }
 
 TEST_F(EditStyleTest, CaptionShowsTheControlsNameWhenEmpty) {
