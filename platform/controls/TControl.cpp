@@ -57,6 +57,23 @@ void TSizeConstraints::Assign(const TPersistent* Source) {
   TPersistent::Assign(Source);
 }
 
+TShiftState KeyDataToShiftState(intptr_t keyData) {
+  TShiftState s = KeyboardShiftState();
+  if (keyData & KF_ALTDOWN_BIT) s.Include(ssAlt);
+  return s;
+}
+
+TCustomForm* GetParentForm(const TControl* control) {
+  return control ? control->GetParentForm() : nullptr;
+}
+
+TCustomForm* ValidParentForm(const TControl* control) {
+  TCustomForm* form = GetParentForm(control);
+  if (!form)
+    throw EInvalidOperation("Control '" + (control ? control->Name() : String()) + "' has no parent window");
+  return form;
+}
+
 TControl::TControl(TComponent* AOwner)
     : TComponent(AOwner),
       FFont(std::make_unique<TFont>()),

@@ -110,6 +110,8 @@ using TKeyPressEvent = TEvent<void(TObject* Sender, char& Key)>;
 TShiftState ShiftStateFromMouseFlags(intptr_t flags);
 // The shift state of the keyboard right now (the window system's key state).
 TShiftState KeyboardShiftState();
+// The shift state of a key message (Alt from its key data, the rest from the keyboard).
+TShiftState KeyDataToShiftState(intptr_t keyData);
 
 // Limits of a control's size; 0 means no limit.
 class TSizeConstraints : public TPersistent {
@@ -340,9 +342,11 @@ class TControl : public TComponent {
   bool FParentBiDiMode = true;
 };
 
-// The control under a window at a client point: for a windowed control the
-// deepest window-less child there (enabled and visible), else itself.
+// The control bound to a window (windowed controls only), or null.
 TControl* FindControl(HWND hwnd);
+// The form a control lies on, or null; ValidParentForm raises EInvalidOperation instead.
+TCustomForm* GetParentForm(const TControl* control);
+TCustomForm* ValidParentForm(const TControl* control);
 // The window-less control that holds the mouse for its parent, or null.
 TControl* GetCaptureControl();
 void SetCaptureControl(TControl* control);

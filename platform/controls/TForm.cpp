@@ -154,6 +154,31 @@ void TCustomForm::DestroyWnd() {
   TScrollingWinControl::DestroyWnd();
 }
 
+namespace {
+std::vector<TCustomForm*> MdiChildrenOf(HWND client) {
+  std::vector<TCustomForm*> list;
+  if (!client) return list;
+  for (HWND h : GetChildWindows(client))
+    if (auto* f = dynamic_cast<TCustomForm*>(FindWinControl(h))) list.push_back(f);
+  return list;
+}
+}  // namespace
+
+int TCustomForm::MDIChildCount() const {
+  return static_cast<int>(MdiChildrenOf(FClientHandle).size());
+}
+
+TCustomForm* TCustomForm::MDIChildren(int i) const {
+  auto list = MdiChildrenOf(FClientHandle);
+  return i >= 0 && i < static_cast<int>(list.size()) ? list[static_cast<size_t>(i)] : nullptr;
+}
+
+TCustomForm* TCustomForm::ActiveMDIChild() const {
+  if (!FClientHandle) return nullptr;
+  HWND active = HwndFromInt(SendMessage(FClientHandle, WM_MDIGETACTIVE, 0, 0));
+  return dynamic_cast<TCustomForm*>(FindWinControl(active));
+}
+
 void TCustomForm::SetBorderStyle(TFormBorderStyle v) {
   if (FBorderStyle == v) return;
   FBorderStyle = v;

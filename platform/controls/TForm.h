@@ -105,8 +105,11 @@ class TCustomForm : public TScrollingWinControl {
   void SetIcon(HICON v) { FIcon = v; }
   TComponent* Menu() const { return FMenu; }
   void SetMenu(TComponent* v) { FMenu = v; }
-  // The MDI client window of an fsMDIForm.
+  // The MDI client window of an fsMDIForm, its children and the active one.
   HWND ClientHandle() const { return FClientHandle; }
+  int MDIChildCount() const;
+  TCustomForm* MDIChildren(int i) const;
+  TCustomForm* ActiveMDIChild() const;
 
   TControlCanvas* Canvas() const { return FCanvas.get(); }
   void SetVisible(bool v) override;

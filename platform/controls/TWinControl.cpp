@@ -1,6 +1,7 @@
 #include "platform/controls/TWinControl.h"
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 #include <unordered_map>
 

@@ -64,6 +64,10 @@ class TWinControl : public TControl {
   TControl* ControlAtPos(TPoint p, bool allowDisabled = false, bool allowWindowed = false) const;
   // The windowed children in tab order.
   std::vector<TWinControl*> TabList() const;
+  // Performs the message on every child until one sets a result.
+  void Broadcast(TMessage& m);
+  // The child control of that name (ASCII case ignored), or null.
+  TControl* FindChildControl(const String& name) const;
 
   // ---- focus and the tab order
   int TabOrder() const;

@@ -98,6 +98,8 @@ TEST_F(PropagationTest, MdiChildLivesInTheMainFormsClient) {
   child->SetBounds(10, 10, 200, 150);
   child->Show();
   EXPECT_EQ(GetParent(child->Handle()), main->ClientHandle());
+  EXPECT_EQ(main->MDIChildCount(), 1);
+  EXPECT_EQ(main->MDIChildren(0), child);
   EXPECT_TRUE(GetWindowLongPtr(child->Handle(), GWL_EXSTYLE) & WS_EX_MDICHILD);
   auto* lone = new TForm(nullptr);
   lone->SetFormStyle(fsMDIChild);
