@@ -1,5 +1,10 @@
 #pragma once
 // Modal results of dialogs and modal forms.
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace velmora {
 
 using TModalResult = int;
@@ -18,5 +23,9 @@ constexpr TModalResult mrContinue = 11;
 constexpr TModalResult mrAll = 12;
 constexpr TModalResult mrNoToAll = 13;
 constexpr TModalResult mrYesToAll = 14;
+
+// The names form data uses for modal results (ModalResult = mrOk), for
+// Publish::Integer(...).Idents(&ModalResultIdents()).
+const std::vector<std::pair<int64_t, std::string>>& ModalResultIdents();
 
 }  // namespace velmora

@@ -59,6 +59,9 @@ struct TPropInfo {
   // (a class may publish references to its own kind).
   TClass (*ObjectClassOf)() = nullptr;
   TClass ObjectClass() const { return ObjectClassOf ? ObjectClassOf() : nullptr; }
+  // pkInteger only: names some values go by in form data (ModalResult =
+  // mrOk, Cursor = crHandPoint); numbers are accepted as well.
+  const std::vector<std::pair<int64_t, std::string>>* IntIdents = nullptr;
   bool HasDefault = false;  // false: always stored ("nodefault")
   TPropValue Default;
 
@@ -90,6 +93,32 @@ struct TPropInfo {
   TPropInfo& StoredIf(std::function<bool(const TObject*)> stored) {
     Stored = std::move(stored);
     return *this;
+  }
+  TPropInfo& Idents(const std::vector<std::pair<int64_t, std::string>>* idents) {
+    IntIdents = idents;
+    return *this;
+  }
+  // The name of an integer value, or "" when it has none.
+  std::string IdentOf(int64_t value) const {
+    if (IntIdents)
+      for (const auto& [v, name] : *IntIdents)
+        if (v == value) return name;
+    return {};
+  }
+  // The value of a name, compared ignoring ASCII case; false when unknown.
+  bool ValueOfIdent(const std::string& name, int64_t& value) const {
+    if (!IntIdents) return false;
+    for (const auto& [v, n] : *IntIdents) {
+      if (n.size() != name.size()) continue;
+      bool same = true;
+      for (size_t i = 0; i < n.size() && same; ++i)
+        same = (n[i] | 0x20) == (name[i] | 0x20);
+      if (same) {
+        value = v;
+        return true;
+      }
+    }
+    return false;
   }
   // Accepted when read, never written (a legacy property).
   TPropInfo& NotStored() {

@@ -218,8 +218,10 @@ std::string GetPropText(const TObject* object, const TPropInfo& prop) {
   if (prop.Kind == pkEvent) return prop.EventName(object);
   TPropValue v = prop.Get(object);
   switch (prop.Kind) {
-    case pkInteger:
-      return IntToStr(detail::OrdinalOf(v));
+    case pkInteger: {
+      std::string ident = prop.IdentOf(detail::OrdinalOf(v));
+      return ident.empty() ? IntToStr(detail::OrdinalOf(v)) : ident;
+    }
     case pkFloat:
       return FloatToStr(detail::FloatOf(v), TFormatSettings::Invariant());
     case pkBool:
@@ -252,7 +254,7 @@ void SetPropText(TObject* object, const TPropInfo& prop, const std::string& text
   switch (prop.Kind) {
     case pkInteger: {
       int64_t v;
-      if (!TryStrToInt64(text, v)) throw invalid();
+      if (!prop.ValueOfIdent(text, v) && !TryStrToInt64(text, v)) throw invalid();
       return SetPropValue(object, prop, v);
     }
     case pkFloat: {

@@ -66,9 +66,15 @@ bool IsStringsName(const String& name) {
 
 TPropValue TReader::ConvertValue(const TPropInfo& info, const TFormValue& v, const String& path) const {
   switch (info.Kind) {
-    case pkInteger:
+    case pkInteger: {
+      int64_t named = 0;
+      if (v.Kind == TFormValueKind::Ident && info.IntIdents) {
+        if (!info.ValueOfIdent(v.Text, named)) RaiseFormError(v.Line, path, "unknown value " + v.Text);
+        return named;
+      }
       Expect(v, TFormValueKind::Integer, path, "an integer");
       return v.Int;
+    }
     case pkFloat:
       if (v.Kind == TFormValueKind::Integer) return double(v.Int);
       Expect(v, TFormValueKind::Float, path, "a number");

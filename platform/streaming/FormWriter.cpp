@@ -121,8 +121,10 @@ class TWriter {
     if (info.ReadOnly()) return;
     TPropValue value = info.Get(object);
     switch (info.Kind) {
-      case pkInteger:
-        return add(TFormValue::MakeInt(detail::OrdinalOf(value)));
+      case pkInteger: {
+        String ident = info.IdentOf(detail::OrdinalOf(value));
+        return add(ident.empty() ? TFormValue::MakeInt(detail::OrdinalOf(value)) : TFormValue::MakeIdent(ident));
+      }
       case pkFloat:
         return add(TFormValue::MakeFloat(detail::FloatOf(value)));
       case pkString:
