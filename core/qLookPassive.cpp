@@ -59,8 +59,13 @@ void TqPainting::SetColor(TColor v) {
 void TqPainting::SetParentColor(bool v) {
   if (FParentColor == v) return;
   FParentColor = v;
+  if (v) FollowParentColor();
+}
+
+void TqPainting::FollowParentColor() {
   TControl* c = FOwner->Control();
-  if (v && c != nullptr && c->Parent() != nullptr) FColor = c->Parent()->Color();
+  if (c == nullptr || c->Parent() == nullptr) return;
+  FColor = c->Parent()->Color();
   FOwner->SubObjectChanged();
 }
 
@@ -184,8 +189,7 @@ void TqPaintStyle::PaintBevel(TBitmap* B, const TRect& R) {
 bool TqPaintStyle::HandleMessage(TMessage& m) {
   if ((m.Msg == CM_PARENTCOLORCHANGED || m.Msg == CM_SYSCOLORCHANGE) && FPainting->ParentColor() &&
       FControl != nullptr && FControl->Parent() != nullptr) {
-    FPainting->SetParentColor(true);  // copies the parent's colour
-    Invalidate();
+    FPainting->FollowParentColor();
   }
   return TqGenStyle::HandleMessage(m);
 }
@@ -228,6 +232,14 @@ void TqPaintStyle::HandleControlsManagerMessage(TMessage& m) {
 }
 
 // ---- TqPassiveBGStyle
+
+bool TqPassiveBGStyle::PrepareCache() {
+  if (!BGChanged || CacheBmp() == nullptr) return false;
+  UpdateCacheSize();
+  PaintBackground(CacheBmp());
+  UpdateRegion();
+  return true;
+}
 
 TqPassiveBGStyle::TqPassiveBGStyle(TControl* control, int kindCode)
     : TqPaintStyle(control, kindCode), FBackground(std::make_unique<TqBackground>(this)) {}

@@ -25,6 +25,8 @@ class TqPainting : public TPersistent {
   void SetColor(TColor v);
   bool ParentColor() const { return FParentColor; }
   void SetParentColor(bool v);
+  // Copies the parent's colour (ParentColor stays set).
+  void FollowParentColor();
   void Assign(const TPersistent* Source) override;
 
  private:
@@ -152,6 +154,11 @@ class TqPassiveBGStyle : public TqPaintStyle {
   // The face with transparency over the parent's background into B (the
   // control's size), then, for containers, the shadows of the children.
   virtual void PaintBackground(TBitmap* B);
+  // The background part of a cache rebuild: returns false at once when the
+  // cache is clean; otherwise sizes the cache, paints the background into it,
+  // updates the region and returns true (the control adds borders, text and
+  // glyphs, then CopyToDC clears BGChanged).
+  bool PrepareCache();
 
  protected:
   TqStyleLook OwnLook(bool hot) const override;

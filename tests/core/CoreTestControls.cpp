@@ -44,12 +44,7 @@ void TqTestPanel::WndProc(TMessage& m) {
 }
 
 void TqTestPanel::Paint() {
-  if (FStyle->BGChanged) {
-    ++CacheRebuilds;
-    FStyle->UpdateCacheSize();
-    FStyle->PaintBackground(FStyle->CacheBmp());
-    FStyle->UpdateRegion();
-  }
+  if (FStyle->PrepareCache()) ++CacheRebuilds;
   FStyle->CopyToDC(Canvas()->Handle(), 0, 0, Width(), Height());
 }
 

@@ -92,6 +92,20 @@ TEST_F(StyleMessagesTest, BackgroundBroadcastTakesTheGroupOrTheWildcard) {
   EXPECT_EQ(s->Background()->Image()->Image()->Width(), 5);
 }
 
+TEST_F(StyleMessagesTest, FaceFollowsTheParentsColour) {
+  auto* panel = Make<TqTestPanel>(form, 0, 0);
+  auto* button = Make<TqTestButton>(panel, 5, 5);
+  TqPainting* p = button->qLook()->Painting();
+  ASSERT_TRUE(p->ParentColor());
+  panel->SetColor(0x123456);
+  EXPECT_EQ(p->Color(), 0x123456);
+  EXPECT_TRUE(p->ParentColor());
+  p->SetColor(0x00FF00);  // an own colour ends the following
+  EXPECT_FALSE(p->ParentColor());
+  panel->SetColor(0x654321);
+  EXPECT_EQ(p->Color(), 0x00FF00);
+}
+
 TEST_F(StyleMessagesTest, GetCacheAnswersUnlessMemoOrListBox) {
   auto* panel = Make<TqTestPanel>(form, 0, 0);
   ParentCache = TqCacheInfo{};
