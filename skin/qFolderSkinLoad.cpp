@@ -1,12 +1,13 @@
 // Loading a skin folder: inheriting key reads, the general data rows, and
 // the images named by the option file.
-#include <unordered_set>
+#include <algorithm>
 
 #include "foundation/qUtils.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/Files.h"
 #include "platform/base/IniFiles.h"
 #include "platform/base/SysUtils.h"
+#include "platform/base/TStrings.h"
 #include "platform/graphics/TBitmap.h"
 #include "platform/graphics/TJPEGImage.h"
 #include "skin/qSkinFolders.h"
@@ -36,40 +37,81 @@ TAcceptFn AcceptFor(TqSkinKeyForm form) {
   }
 }
 
-int ReadKeyInt(const TMemIniFile& ini, const String& section, std::string_view key, TqSkinKeyForm form,
-               std::string_view def, bool inherited) {
-  if (auto found = FindSectionValue(ini, section, String(key), inherited, AcceptFor(form)))
-    return StrToIntDef(found->Text, 0);
-  return StrToIntDef(def, 0);
+// The first acceptable value of the key at table position keyPos along the
+// chain of section si; nullptr when there is none.
+const String* FindTableValue(const TqOptionIndex& index, int si, int keyPos, bool inherit, TAcceptFn accept) {
+  const auto& sections = index.Sections();
+  // A chain longer than the number of sections has looped.
+  for (std::size_t steps = 0; si >= 0 && steps < sections.size(); ++steps) {
+    const TqOptionIndex::TSection& s = sections[static_cast<std::size_t>(si)];
+    const int k = s.TableKeys[static_cast<std::size_t>(keyPos)];
+    if (k >= 0 && accept(s.Keys[static_cast<std::size_t>(k)].Value))
+      return &s.Keys[static_cast<std::size_t>(k)].Value;
+    if (!inherit) break;
+    si = s.Parent;
+  }
+  return nullptr;
 }
 
-// One overload per field type; the key table decides the form.
-void ReadKey(const TMemIniFile& ini, const String& section, std::string_view key, TqSkinKeyForm form,
-             std::string_view def, bool inherited, int& field) {
-  field = ReadKeyInt(ini, section, key, form, def, inherited);
-}
-void ReadKey(const TMemIniFile& ini, const String& section, std::string_view key, TqSkinKeyForm form,
-             std::string_view def, bool inherited, TqControlBevel& field) {
-  field = static_cast<TqControlBevel>(ReadKeyInt(ini, section, key, form, def, inherited));
-}
-void ReadKey(const TMemIniFile& ini, const String& section, std::string_view key, TqSkinKeyForm form,
-             std::string_view def, bool inherited, TqEditorBevel& field) {
-  field = static_cast<TqEditorBevel>(ReadKeyInt(ini, section, key, form, def, inherited));
-}
-void ReadKey(const TMemIniFile& ini, const String& section, std::string_view key, TqSkinKeyForm,
-             std::string_view def, bool inherited, bool& field) {
-  auto found = FindSectionValue(ini, section, String(key), inherited, &IsSectionString);
-  field = SkinUpperCase(found ? std::string_view(found->Text) : def) == "TRUE";
-}
-void ReadKey(const TMemIniFile& ini, const String& section, std::string_view key, TqSkinKeyForm form,
-             std::string_view def, bool inherited, String& field) {
-  if (form == skfSection) {  // a plain read
-    field = ini.ReadString(section, String(key), String(def));
-    return;
+// Reads one key of the table into its field; one overload per field type.
+struct TKeyReader {
+  const TqOptionIndex& Index;
+  int Section;
+  int KeyPos = 0;
+
+  const String* Find(TqSkinKeyForm form, bool inherited) {
+    return FindTableValue(Index, Section, KeyPos++, inherited, AcceptFor(form));
   }
-  auto found = FindSectionValue(ini, section, String(key), inherited, &IsSectionString);
-  field = found ? found->Text : String(def);
-}
+  // Numbers are parsed once each: -1, junk and bevels out of range count as
+  // missing and send the lookup on to the parent.
+  int Int(TqSkinKeyForm form, std::string_view def, bool inherited) {
+    const auto& sections = Index.Sections();
+    const int pos = KeyPos++;
+    const bool bevel = form == skfBevel || form == skfEditorBevel;
+    int si = Section;
+    for (std::size_t steps = 0; si >= 0 && steps < sections.size(); ++steps) {
+      const TqOptionIndex::TSection& s = sections[static_cast<std::size_t>(si)];
+      const int k = s.TableKeys[static_cast<std::size_t>(pos)];
+      int v = 0;
+      if (k >= 0 && TryStrToInt(s.Keys[static_cast<std::size_t>(k)].Value, v) && v != -1 &&
+          (!bevel || (v >= 0 && v <= 4)))
+        return v;
+      if (!inherited) break;
+      si = s.Parent;
+    }
+    return DefaultInt(pos, def);
+  }
+  // The defaults of the table, parsed once.
+  static int DefaultInt(int pos, std::string_view def) {
+    static const std::vector<int> defaults = [] {
+      std::vector<int> d;
+      for (const TqSkinKey& k : SkinKeyTable()) d.push_back(StrToIntDef(k.Default, 0));
+      return d;
+    }();
+    return static_cast<std::size_t>(pos) < defaults.size() ? defaults[static_cast<std::size_t>(pos)]
+                                                           : StrToIntDef(def, 0);
+  }
+  void Read(TqSkinKeyForm form, std::string_view def, bool inherited, int& field) {
+    field = Int(form, def, inherited);
+  }
+  void Read(TqSkinKeyForm form, std::string_view def, bool inherited, TqControlBevel& field) {
+    field = static_cast<TqControlBevel>(Int(form, def, inherited));
+  }
+  void Read(TqSkinKeyForm form, std::string_view def, bool inherited, TqEditorBevel& field) {
+    field = static_cast<TqEditorBevel>(Int(form, def, inherited));
+  }
+  void Read(TqSkinKeyForm form, std::string_view def, bool inherited, bool& field) {
+    const String* v = Find(form, inherited);
+    field = SameSectionName(v ? std::string_view(*v) : def, "TRUE");
+  }
+  void Read(TqSkinKeyForm form, std::string_view def, bool inherited, String& field) {
+    // ParentClassName is a plain read: "?" is a name like any other there.
+    const String* v = form == skfSection ? FindTableValue(Index, Section, KeyPos++, false,
+                                                          [](std::string_view) { return true; })
+                                         : Find(form, inherited);
+    field = v ? *v : String(def);
+  }
+};
 
 // A gradient string that is not valid keeps what parsed before the fault;
 // the skin checker reports it.
@@ -89,19 +131,29 @@ std::vector<uint8_t> ReadImageFile(const String& path) {
   throw EInvalidGraphic("Skin image " + path + " (section " + section + ", key " + key + "): " + e.Message());
 }
 
-// Calls fn(section, key, file) for every key whose value names a file that
-// passes `names` and exists, in file order.
+// Calls fn(section, key, path) for every key whose value passes `names`, in
+// file order; a value without ':' that does not start with '/' is relative
+// to the skin folder.
 template <typename Fn>
-void ForEachImageKey(const TMemIniFile& ini, const String& skinPath, bool (*names)(std::string_view),
+void ForEachImageKey(const TqOptionIndex& index, const String& skinPath, bool (*names)(std::string_view),
                      Fn&& fn) {
-  for (const String& section : ini.SectionNames()) {
-    for (const String& key : ini.KeyNames(section)) {
-      const String value = ini.ReadString(section, key, "");
-      if (!names(value)) continue;
-      const String file = ResolveSkinFile(skinPath, value);
-      if (!file.empty()) fn(section, key, file);
+  for (const TqOptionIndex::TSection& section : index.Sections()) {
+    for (const TqOptionIndex::TEntry& entry : section.Keys) {
+      if (!names(entry.Value)) continue;
+      const String& v = entry.Value;
+      const bool absolute = v.find(':') != String::npos || v[0] == '/';
+      fn(section.Name, entry.Key, absolute ? v : skinPath + v);
     }
   }
+}
+
+// Images named more than once (one frame for many sections) are decoded once
+// per load and copied.
+template <typename Entries>
+const typename Entries::value_type* LoadedBefore(const Entries& list, const std::vector<String>& files,
+                                                 const String& file) {
+  const auto at = std::find(files.begin(), files.end(), file);
+  return at == files.end() ? nullptr : &list[static_cast<std::size_t>(at - files.begin())];
 }
 
 }  // namespace
@@ -122,21 +174,107 @@ std::optional<int> ParseKeyInt(std::string_view value, TqSkinKeyForm form) {
   return v;
 }
 
+namespace {
+
+// Position of each table key, by its upper-case name.
+const std::unordered_map<String, int>& TablePositions() {
+  static const std::unordered_map<String, int> positions = [] {
+    std::unordered_map<String, int> map;
+    int pos = 0;
+    for (const TqSkinKey& k : SkinKeyTable()) map.emplace(SkinUpperCase(k.Key), pos++);
+    return map;
+  }();
+  return positions;
+}
+
+}  // namespace
+
+// Built from the file's canonical text (sections and keys already unique,
+// trimmed, comments gone) in one pass.
+TqOptionIndex::TqOptionIndex(const TMemIniFile& ini) {
+  const auto& positions = TablePositions();
+  const String text = ini.ToText();
+  TSection* section = nullptr;
+  for (std::size_t start = 0; start < text.size();) {
+    std::size_t end = text.find('\n', start);
+    if (end == String::npos) end = text.size();
+    std::string_view line(text.data() + start, end - start);
+    start = end + 1;
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (line.empty()) continue;
+    if (line.front() == '[' && line.back() == ']') {
+      String name(line.substr(1, line.size() - 2));
+      if (!FBySection.emplace(SkinUpperCase(name), FSections.size()).second) {
+        section = nullptr;  // a repeat: the first counts
+        continue;
+      }
+      FSections.push_back({std::move(name), {}, {}, -1, std::vector<int>(positions.size(), -1)});
+      section = &FSections.back();
+      continue;
+    }
+    if (!section) continue;
+    const std::size_t eq = line.find('=');
+    String key(line.substr(0, eq)), upper = SkinUpperCase(key);
+    if (KeyIndex(*section, upper) >= 0) continue;
+    const auto pos = positions.find(upper);
+    if (pos != positions.end())
+      section->TableKeys[static_cast<std::size_t>(pos->second)] = static_cast<int>(section->Keys.size());
+    section->Keys.push_back(
+        {std::move(key), eq == std::string_view::npos ? String() : String(line.substr(eq + 1))});
+    section->UpperKeys.push_back(std::move(upper));
+  }
+  const int parentPos = positions.at("PARENTCLASSNAME");
+  for (TSection& s : FSections) {
+    const int k = s.TableKeys[static_cast<std::size_t>(parentPos)];
+    if (k < 0) continue;
+    const String& name = s.Keys[static_cast<std::size_t>(k)].Value;
+    if (!name.empty() && name != "?" && name != s.Name) s.Parent = SectionIndex(name);
+  }
+}
+
+int TqOptionIndex::KeyIndex(const TSection& section, std::string_view upperKey) {
+  for (std::size_t i = 0; i < section.UpperKeys.size(); ++i)
+    if (section.UpperKeys[i] == upperKey) return static_cast<int>(i);
+  return -1;
+}
+
+int TqOptionIndex::SectionIndex(std::string_view name) const {
+  const auto at = FBySection.find(SkinUpperCase(name));
+  return at == FBySection.end() ? -1 : static_cast<int>(at->second);
+}
+
+const TqOptionIndex::TSection* TqOptionIndex::Section(std::string_view name) const {
+  const auto at = FBySection.find(SkinUpperCase(name));
+  return at == FBySection.end() ? nullptr : &FSections[at->second];
+}
+
+const String* TqOptionIndex::Value(std::string_view section, std::string_view key) const {
+  const TSection* s = Section(section);
+  if (!s) return nullptr;
+  const int at = KeyIndex(*s, SkinUpperCase(key));
+  return at < 0 ? nullptr : &s->Keys[static_cast<std::size_t>(at)].Value;
+}
+
+// Each section of the chain is visited once, so a loop ends.
+std::optional<TqFoundValue> FindSectionValue(const TqOptionIndex& index, const String& section,
+                                             const String& key, bool inherit, TAcceptFn accept) {
+  const String upperKey = SkinUpperCase(key);
+  std::vector<const TqOptionIndex::TSection*> visited;
+  const TqOptionIndex::TSection* s = index.Section(section);
+  while (s && std::find(visited.begin(), visited.end(), s) == visited.end()) {
+    visited.push_back(s);
+    const int at = TqOptionIndex::KeyIndex(*s, upperKey);
+    if (at >= 0 && accept(s->Keys[static_cast<std::size_t>(at)].Value))
+      return TqFoundValue{s->Keys[static_cast<std::size_t>(at)].Value, s->Name};
+    if (!inherit || s->Parent < 0) break;
+    s = &index.Sections()[static_cast<std::size_t>(s->Parent)];
+  }
+  return std::nullopt;
+}
+
 std::optional<TqFoundValue> FindSectionValue(const TMemIniFile& ini, const String& section, const String& key,
                                              bool inherit, TAcceptFn accept) {
-  std::unordered_set<String> visited;
-  String current = section;
-  for (;;) {
-    if (!visited.insert(SkinUpperCase(current)).second) return std::nullopt;
-    if (ini.ValueExists(current, key)) {
-      String value = ini.ReadString(current, key, "");
-      if (accept(value)) return TqFoundValue{std::move(value), current};
-    }
-    if (!inherit) return std::nullopt;
-    String parent = ini.ReadString(current, "ParentClassName", "?");
-    if (parent.empty() || parent == "?" || parent == current) return std::nullopt;
-    current = std::move(parent);
-  }
+  return FindSectionValue(TqOptionIndex(ini), section, key, inherit, accept);
 }
 
 int ReadSectionInt(const TMemIniFile& ini, const String& section, const String& key, int def) {
@@ -151,10 +289,15 @@ String ReadSectionString(const TMemIniFile& ini, const String& section, const St
 }
 
 TqGeneralData ReadGeneralRow(const TMemIniFile& ini, const String& section) {
+  return ReadGeneralRow(TqOptionIndex(ini), section);
+}
+
+TqGeneralData ReadGeneralRow(const TqOptionIndex& ini, const String& section) {
   TqGeneralData row;
   row.SectionName = section;
+  TKeyReader reader{ini, ini.SectionIndex(section)};
 #define VELMORA_READ_KEY(Key, Field, Form, Default, Inherited, Meaning) \
-  ReadKey(ini, section, Key, Form, Default, Inherited, row.Field);
+  reader.Read(Form, Default, Inherited, row.Field);
   VELMORA_SKIN_KEYS(VELMORA_READ_KEY)
 #undef VELMORA_READ_KEY
   // " " is the marker of "no gradient"; the hot gradient is always parsed.
@@ -171,54 +314,122 @@ String ResolveSkinFile(const String& skinPath, const String& value) {
   return !found.empty() && FileExists(found) ? found : String();
 }
 
+// A skin bitmap: decoded, then made 24 bits per pixel; nullptr when the file
+// holds no picture. A decoding failure names the file, section and key.
+// The bytes of a named file: the exact name first (one read, the common
+// case), then the folder searched once without regard to case. False when
+// there is no such file; a folder is none.
+static bool ReadSkinFile(String& file, std::vector<uint8_t>& bytes) {
+  try {
+    bytes = ReadImageFile(file);
+    return true;
+  } catch (const Exception&) {
+    if (FileExists(file)) throw;  // there, but unreadable
+  }
+  const String found = FindFileIgnoringCase(file);
+  if (found.empty() || found == file || !FileExists(found)) return false;
+  file = found;
+  bytes = ReadImageFile(file);
+  return true;
+}
+
+// A skin bitmap, decoded and made 24 bits per pixel. Null when the file is
+// missing or holds no picture. A file that cannot be read
+// or decoded raises, naming the file, the section and the key.
+static std::unique_ptr<TBitmap> LoadSkinBitmap(String file, const String& section, const String& key) {
+  auto bmp = std::make_unique<TBitmap>();
+  try {
+    std::vector<uint8_t> bytes;
+    if (!ReadSkinFile(file, bytes)) return nullptr;
+    bmp->LoadFromBytes(bytes, file);
+  } catch (const Exception& e) {
+    RaiseImageError(file, section, key, e);
+  }
+  if (bmp->Width() < 1) return nullptr;
+  if (bmp->PixelFormat() != pf24bit) {
+    try {
+      bmp->SetPixelFormat(pf24bit);
+    } catch (const Exception&) {
+      ShowError("Error of PixelFormat changing");
+    }
+  }
+  return bmp;
+}
+
+static std::unique_ptr<TJPEGImage> LoadSkinJpeg(String file, const String& section, const String& key) {
+  auto img = std::make_unique<TJPEGImage>();
+  try {
+    std::vector<uint8_t> bytes;
+    if (!ReadSkinFile(file, bytes)) return nullptr;
+    img->LoadFromBytes(bytes, file);
+  } catch (const Exception& e) {
+    RaiseImageError(file, section, key, e);
+  }
+  return img->Width() < 1 ? nullptr : std::move(img);
+}
+
 void LoadFolderMasks(const TMemIniFile& ini, const String& skinPath, TqMaskArray& out) {
+  LoadFolderMasks(TqOptionIndex(ini), skinPath, out);
+}
+
+void LoadFolderMasks(const TqOptionIndex& ini, const String& skinPath, TqMaskArray& out) {
+  TqMaskArray fresh;
+  std::vector<String> files;  // the file of each entry of fresh
   ForEachImageKey(ini, skinPath, &NamesBitmap,
                   [&](const String& section, const String& key, const String& file) {
-                    auto bmp = std::make_unique<TBitmap>();
-                    try {
-                      const std::vector<uint8_t> bytes = ReadImageFile(file);
-                      bmp->LoadFromBytes(bytes, file);
-                    } catch (const Exception& e) {
-                      RaiseImageError(file, section, key, e);
+                    std::unique_ptr<TBitmap> bmp;
+                    if (const TqMaskData* before = LoadedBefore(fresh, files, file)) {
+                      bmp = std::make_unique<TBitmap>();
+                      bmp->Assign(*before->Bmp);
+                    } else {
+                      bmp = LoadSkinBitmap(file, section, key);
                     }
-                    if (bmp->Width() < 1) return;  // no picture: dropped silently
-                    if (bmp->PixelFormat() != pf24bit) {
-                      try {
-                        bmp->SetPixelFormat(pf24bit);
-                      } catch (const Exception&) {
-                        ShowError("Error of PixelFormat changing");
-                      }
-                    }
+                    if (!bmp) return;  // no picture: dropped silently
                     TqMaskData entry;
                     entry.Bmp = std::move(bmp);
                     entry.SectionName = SkinUpperCase(section);
                     entry.PropertyName = SkinUpperCase(key);
                     entry.TransparentColor = SkinTransparentColor;
-                    out.push_back(std::move(entry));
+                    fresh.push_back(std::move(entry));
+                    files.push_back(file);
                   });
+  for (TqMaskData& entry : fresh) out.push_back(std::move(entry));
 }
 
 void LoadFolderPatterns(const TMemIniFile& ini, const String& skinPath, TqPatternArray& out) {
+  LoadFolderPatterns(TqOptionIndex(ini), skinPath, out);
+}
+
+void LoadFolderPatterns(const TqOptionIndex& ini, const String& skinPath, TqPatternArray& out) {
+  TqPatternArray fresh;
+  std::vector<String> files;
   ForEachImageKey(ini, skinPath, &NamesJpeg,
                   [&](const String& section, const String& key, const String& file) {
-                    auto img = std::make_unique<TJPEGImage>();
-                    try {
-                      const std::vector<uint8_t> bytes = ReadImageFile(file);
-                      img->LoadFromBytes(bytes, file);
-                    } catch (const Exception& e) {
-                      RaiseImageError(file, section, key, e);
+                    std::unique_ptr<TJPEGImage> img;
+                    if (const TqPatternData* before = LoadedBefore(fresh, files, file)) {
+                      img = std::make_unique<TJPEGImage>();
+                      img->Assign(*before->Img);
+                    } else {
+                      img = LoadSkinJpeg(file, section, key);
                     }
-                    if (img->Width() < 1) return;
+                    if (!img) return;
                     TqPatternData entry;
                     entry.Img = std::move(img);
                     entry.SectionName = SkinUpperCase(section);
                     entry.PropertyName = SkinUpperCase(key);
-                    out.push_back(std::move(entry));
+                    fresh.push_back(std::move(entry));
+                    files.push_back(file);
                   });
+  for (TqPatternData& entry : fresh) out.push_back(std::move(entry));
 }
 
 void LoadFolderGenerals(const TMemIniFile& ini, TqGeneralDataArray& out) {
-  for (const String& section : ini.SectionNames()) out.push_back(ReadGeneralRow(ini, section));
+  LoadFolderGenerals(TqOptionIndex(ini), out);
+}
+
+void LoadFolderGenerals(const TqOptionIndex& index, TqGeneralDataArray& out) {
+  for (const TqOptionIndex::TSection& section : index.Sections())
+    out.push_back(ReadGeneralRow(index, section.Name));
 }
 
 // The folder branch of the store's loaders: each builds a fresh table and

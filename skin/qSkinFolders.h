@@ -11,6 +11,7 @@
 // the outermost call substitutes the default. ShadowColor and
 // ParentClassName are not inherited (see qSkinKeys.h for every key).
 #include <optional>
+#include <unordered_map>
 
 #include "skin/qMaskData.h"
 #include "skin/qSkinKeys.h"
@@ -22,6 +23,36 @@ class TStrings;
 // Largest image file a skin may name.
 constexpr int64_t kSkinImageMaxBytes = 64ll * 1024 * 1024;
 
+// An option file indexed once for the loaders: sections and keys found by
+// their upper-case names, both kept in file order.
+class TqOptionIndex {
+ public:
+  struct TEntry {
+    String Key;
+    String Value;
+  };
+  struct TSection {
+    String Name;
+    std::vector<TEntry> Keys;
+    std::vector<String> UpperKeys;  // Keys[i].Key in upper case
+    int Parent = -1;                // the section ParentClassName names, or -1
+    std::vector<int> TableKeys;     // per row of SkinKeyTable(): index into Keys, or -1
+  };
+
+  explicit TqOptionIndex(const TMemIniFile& ini);
+  const std::vector<TSection>& Sections() const { return FSections; }
+  const TSection* Section(std::string_view name) const;
+  // Index into section.Keys of a key given in upper case, or -1.
+  static int KeyIndex(const TSection& section, std::string_view upperKey);
+  int SectionIndex(std::string_view name) const;  // -1 when missing
+  // nullptr when the section or the key is missing.
+  const String* Value(std::string_view section, std::string_view key) const;
+
+ private:
+  std::vector<TSection> FSections;
+  std::unordered_map<String, std::size_t> FBySection;
+};
+
 // A value found by an inheriting read, with the section that holds it.
 struct TqFoundValue {
   String Text;
@@ -32,6 +63,10 @@ struct TqFoundValue {
 // chain (only the section itself when inherit is false).
 std::optional<TqFoundValue> FindSectionValue(const TMemIniFile& ini, const String& section, const String& key,
                                              bool inherit, bool (*accept)(std::string_view));
+
+std::optional<TqFoundValue> FindSectionValue(const TqOptionIndex& index, const String& section,
+                                             const String& key, bool inherit,
+                                             bool (*accept)(std::string_view));
 
 int ReadSectionInt(const TMemIniFile& ini, const String& section, const String& key, int def);
 String ReadSectionString(const TMemIniFile& ini, const String& section, const String& key, const String& def);
@@ -45,6 +80,7 @@ std::optional<int> ParseKeyInt(std::string_view value, TqSkinKeyForm form);
 
 // One row of the general data table, read from the option file.
 TqGeneralData ReadGeneralRow(const TMemIniFile& ini, const String& section);
+TqGeneralData ReadGeneralRow(const TqOptionIndex& index, const String& section);
 
 // The file a value names: a value without ':' and not starting with '/' is
 // relative to skinPath. The exact name first, then the folder is searched
@@ -57,6 +93,10 @@ String ResolveSkinFile(const String& skinPath, const String& value);
 void LoadFolderMasks(const TMemIniFile& ini, const String& skinPath, TqMaskArray& out);
 void LoadFolderPatterns(const TMemIniFile& ini, const String& skinPath, TqPatternArray& out);
 void LoadFolderGenerals(const TMemIniFile& ini, TqGeneralDataArray& out);
+// The same over an option file indexed once.
+void LoadFolderMasks(const TqOptionIndex& index, const String& skinPath, TqMaskArray& out);
+void LoadFolderPatterns(const TqOptionIndex& index, const String& skinPath, TqPatternArray& out);
+void LoadFolderGenerals(const TqOptionIndex& index, TqGeneralDataArray& out);
 
 // SkinDirectory made absolute: ".\x" and "./x" and any value without ':'
 // that does not start with '/' are relative to the program's folder.

@@ -149,9 +149,10 @@ void TqSkinManager::LoadSelectedSkin() {
     }
     if (!optionFile.empty()) {
       SkinData.IniFile = std::make_unique<TMemIniFile>(optionFile);
-      LoadFolderMasks(*SkinData.IniFile, SkinData.SkinPath, MaskTable);
-      LoadFolderPatterns(*SkinData.IniFile, SkinData.SkinPath, PatternTable);
-      LoadFolderGenerals(*SkinData.IniFile, GeneralTable);
+      const TqOptionIndex index(*SkinData.IniFile);
+      LoadFolderMasks(index, SkinData.SkinPath, MaskTable);
+      LoadFolderPatterns(index, SkinData.SkinPath, PatternTable);
+      LoadFolderGenerals(index, GeneralTable);
     } else if (const TqStoredSkin* skin = FindStoredSkin(*FInternalSkins, FSkinName)) {
       LoadMaskTableFromSkin(*skin);
       LoadPatternTableFromSkin(*skin);
