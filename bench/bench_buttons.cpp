@@ -107,10 +107,20 @@ void BM_HoverChange(benchmark::State& state) {
   }
 }
 
+// The button's own share of a stale repaint: rebuilding its picture alone,
+// without the window system's invalidation and copying.
+void BM_CacheRebuildOnly(benchmark::State& state) {
+  TButtonForm f(int(state.range(0)));
+  for (auto _ : state)
+    for (TqButton* b : f.buttons) b->FadePaintCache();
+  PerControl(state, int(state.range(0)));
+}
+
 BENCHMARK(BM_SkinSwitch)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RepaintStaleCaches)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RepaintValidCaches)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HoverChange)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CacheRebuildOnly)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace velmora

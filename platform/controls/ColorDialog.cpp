@@ -178,11 +178,12 @@ const std::vector<TColor>& BasicDialogColors() {
 }
 
 TForm* CreateColorDialogForm(TColor Initial) {
-  auto form = std::make_unique<TColorDialogForm>(nullptr);
+  auto* dialog = new TColorDialogForm(nullptr);
+  std::unique_ptr<TForm> form(dialog);  // freed if building it fails
   form->SetCaption("Color");
   form->SetPosition(poScreenCenter);
   form->SetBorderStyle(bsDialog);
-  TColorDialogState* state = &form->State;
+  TColorDialogState* state = &dialog->State;
   state->Value = ColorToRGB(Initial) & 0xFFFFFF;
   auto* grid = new TColorGrid(form.get(), state);
   grid->SetParent(form.get());

@@ -111,6 +111,8 @@ TEST_F(qButtonPaintTest, SkinSwitchRebuildsEveryButtonOnce) {
   session.Flush();
   for (size_t i = 0; i < buttons.size(); ++i) EXPECT_EQ(buttons[i]->CacheBuilds(), before[i] + 1) << i;
   EXPECT_NE(ControlPixel(buttons[0], 40, 12), daylight);
+  // The window region was cut along the border mask once and stays.
+  for (auto* b : buttons) EXPECT_FALSE(b->qLook()->RegionChanged);
   // An exposure copies the cache again without rebuilding it.
   form->Invalidate();
   session.Flush();
