@@ -304,6 +304,22 @@ void TqEditorStyle::HandleFocus(bool gained) {
   TqGenStyle::HandleFocus(gained);
 }
 
+void TqEditorStyle::AssignManager(TObject* manager) {
+  Manager = dynamic_cast<TComponent*>(manager);
+  const auto* source = dynamic_cast<const IqEditorsManagerSource*>(manager);
+  if (source == nullptr) return;
+  FPainting->SetParentColor(false);  // the manager's colour wins
+  FPainting->SetBevel(source->ManagerBevel());
+  FPainting->SetColor(source->ManagerColor());
+  FPainting->SetColorBorderTop(source->ManagerColorBorderTop());
+  FPainting->SetColorBorderBottom(source->ManagerColorBorderBottom());
+  FSelection->SetColor(source->ManagerSelectionColor());
+  FSelection->Border()->SetWidth(source->ManagerSelectionBorderWidth());
+  FSelection->Border()->SetBevel(source->ManagerSelectionBorderBevel());
+  SetSoftControl(source->ManagerSoftControls());
+  Effects()->Shadow()->AssignManager(source->ManagerShadow());
+}
+
 void TqEditorStyle::HandleEditorsManagerMessage(TMessage& m) {
   if (m.WParam != GroupIndex()) return;
   TqShadow* shadow = Effects()->Shadow();
@@ -349,7 +365,7 @@ void TqEditorStyle::HandleEditorsManagerMessage(TMessage& m) {
       shadow->SetBlur(int(m.LParam));
       break;
     case QM_EM_ASSIGN:
-      Manager = dynamic_cast<TComponent*>(reinterpret_cast<TObject*>(m.LParam));
+      AssignManager(reinterpret_cast<TObject*>(m.LParam));
       break;
     default:
       return;

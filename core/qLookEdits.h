@@ -106,6 +106,11 @@ class TqEditorStyle : public TqGenStyle {
   // The manager the style follows (none by default; not owned).
   TComponent* Manager = nullptr;
 
+  // Follows an editors manager (an IqEditorsManagerSource): face, border
+  // and selection colours, bevels, soft corners and shadow; it stops
+  // following the parent's colour. Anything else is only remembered.
+  void AssignManager(TObject* manager);
+
   // The selection mode in force: a plain editor style has none.
   virtual TModeSelection EffectiveMode() const { return {}; }
   // The face colour (RGB): the selection colour while hot with msColor.

@@ -194,13 +194,21 @@ bool TqPaintStyle::HandleMessage(TMessage& m) {
   return TqGenStyle::HandleMessage(m);
 }
 
+void TqPaintStyle::AssignManager(TObject* manager) {
+  Manager = dynamic_cast<TComponent*>(manager);
+  const auto* source = dynamic_cast<const IqControlsManagerSource*>(manager);
+  if (source == nullptr) return;
+  Effects()->Shadow()->AssignManager(source->ManagerShadow());
+  SetSoftControl(source->ManagerSoftControls());
+  if (!SkinUpdating) BGChanged = true;
+}
+
 void TqPaintStyle::HandleControlsManagerMessage(TMessage& m) {
   const bool genGroup = m.WParam == TqGenStyle::GroupIndex();
   TqShadow* shadow = Effects()->Shadow();
   switch (m.Msg) {
     case QM_CM_ASSIGN:
-      if (m.WParam == FPaintGroupIndex)
-        Manager = dynamic_cast<TComponent*>(reinterpret_cast<TObject*>(m.LParam));
+      if (m.WParam == FPaintGroupIndex) AssignManager(reinterpret_cast<TObject*>(m.LParam));
       break;
     case QM_CM_SOFTCONTROLS:
       if (genGroup) SetSoftControl(m.LParam != 0);
@@ -259,6 +267,17 @@ void TqPassiveBGStyle::PaintBackground(TBitmap* B) {
   const TqCacheInfo parent = GetParentCache();
   PaintStyleBackground(B, Look(), parent, FControl->BoundsRect());
   if (ContainerKinds.Contains(KindCode)) PaintChildShadows(dynamic_cast<TWinControl*>(FControl), B);
+}
+
+void TqPassiveBGStyle::AssignManager(TObject* manager) {
+  TqPaintStyle::AssignManager(manager);
+  const auto* source = dynamic_cast<const IqControlsManagerSource*>(manager);
+  if (source == nullptr || !FBackground->ListenMSG() || source->ManagerBackground() == nullptr) return;
+  try {
+    FBackground->Image()->Image()->Assign(source->ManagerBackground());
+  } catch (...) {
+  }
+  Invalidate();
 }
 
 void TqPassiveBGStyle::HandleControlsManagerMessage(TMessage& m) {

@@ -131,6 +131,10 @@ class TqPaintStyle : public TqGenStyle {
   // The bevel of the current look into R of B: the section's bevel with a
   // section, the soft bevel of the style's own values otherwise.
   virtual void PaintBevel(TBitmap* B, const TRect& R);
+  // Follows a controls manager (an IqControlsManagerSource): its shadow and
+  // soft corners; a passive-background style also its picture when
+  // listening. Anything else is only remembered.
+  virtual void AssignManager(TObject* manager);
 
   bool HandleMessage(TMessage& m) override;
 
@@ -159,6 +163,7 @@ class TqPassiveBGStyle : public TqPaintStyle {
   // updates the region and returns true (the control adds borders, text and
   // glyphs, then CopyToDC clears BGChanged).
   bool PrepareCache();
+  void AssignManager(TObject* manager) override;
 
  protected:
   TqStyleLook OwnLook(bool hot) const override;

@@ -96,6 +96,18 @@ void TqShadow::Assign(const TPersistent* Source) {
   TPersistent::Assign(Source);
 }
 
+void TqShadow::AssignManager(const TqManagerShadowSettings& m) {
+  FColor = m.Color;
+  FTransparency = ClampInt(m.Transparency, 0, 100);
+  FOffset = m.Offset;
+  FBlur = m.Blur;
+  if (!m.Enabled)
+    SetEnabled(false);
+  else if (!FDontUse)
+    SetEnabled(true);
+  Changed();
+}
+
 TqEffects::TqEffects(TqGenStyle* owner) : FShadow(std::make_unique<TqShadow>(owner)) {}
 TqEffects::~TqEffects() = default;
 

@@ -53,6 +53,42 @@ class IqStyleHost {
   virtual TRect StyleCheckArea() const { return {}; }
 };
 
+// The shadow settings a manager hands to the styles that follow it.
+struct TqManagerShadowSettings {
+  bool Enabled = false;
+  TColor Color = clBlack;
+  int Transparency = 60;
+  int Offset = 8;
+  int Blur = 4;
+};
+
+// What a controls manager offers the paint styles of its group when it
+// broadcasts QM_CM_ASSIGN (LParam = the manager as a TObject*).
+class IqControlsManagerSource {
+ public:
+  virtual ~IqControlsManagerSource() = default;
+  virtual TqManagerShadowSettings ManagerShadow() const = 0;
+  virtual bool ManagerSoftControls() const = 0;
+  // The background picture; null or empty for none.
+  virtual const TPersistent* ManagerBackground() const = 0;
+};
+
+// What an editors manager offers the editor styles of its group with
+// QM_EM_ASSIGN (LParam = the manager as a TObject*).
+class IqEditorsManagerSource {
+ public:
+  virtual ~IqEditorsManagerSource() = default;
+  virtual TqManagerShadowSettings ManagerShadow() const = 0;
+  virtual bool ManagerSoftControls() const = 0;
+  virtual TqEditorBevel ManagerBevel() const = 0;
+  virtual TColor ManagerColor() const = 0;
+  virtual TColor ManagerColorBorderTop() const = 0;
+  virtual TColor ManagerColorBorderBottom() const = 0;
+  virtual TColor ManagerSelectionColor() const = 0;
+  virtual int ManagerSelectionBorderWidth() const = 0;
+  virtual TqEditorBevel ManagerSelectionBorderBevel() const = 0;
+};
+
 // One state of a control's face, resolved from a skin section or from the
 // style's own properties.
 struct TqStyleLook {
@@ -118,6 +154,9 @@ class TqShadow : public TPersistent {
   int Blur() const { return FBlur; }
   void SetBlur(int v);
   void Assign(const TPersistent* Source) override;
+  // Takes a manager's settings; the manager switches the shadow on only
+  // when it has been switched on here before (DontUse clear).
+  void AssignManager(const TqManagerShadowSettings& m);
 
  private:
   void Changed();

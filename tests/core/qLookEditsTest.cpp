@@ -35,6 +35,20 @@ class TqScrollingMemo : public TqTestEdit {
   }
 };
 
+class TFakeEditorsManager : public TComponent, public IqEditorsManagerSource {
+ public:
+  using TComponent::TComponent;
+  TqManagerShadowSettings ManagerShadow() const override { return {false, clRed, 10, 2, 1}; }
+  bool ManagerSoftControls() const override { return false; }
+  TqEditorBevel ManagerBevel() const override { return ebLowered; }
+  TColor ManagerColor() const override { return 0x010203; }
+  TColor ManagerColorBorderTop() const override { return 0x040506; }
+  TColor ManagerColorBorderBottom() const override { return 0x070809; }
+  TColor ManagerSelectionColor() const override { return 0x0A0B0C; }
+  int ManagerSelectionBorderWidth() const override { return 3; }
+  TqEditorBevel ManagerSelectionBorderBevel() const override { return ebRaised; }
+};
+
 }  // namespace
 
 class EditStyleTest : public CoreTest {
@@ -159,6 +173,25 @@ TEST_F(EditStyleTest, KeysMoveTheFocusUnlessAModifierIsHeld) {
   key = 65;
   c->qLook()->KeyDown(key, TShiftState{});
   EXPECT_EQ(key, 65);
+}
+
+TEST_F(EditStyleTest, EditorsManagerAssignCopiesEverything) {
+  TqTestEdit* e = MakeEdit(0, 0);
+  TqLook* s = e->qLook();
+  s->Painting()->SetParentColor(true);
+  TFakeEditorsManager manager(form);
+  e->Perform(QM_EM_ASSIGN, 0, reinterpret_cast<intptr_t>(static_cast<TObject*>(&manager)));
+  EXPECT_EQ(s->Manager, &manager);
+  EXPECT_FALSE(s->Painting()->ParentColor());
+  EXPECT_EQ(s->Painting()->Bevel(), ebLowered);
+  EXPECT_EQ(s->Painting()->Color(), 0x010203);
+  EXPECT_EQ(s->Painting()->ColorBorderTop(), 0x040506);
+  EXPECT_EQ(s->Painting()->ColorBorderBottom(), 0x070809);
+  EXPECT_EQ(s->Selection()->Color(), 0x0A0B0C);
+  EXPECT_EQ(s->Selection()->Border()->Width(), 3);
+  EXPECT_EQ(s->Selection()->Border()->Bevel(), ebRaised);
+  EXPECT_FALSE(s->SoftControl());
+  EXPECT_EQ(s->Effects()->Shadow()->Color(), clRed);
 }
 
 TEST_F(EditStyleTest, EditorsManagerMessagesByGroup) {

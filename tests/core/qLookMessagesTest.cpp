@@ -186,6 +186,49 @@ class TqDefaultButton : public TqTestButton {
 
 }  // namespace
 
+namespace {
+
+class TFakeControlsManager : public TComponent, public IqControlsManagerSource {
+ public:
+  using TComponent::TComponent;
+  TqManagerShadowSettings Shadow{true, clBlue, 25, 3, 2};
+  bool Soft = false;
+  TPicture Picture;
+  TqManagerShadowSettings ManagerShadow() const override { return Shadow; }
+  bool ManagerSoftControls() const override { return Soft; }
+  const TPersistent* ManagerBackground() const override { return &Picture; }
+};
+
+}  // namespace
+
+TEST_F(StyleMessagesTest, ControlsManagerAssignReachesItsGroupOnly) {
+  auto* panel = Make<TqTestPanel>(form, 0, 0);
+  panel->SetBounds(0, 0, 200, 150);
+  auto* button = Make<TqTestButton>(panel, 10, 10);
+  TFakeControlsManager manager(form);
+  manager.Picture.SetGraphic(SolidBitmap(4, 4, clRed).get());
+  const auto lp = reinterpret_cast<intptr_t>(static_cast<TObject*>(&manager));
+  TqActiveBGStyle* s = button->qLook();
+  s->SetGroupIndex(2);
+  button->Perform(QM_CM_ASSIGN, 1, lp);
+  EXPECT_EQ(s->Manager, nullptr);
+  button->Perform(QM_CM_ASSIGN, 2, lp);
+  EXPECT_EQ(s->Manager, &manager);
+  TqShadow* shadow = s->Effects()->Shadow();
+  EXPECT_EQ(shadow->Color(), clBlue);
+  EXPECT_EQ(shadow->Offset(), 3);
+  EXPECT_FALSE(shadow->Enabled());  // never switched on here: DontUse holds
+  EXPECT_FALSE(s->SoftControl());
+  EXPECT_TRUE(s->Background()->Image()->Image()->Empty());  // not listening
+  shadow->SetEnabled(true);
+  shadow->SetEnabled(false);
+  s->Background()->SetListenMSG(true);
+  button->Perform(QM_CM_ASSIGN, 2, lp);
+  EXPECT_TRUE(shadow->Enabled());
+  EXPECT_EQ(s->Background()->Image()->Image()->Width(), 4);
+  session.Flush();
+}
+
 TEST_F(StyleMessagesTest, DisabledDefaultButtonIsNotHot) {
   auto* b = new TqDefaultButton(form);
   b->SetParent(form);
