@@ -1,0 +1,92 @@
+// Details of single buttons: the focus frame around the caption block, the
+// colour select's dialog, and automatic sizing to glyph and caption.
+#include "ButtonTestUtil.h"
+#include "controls/qCustomButton.h"
+
+namespace velmora::test {
+
+class qButtonDetailsTest : public SkinnedControlsTest {
+ protected:
+  std::vector<TColor> Picture(const TControl* c) {
+    std::vector<TColor> out;
+    for (int y = 0; y < c->Height(); ++y)
+      for (int x = 0; x < c->Width(); ++x) out.push_back(ControlPixel(c, x, y));
+    return out;
+  }
+};
+
+TEST_F(qButtonDetailsTest, FocusFrameSurroundsTheCaptionBlock) {
+  TForm* form = MakeForm();
+  auto* b = Make<TqButton>(form, 20, 20, 75, 25, "OK");
+  form->Show();
+  b->SetFocus();
+  const std::vector<TColor> framed = Picture(b);
+  b->SetShowFocus(false);
+  const std::vector<TColor> plain = Picture(b);
+  TRect box{75, 25, -1, -1};
+  for (int y = 0; y < 25; ++y)
+    for (int x = 0; x < 75; ++x)
+      if (framed[size_t(y * 75 + x)] != plain[size_t(y * 75 + x)] && framed[size_t(y * 75 + x)] == clBlack) {
+        box.Left = std::min(box.Left, x);
+        box.Top = std::min(box.Top, y);
+        box.Right = std::max(box.Right, x + 1);
+        box.Bottom = std::max(box.Bottom, y + 1);
+      }
+  ASSERT_FALSE(box.IsEmpty());
+  // The black dots stand 2 + FocusMargin left and right of the centred
+  // caption block (the right edge on the last column of the frame).
+  const TqButtonPlacement p = b->Placement();
+  EXPECT_EQ(box.Left, p.Caption.Left - 3);
+  EXPECT_EQ(box.Right - 1, p.Caption.Right + 3);
+  EXPECT_NEAR(box.Top + box.Bottom, 25, 1) << "vertically centred";
+  EXPECT_GT(box.Height(), 8);
+}
+
+TEST_F(qButtonDetailsTest, ColorSelectAsksForAColourOnAReleaseInside) {
+  TForm* form = MakeForm();
+  auto* c = Make<TqColorSelect>(form, 20, 20, 120, 22, "Colour");
+  int changes = 0, clicks = 0;
+  c->OnChange = [&](TObject*) { ++changes; };
+  c->OnClick = [&](TObject*) { ++clicks; };
+  form->Show();
+  session.Dialogs().QueueColor(clLime);
+  Click(c);
+  EXPECT_EQ(c->ColorValue(), clLime);
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(clicks, 1);
+  ASSERT_EQ(session.Dialogs().ColorDialogs.size(), 1u);
+  EXPECT_EQ(session.Dialogs().ColorDialogs[0].Color, clBlack);
+  // The swatch shows the colour.
+  const TqButtonPlacement p = c->Placement();
+  EXPECT_EQ(ControlPixel(c, p.Glyph.Left + 3, p.Glyph.Top + 3), clLime);
+  // Cancelled: the value stays and no change is announced; the click still counts.
+  Click(c);
+  EXPECT_EQ(c->ColorValue(), clLime);
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(qButtonDetailsTest, AutoSizeFitsGlyphAndCaption) {
+  TForm* form = MakeForm();
+  auto* b = Make<TqSpeedButton>(form, 20, 20, 84, 22, "Hello");
+  form->Show();
+  TBitmap measure(1, 1, pf24bit);
+  measure.Canvas().Font().Assign(b->Font());
+  const int textW = measure.Canvas().TextWidth("Hello");
+  const int textH = measure.Canvas().TextHeight("W");
+  b->SetAutoSize(true);
+  // Bevels 2 x 2 around no glyph, then the spacing and the text.
+  EXPECT_EQ(b->Width(), 4 + 3 + textW);
+  EXPECT_EQ(b->Height(), std::max(4, textH));
+  EXPECT_EQ(b->Left(), 20);
+  // Without glyph and caption there is nothing to fit: the size stays.
+  b->SetShowCaption(false);
+  EXPECT_EQ(b->Width(), 4 + 3 + textW);
+  // With a glyph: bevels around the 10 x 8 glyph.
+  TBitmap glyph(10, 8, pf24bit);
+  b->SetGlyph(&glyph);
+  EXPECT_EQ(b->Width(), 14);
+  EXPECT_EQ(b->Height(), 12);
+}
+
+}  // namespace velmora::test
