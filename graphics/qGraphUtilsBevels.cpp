@@ -1,7 +1,10 @@
 // Line bevels, three-dimensional frames, the focus frame and the check mark.
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 
 #include "graphics/qGraphUtils_p.h"
+#include "platform/graphics/TBitmap.h"
 #include "platform/graphics/TCanvas.h"
 #include "skin/qMaskData.h"
 
@@ -30,38 +33,72 @@ void Line(HDC dc, TColor color, TPoint a, TPoint b) {
   DeleteObject(pen);
 }
 
-// Line k of a side lies k pixels inside the rectangle.
-void SideLine(HDC dc, TSide side, int k, const TRect& r, TColor color) {
-  const int L = r.Left, T = r.Top, Rt = r.Right, B = r.Bottom;
+// Line k of a side lies k pixels inside the rectangle. Coordinates are
+// worked out in 64 bits and pulled to just outside the clip box, which leaves
+// the painted pixels of these axis-aligned lines as they are.
+void SideLine(HDC dc, TSide side, int64_t k, const TRect& r, const TRect& clip, TColor color) {
+  const int64_t L = r.Left, T = r.Top, Rt = r.Right, B = r.Bottom;
+  int64_t x0 = 0, y0 = 0, x1 = 0, y1 = 0;
   switch (side) {
     case sdLeft:
-      Line(dc, color, Point(L + k, B - 1 - k), Point(L + k, T + k));
+      x0 = x1 = L + k, y0 = B - 1 - k, y1 = T + k;
       break;
     case sdTop:
-      Line(dc, color, Point(L + k, T + k), Point(Rt - k, T + k));
+      x0 = L + k, x1 = Rt - k, y0 = y1 = T + k;
       break;
     case sdRight:
-      Line(dc, color, Point(Rt - 1 - k, T + 1 + k), Point(Rt - 1 - k, B - 1 - k));
+      x0 = x1 = Rt - 1 - k, y0 = T + 1 + k, y1 = B - 1 - k;
       break;
     case sdBottom:
-      Line(dc, color, Point(Rt - 1 - k, B - 1 - k), Point(L + k, B - 1 - k));
+      x0 = Rt - 1 - k, x1 = L + k, y0 = y1 = B - 1 - k;
       break;
   }
+  auto cx = [&](int64_t x) {
+    return int(std::clamp<int64_t>(x, int64_t(clip.Left) - 1, int64_t(clip.Right) + 1));
+  };
+  auto cy = [&](int64_t y) {
+    return int(std::clamp<int64_t>(y, int64_t(clip.Top) - 1, int64_t(clip.Bottom) + 1));
+  };
+  Line(dc, color, Point(cx(x0), cy(y0)), Point(cx(x1), cy(y1)));
 }
 
 // The colour of line d (0-based) of a side of n lines.
-TColor LineColor(TSideStyle style, bool soft, int n, int d, TColor c, TColor base) {
+TColor LineColor(TSideStyle style, bool soft, int n, int64_t d, TColor c, TColor base) {
   if (style == TSideStyle::Flat || !soft || n < 2) return c;
   if (style == TSideStyle::Light) return d == 0 ? clWhite : ColorToward(c, base, double(d) / n);
   return d == 0 ? clBlack : ColorToward(ColorToward(c, clBlack, 0.5), base, double(d) / n);
 }
 
-void DrawSide(HDC dc, TSide side, const TRect& r, TColor c, TSideStyle style, bool soft, int n, TColor base) {
+// The lines k of a side that can show inside the clip box: those whose
+// fixed coordinate (x of the left and right sides, y of the top and bottom)
+// lies in it.
+void VisibleLines(TSide side, const TRect& r, const TRect& clip, int64_t& first, int64_t& end) {
+  switch (side) {
+    case sdLeft:
+      first = int64_t(clip.Left) - r.Left, end = int64_t(clip.Right) - r.Left;
+      break;
+    case sdTop:
+      first = int64_t(clip.Top) - r.Top, end = int64_t(clip.Bottom) - r.Top;
+      break;
+    case sdRight:
+      first = int64_t(r.Right) - clip.Right, end = int64_t(r.Right) - clip.Left;
+      break;
+    case sdBottom:
+      first = int64_t(r.Bottom) - clip.Bottom, end = int64_t(r.Bottom) - clip.Top;
+      break;
+  }
+}
+
+void DrawSide(HDC dc, TSide side, const TRect& r, const TRect& clip, TColor c, TSideStyle style, bool soft,
+              int n, TColor base) {
   // Light and dark sides draw at least one line; flat sides exactly n.
-  int lines = style == TSideStyle::Flat ? std::max(n, 0) : std::max(n, 1);
-  // Lines past the middle of the rectangle would only repaint its pixels.
-  lines = std::min(lines, std::max({r.Width(), r.Height(), 1}));
-  for (int d = 0; d < lines; ++d) SideLine(dc, side, d, r, LineColor(style, soft, n, d, c, base));
+  int64_t lines = style == TSideStyle::Flat ? std::max(n, 0) : std::max(n, 1);
+  // Lines past the rectangle's size would lie wholly outside it.
+  lines = std::min<int64_t>(lines, std::max<int64_t>({Extent(r.Left, r.Right), Extent(r.Top, r.Bottom), 1}));
+  int64_t first = 0, end = 0;
+  VisibleLines(side, r, clip, first, end);
+  first = std::max<int64_t>(first, 0), end = std::min(end, lines);
+  for (int64_t d = first; d < end; ++d) SideLine(dc, side, d, r, clip, LineColor(style, soft, n, d, c, base));
 }
 
 }  // namespace
@@ -90,11 +127,12 @@ void DrawBevel(HDC DC, TColor FirstColor, TColor SecondColor, bool Soft, int Kin
       return;
   }
   try {
-    const int n = Width;
-    DrawSide(DC, sdLeft, Rect, leadColor, leadStyle, Soft, n, BaseColor);
-    DrawSide(DC, sdTop, Rect, leadColor, leadStyle, Soft, n, BaseColor);
-    DrawSide(DC, sdRight, Rect, trailColor, trailStyle, Soft, n, BaseColor);
-    DrawSide(DC, sdBottom, Rect, trailColor, trailStyle, Soft, n, BaseColor);
+    TRect clip;
+    if (GetClipBox(DC, &clip) == ERROR) return;
+    DrawSide(DC, sdLeft, Rect, clip, leadColor, leadStyle, Soft, Width, BaseColor);
+    DrawSide(DC, sdTop, Rect, clip, leadColor, leadStyle, Soft, Width, BaseColor);
+    DrawSide(DC, sdRight, Rect, clip, trailColor, trailStyle, Soft, Width, BaseColor);
+    DrawSide(DC, sdBottom, Rect, clip, trailColor, trailStyle, Soft, Width, BaseColor);
   } catch (...) {
   }
 }
@@ -161,22 +199,47 @@ void DrawBevelRect(HDC DC, TRect& Rect, TColor TopLeftColor, int& Width, TColor 
   DeleteObject(bottomRight);
 }
 
+namespace {
+
+// The dots i = 0 .. count of a row of dots at base + 3i that can fall inside
+// [lo, hi): a margin of one dot each side, so nothing visible is missed while
+// a huge rectangle costs no more than the canvas is wide.
+void VisibleDots(int64_t base, int64_t count, int64_t lo, int64_t hi, int64_t& first, int64_t& last) {
+  first = 0, last = -1;
+  if (count < 0) return;
+  first = std::clamp<int64_t>((lo - base) / 3 - 1, 0, count + 1);
+  last = std::clamp<int64_t>((hi - base) / 3 + 1, -1, count);
+}
+
+}  // namespace
+
 void PaintFocusRect(TCanvas* Canvas, const TRect& R) noexcept {
   if (!Canvas) return;
   try {
+    const TRect clip = Canvas->ClipRect();
+    const int64_t L = R.Left, T = R.Top, Rt = R.Right, B = R.Bottom;
+    auto dot = [&](int64_t x, int64_t y, TColor c) {
+      if (x >= clip.Left && x < clip.Right && y >= clip.Top && y < clip.Bottom)
+        Canvas->SetPixels(int(x), int(y), c);
+    };
+    int64_t first, last;
     // Every third pixel of each edge, black, with a white dot diagonally
     // above-left of it.
-    for (int i = 0; i <= R.Width() / 3; ++i) {
-      Canvas->SetPixels(R.Left + 3 * i, R.Top, clBlack);
-      Canvas->SetPixels(R.Left + 3 * i, R.Bottom, clBlack);
-      Canvas->SetPixels(R.Left + 3 * i - 1, R.Top - 1, clWhite);
-      Canvas->SetPixels(R.Left + 3 * i - 1, R.Bottom - 1, clWhite);
+    VisibleDots(L, (Rt - L) / 3, clip.Left, clip.Right, first, last);
+    for (int64_t i = first; i <= last; ++i) {
+      const int64_t x = L + 3 * i;
+      dot(x, T, clBlack);
+      dot(x, B, clBlack);
+      dot(x - 1, T - 1, clWhite);
+      dot(x - 1, B - 1, clWhite);
     }
-    for (int i = 0; i <= R.Height() / 3; ++i) {
-      Canvas->SetPixels(R.Left, R.Top + 3 * i, clBlack);
-      Canvas->SetPixels(R.Right, R.Top + 3 * i, clBlack);
-      Canvas->SetPixels(R.Left - 1, R.Top + 3 * i - 1, clWhite);
-      Canvas->SetPixels(R.Right - 1, R.Top + 3 * i - 1, clWhite);
+    VisibleDots(T, (B - T) / 3, clip.Top, clip.Bottom, first, last);
+    for (int64_t i = first; i <= last; ++i) {
+      const int64_t y = T + 3 * i;
+      dot(L, y, clBlack);
+      dot(Rt, y, clBlack);
+      dot(L - 1, y - 1, clWhite);
+      dot(Rt - 1, y - 1, clWhite);
     }
   } catch (...) {
   }
@@ -206,7 +269,10 @@ void FillPolygon(TCanvas& canvas, std::vector<TPoint> points, TColor color, int 
 }  // namespace
 
 void DrawCheckMark(TCanvas* Canvas, const TRect& Rect, bool Enabled, TColor Color) noexcept {
-  if (!Canvas) return;
+  // A mark beyond any bitmap's size is not a check mark.
+  if (!Canvas || std::abs(Extent(Rect.Left, Rect.Right)) > kMaxBitmapSide ||
+      std::abs(Extent(Rect.Top, Rect.Bottom)) > kMaxBitmapSide)
+    return;
   try {
     Canvas->Pen().SetStyle(psSolid);
     Canvas->Brush().SetStyle(bsSolid);

@@ -31,21 +31,6 @@ void CornerSizes(int64_t size, int cell, int& lead, int& trail) {
   }
 }
 
-// The tiles of a run starting at `from`: whole cells while they start before
-// `fullEnd`, then one cut tile ending at `lastEnd` when anything is left.
-// Only tiles meeting [clipLo, clipHi) are visited, so a huge rectangle over a
-// small bitmap costs only what is visible.
-template <class F>
-void ForEachTile(int64_t from, int64_t fullEnd, int64_t lastEnd, int64_t cell, int64_t clipLo, int64_t clipHi,
-                 F visit) {
-  const int64_t n = fullEnd > from ? (fullEnd - from + cell - 1) / cell : 0;
-  const int64_t i0 = clipLo > from ? std::min(n, (clipLo - from) / cell) : 0;
-  const int64_t i1 = clipHi > from ? std::min(n, (clipHi - from + cell - 1) / cell) : 0;
-  for (int64_t i = i0; i < i1; ++i) visit(int(from + i * cell), int(from + (i + 1) * cell));
-  const int64_t x = from + n * cell;
-  if (x < lastEnd && x < clipHi && lastEnd > clipLo) visit(int(x), int(lastEnd));
-}
-
 }  // namespace
 
 std::vector<TqMaskPart> BordersMaskParts(int MaskWidth, int MaskHeight, int State, const TRect& R,

@@ -10,27 +10,26 @@ namespace velmora {
 namespace {
 
 // The source rectangle with its right column and bottom row, cut to the
-// source; Begin/End are offsets from the rectangle's own top-left corner so
-// that cutting never shifts what lands in the destination.
+// source and to the destination at (x, y). Offsets count from the
+// rectangle's own top-left corner, so cutting never shifts what lands in the
+// destination; 64 bits, as rectangles and points may lie anywhere.
 struct TInclusiveArea {
-  int C0, C1, R0, R1;  // columns [C0, C1), rows [R0, R1) relative to SrcRect.TopLeft
+  int64_t C0, C1, R0, R1;  // columns [C0, C1), rows [R0, R1)
   bool Empty() const { return C1 <= C0 || R1 <= R0; }
 };
 
 TInclusiveArea ClipInclusive(const TRect& sr, const TqPixelView24& s, const TqPixelView24& d, int x, int y) {
-  const int64_t cols = int64_t(sr.Right) - sr.Left + 1, rows = int64_t(sr.Bottom) - sr.Top + 1;
   TInclusiveArea a;
-  a.C0 = int(std::max<int64_t>({0, -int64_t(sr.Left), -int64_t(x)}));
-  a.C1 = int(std::clamp<int64_t>(std::min<int64_t>({cols, int64_t(s.Width) - sr.Left, int64_t(d.Width) - x}),
-                                 -1, 1 << 30));
-  a.R0 = int(std::max<int64_t>({0, -int64_t(sr.Top), -int64_t(y)}));
-  a.R1 = int(std::clamp<int64_t>(std::min<int64_t>({rows, int64_t(s.Height) - sr.Top, int64_t(d.Height) - y}),
-                                 -1, 1 << 30));
+  a.C0 = std::max<int64_t>({0, -int64_t(sr.Left), -int64_t(x)});
+  a.C1 = std::min<int64_t>({Extent(sr.Left, sr.Right) + 1, int64_t(s.Width) - sr.Left, int64_t(d.Width) - x});
+  a.R0 = std::max<int64_t>({0, -int64_t(sr.Top), -int64_t(y)});
+  a.R1 =
+      std::min<int64_t>({Extent(sr.Top, sr.Bottom) + 1, int64_t(s.Height) - sr.Top, int64_t(d.Height) - y});
   return a;
 }
 
 // Visits every source pixel of the area that is not the key colour, with
-// its destination pixel.
+// its destination pixel. Inside the area every coordinate lies in a bitmap.
 template <class F>
 void ForKeyedPixels(TBitmap* Dst, TBitmap* Src, int X, int Y, TColor Key, const TRect& SrcRect, F f) {
   TqPixelView24 d = WorkView24(Dst), s = WorkView24(Src);
@@ -38,10 +37,10 @@ void ForKeyedPixels(TBitmap* Dst, TBitmap* Src, int X, int Y, TColor Key, const 
   const TInclusiveArea a = ClipInclusive(SrcRect, s, d, X, Y);
   if (a.Empty()) return;
   const TqRGB key = ResolvedRGB(Key);
-  for (int r = a.R0; r < a.R1; ++r) {
-    for (int c = a.C0; c < a.C1; ++c) {
-      const uint8_t* sp = PixelAt(s, SrcRect.Left + c, SrcRect.Top + r);
-      if (!SamePixel(sp, key)) f(PixelAt(d, X + c, Y + r), sp);
+  for (int64_t r = a.R0; r < a.R1; ++r) {
+    for (int64_t c = a.C0; c < a.C1; ++c) {
+      const uint8_t* sp = PixelAt(s, int(SrcRect.Left + c), int(SrcRect.Top + r));
+      if (!SamePixel(sp, key)) f(PixelAt(d, int(X + c), int(Y + r)), sp);
     }
   }
 }
@@ -123,7 +122,7 @@ void OutlineMask(TBitmap* Dst, TBitmap* Mask, TColor First, TColor Second) noexc
 void BlendByMaskBitmap(TBitmap* Dst, TBitmap* Src, TBitmap* Mask, const TRect& R) noexcept {
   TqPixelView24 d = WorkView24(Dst), s = WorkView24(Src), m = WorkView24(Mask);
   if (d.Empty() || s.Empty() || m.Empty()) return;
-  if (R.Width() > d.Width || R.Height() > d.Height) return;
+  if (Extent(R.Left, R.Right) > d.Width || Extent(R.Top, R.Bottom) > d.Height) return;
   TRect r;
   if (!IntersectRect(
           r, R, Rect(0, 0, std::min({d.Width, s.Width, m.Width}), std::min({d.Height, s.Height, m.Height}))))

@@ -65,10 +65,13 @@ void DrawGlyphState(TBitmap* Dst, TBitmap* Glyph, TPoint P, TColor TransparentCo
   if (d.Empty() || g.Empty() || State < 0 || State > 2) return;
   const int w = g.Width / 3, h = g.Height / 2;
   const TqRGB key = ResolvedRGB(TransparentColor);
-  const int c0 = std::max(0, -P.X), c1 = std::min(w, d.Width - P.X);
-  const int r0 = std::max(0, -P.Y), r1 = std::min(h, d.Height - P.Y);
-  for (int r = r0; r < r1; ++r) {
-    for (int c = c0; c < c1; ++c) {
+  // Offsets into the state picture that land inside the destination (64
+  // bits: the point may lie anywhere).
+  const int64_t c0 = std::max<int64_t>(0, -int64_t(P.X)), c1 = std::min<int64_t>(w, int64_t(d.Width) - P.X);
+  const int64_t r0 = std::max<int64_t>(0, -int64_t(P.Y)), r1 = std::min<int64_t>(h, int64_t(d.Height) - P.Y);
+  if (c1 <= c0 || r1 <= r0) return;
+  for (int r = int(r0); r < int(r1); ++r) {
+    for (int c = int(c0); c < int(c1); ++c) {
       const uint8_t* s = PixelAt(g, State * w + c, r);
       if (SamePixel(s, key)) continue;
       const uint8_t* a = PixelAt(g, State * w + c, r + g.Height / 2);

@@ -134,30 +134,31 @@ void DrawMaskPartRegion(const TRect& DstRect, const TRect& SrcRect, TBitmap* Dst
 }
 
 void TileMaskPartH(TBitmap* Dst, TBitmap* Mask, const TRect& SrcRect, const TRect& Area) noexcept {
-  const int step = SrcRect.Width();
-  if (step <= 0 || Area.IsEmpty()) return;
-  int x = Area.Left;
-  for (; x < Area.Right - step; x += step)
-    DrawMaskPart(Rect(x, Area.Top, x + step, Area.Bottom), SrcRect, Dst, Mask);
-  if (x < Area.Right) DrawMaskPart(Rect(x, Area.Top, Area.Right, Area.Bottom), SrcRect, Dst, Mask);
+  const int64_t step = Extent(SrcRect.Left, SrcRect.Right);
+  if (!Dst || step <= 0 || Area.IsEmpty()) return;
+  // Tiles start at Area.Left, one source width apart; the last ends at Area.Right.
+  ForEachTile(Area.Left, int64_t(Area.Right) - step, Area.Right, step, 0, Dst->Width(),
+              [&](int x0, int x1) { DrawMaskPart(Rect(x0, Area.Top, x1, Area.Bottom), SrcRect, Dst, Mask); });
 }
 
 void TileMaskPartV(TBitmap* Dst, TBitmap* Mask, const TRect& SrcRect, const TRect& Area) noexcept {
-  if (!Mask || Area.IsEmpty()) return;
-  const int step = Mask->Height() / 6;
+  if (!Dst || !Mask || Area.IsEmpty()) return;
+  const int64_t step = Mask->Height() / 6;
   if (step <= 0) return;
-  int y = Area.Top;
-  for (; y < Area.Bottom - step; y += step)
-    DrawMaskPart(Rect(Area.Left, y, Area.Right, y + step), SrcRect, Dst, Mask);
-  if (y < Area.Bottom) DrawMaskPart(Rect(Area.Left, y, Area.Right, Area.Bottom), SrcRect, Dst, Mask);
+  ForEachTile(Area.Top, int64_t(Area.Bottom) - step, Area.Bottom, step, 0, Dst->Height(),
+              [&](int y0, int y1) { DrawMaskPart(Rect(Area.Left, y0, Area.Right, y1), SrcRect, Dst, Mask); });
 }
 
 void DrawMaskCell(TBitmap* Dst, TBitmap* Mask, int State, const TRect& SrcRect, TPoint P) noexcept {
   if (!Mask) return;
   const int cw = Mask->Width() / 9, ch = Mask->Height() / 6;
   if (cw <= 0 || ch <= 0) return;
+  const int64_t shift = int64_t(State) * 3 * cw;
+  if (!FitsInt(SrcRect.Left + shift) || !FitsInt(SrcRect.Right + shift) || !FitsInt(int64_t(P.X) + cw) ||
+      !FitsInt(int64_t(P.Y) + ch))
+    return;
   TRect src = SrcRect;
-  OffsetRect(src, State * 3 * cw, 0);
+  OffsetRect(src, int(shift), 0);
   DrawMaskPart(Rect(P.X, P.Y, P.X + cw, P.Y + ch), src, Dst, Mask);
 }
 
@@ -168,7 +169,7 @@ void CollectCornerRects(TAOR& Rects, TBitmap* Mask, int RightX) noexcept {
     const TqRGB magenta{255, 0, 255};
     const int cw = mv.Width / 9, third = mv.Width / 3, half = mv.Height / 2;
     // The left cell column first, then the right one placed against RightX.
-    auto collect = [&](int from, int to, int shift) {
+    auto collect = [&](int from, int to, int64_t shift) {
       for (int y = 0; y < half; ++y) {
         int x = from;
         while (x < to) {
@@ -178,13 +179,15 @@ void CollectCornerRects(TAOR& Rects, TBitmap* Mask, int RightX) noexcept {
           }
           int e = x + 1;
           while (e < to && SamePixel(PixelAt(mv, e, y), magenta)) ++e;
-          Rects.push_back(Rect(x + shift, y, e + shift, y + 1));
+          // A right edge far out could push a run past the int range: such runs are left out.
+          if (FitsInt(x + shift) && FitsInt(e + shift))
+            Rects.push_back(Rect(int(x + shift), y, int(e + shift), y + 1));
           x = e;
         }
       }
     };
     collect(0, cw, 0);
-    collect(2 * cw, third, RightX - third);
+    collect(2 * cw, third, int64_t(RightX) - third);
   } catch (...) {
     // The rectangles found so far stay.
   }

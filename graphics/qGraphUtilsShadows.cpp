@@ -49,8 +49,10 @@ class TContextSaver {
 
 void PaintShadow(TCanvas* Src, const TRect& SrcRect, HDC Dst, int CornerSize, bool Ellipse, int Blur,
                  TColor Color, int Transparency, TPoint P) noexcept {
-  const int w = SrcRect.Width(), h = SrcRect.Height();
-  if (!Src || !Dst || w <= 0 || h <= 0) return;
+  const int64_t w64 = Extent(SrcRect.Left, SrcRect.Right), h64 = Extent(SrcRect.Top, SrcRect.Bottom);
+  if (!Src || !Dst || w64 <= 0 || h64 <= 0 || w64 > kMaxBitmapSide || h64 > kMaxBitmapSide) return;
+  if (!FitsInt(int64_t(P.X) + w64) || !FitsInt(int64_t(P.Y) + h64)) return;
+  const int w = int(w64), h = int(h64);
   try {
     HDC src = Src->Handle();
     TContextSaver saveSrc(src), saveDst(Dst);

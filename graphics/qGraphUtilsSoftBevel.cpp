@@ -27,7 +27,10 @@ TRect ClipToBitmap(const TRect& r, int bw, int bh) {
   return Rect(std::max(r.Left, 0), std::max(r.Top, 0), std::min(r.Right, bw - 1), std::min(r.Bottom, bh - 1));
 }
 
+// The width after the rectangle's size limits it; clipped rectangles are
+// at most a bitmap large, and an empty one gives no width.
 int ReducedWidth(const TRect& r, int t) {
+  if (r.Right <= r.Left || r.Bottom <= r.Top) return 0;
   if (r.Height() < 2 * t) t = r.Height() / 2 - 1;
   if (r.Width() < 2 * t) t = r.Width() / 2 - 1;
   return t;
