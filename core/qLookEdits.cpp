@@ -153,7 +153,14 @@ void PaintEditorBevel(HDC dc, const TRect& R, const TqEditorBevelLook& look) noe
 TqEditorStyle::TqEditorStyle(TControl* control, int kindCode)
     : TqGenStyle(control, kindCode),
       FPainting(std::make_unique<TqEditorPainting>(this)),
-      FSelection(std::make_unique<TqEditorSelection>(this)) {}
+      FSelection(std::make_unique<TqEditorSelection>(this)) {
+  // An active editors manager on the form: the style joins its group.
+  TObject* m = FindActiveManager<IqEditorsManagerSource>(control, GroupIndex());
+  if (const auto* source = dynamic_cast<const IqEditorsManagerSource*>(m)) {
+    SetGroupIndex(source->ManagerGroupIndex());
+    AssignManager(m);
+  }
+}
 TqEditorStyle::~TqEditorStyle() = default;
 
 TColor TqEditorStyle::FaceColor() const {

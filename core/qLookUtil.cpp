@@ -4,6 +4,7 @@
 #include "foundation/qVclUtils.h"
 #include "platform/base/Properties.h"
 #include "platform/controls/TControl.h"
+#include "platform/controls/TForm.h"
 #include "platform/controls/TWinControl.h"
 #include "platform/graphics/DC.h"
 #include "platform/graphics/TBitmap.h"
@@ -27,6 +28,24 @@ bool IsTabSheet(const TControl* c) {
 }
 
 }  // namespace
+
+TObject* FindActiveManagerOf(const TControl* control, int group, bool editors) {
+  TCustomForm* form = control != nullptr ? OwnerForm(control) : nullptr;
+  if (form == nullptr) return nullptr;
+  for (int i = 0; i < form->ComponentCount(); ++i) {
+    TComponent* c = form->Components(i);
+    bool active = false;
+    int g = -1;
+    if (editors) {
+      if (const auto* m = dynamic_cast<const IqEditorsManagerSource*>(c))
+        active = m->ManagerActive(), g = m->ManagerGroupIndex();
+    } else if (const auto* m = dynamic_cast<const IqControlsManagerSource*>(c)) {
+      active = m->ManagerActive(), g = m->ManagerGroupIndex();
+    }
+    if (active && (g == group || g == 0)) return c;
+  }
+  return nullptr;
+}
 
 TqGenStyle::TqGenStyle(TControl* control, int kindCode) : KindCode(kindCode), FControl(control) {
   BGChanged = !SkinUpdating;

@@ -9,6 +9,7 @@
 // properties otherwise, hot or normal by the state), and one routine paints
 // that look, so the skinned and the unskinned paths share the paint code.
 #include <memory>
+#include <type_traits>
 
 #include "foundation/qConst.h"
 #include "foundation/qMessages.h"
@@ -67,6 +68,8 @@ struct TqManagerShadowSettings {
 class IqControlsManagerSource {
  public:
   virtual ~IqControlsManagerSource() = default;
+  virtual bool ManagerActive() const = 0;
+  virtual int ManagerGroupIndex() const = 0;
   virtual TqManagerShadowSettings ManagerShadow() const = 0;
   virtual bool ManagerSoftControls() const = 0;
   // The background picture; null or empty for none.
@@ -78,6 +81,8 @@ class IqControlsManagerSource {
 class IqEditorsManagerSource {
  public:
   virtual ~IqEditorsManagerSource() = default;
+  virtual bool ManagerActive() const = 0;
+  virtual int ManagerGroupIndex() const = 0;
   virtual TqManagerShadowSettings ManagerShadow() const = 0;
   virtual bool ManagerSoftControls() const = 0;
   virtual TqEditorBevel ManagerBevel() const = 0;
@@ -88,6 +93,17 @@ class IqEditorsManagerSource {
   virtual int ManagerSelectionBorderWidth() const = 0;
   virtual TqEditorBevel ManagerSelectionBorderBevel() const = 0;
 };
+
+// The first manager among the components of the control's form that
+// implements Source, is active, and whose group is `group` or 0; null
+// without one.
+template <class Source>
+TObject* FindActiveManager(const TControl* control, int group);
+TObject* FindActiveManagerOf(const TControl* control, int group, bool editors);
+template <class Source>
+TObject* FindActiveManager(const TControl* control, int group) {
+  return FindActiveManagerOf(control, group, std::is_same_v<Source, IqEditorsManagerSource>);
+}
 
 // One state of a control's face, resolved from a skin section or from the
 // style's own properties.

@@ -38,6 +38,10 @@ class TqScrollingMemo : public TqTestEdit {
 class TFakeEditorsManager : public TComponent, public IqEditorsManagerSource {
  public:
   using TComponent::TComponent;
+  bool Active = false;
+  int Group = 0;
+  bool ManagerActive() const override { return Active; }
+  int ManagerGroupIndex() const override { return Group; }
   TqManagerShadowSettings ManagerShadow() const override { return {false, clRed, 10, 2, 1}; }
   bool ManagerSoftControls() const override { return false; }
   TqEditorBevel ManagerBevel() const override { return ebLowered; }
@@ -192,6 +196,20 @@ TEST_F(EditStyleTest, EditorsManagerAssignCopiesEverything) {
   EXPECT_EQ(s->Selection()->Border()->Bevel(), ebRaised);
   EXPECT_FALSE(s->SoftControl());
   EXPECT_EQ(s->Effects()->Shadow()->Color(), clRed);
+}
+
+TEST_F(EditStyleTest, NewEditorJoinsTheActiveManagerOfItsForm) {
+  auto* inactive = new TFakeEditorsManager(form);
+  TqTestEdit* before = MakeEdit(0, 0);
+  EXPECT_EQ(before->qLook()->Manager, nullptr);
+  // A new style has group 0, so only a group-6 manager is passed over.
+  inactive->Active = true;
+  inactive->Group = 6;
+  EXPECT_EQ(MakeEdit(0, 30)->qLook()->Manager, nullptr);
+  inactive->Group = 0;
+  TqTestEdit* e = MakeEdit(0, 60);
+  EXPECT_EQ(e->qLook()->Manager, inactive);
+  EXPECT_EQ(e->qLook()->Painting()->Color(), 0x010203);
 }
 
 TEST_F(EditStyleTest, EditorsManagerMessagesByGroup) {

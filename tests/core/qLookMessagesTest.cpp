@@ -194,6 +194,8 @@ class TFakeControlsManager : public TComponent, public IqControlsManagerSource {
   TqManagerShadowSettings Shadow{true, clBlue, 25, 3, 2};
   bool Soft = false;
   TPicture Picture;
+  bool ManagerActive() const override { return true; }
+  int ManagerGroupIndex() const override { return 2; }
   TqManagerShadowSettings ManagerShadow() const override { return Shadow; }
   bool ManagerSoftControls() const override { return Soft; }
   const TPersistent* ManagerBackground() const override { return &Picture; }
