@@ -10,6 +10,8 @@ TControl* ControlAtScreen(TPoint screen);
 // Makes `target` the control under the pointer, sending CM_MOUSELEAVE to the
 // old one and CM_MOUSEENTER to the new one.
 void SetMouseControl(TControl* target);
+// Forgets the control under the pointer without telling it (a fresh desktop).
+void SetMouseControlQuietly(TControl* target);
 // Forgets a control that goes away (mouse, capture, hint bookkeeping).
 void ForgetControl(TControl* control);
 

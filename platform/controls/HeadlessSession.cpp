@@ -1,12 +1,24 @@
 #include "platform/controls/HeadlessSession.h"
 
 #include "platform/controls/Controls.h"
+#include "platform/controls/Controls_p.h"
 
 namespace velmora {
 
 namespace {
+// The pointer's bookkeeping starts afresh.
+void SetMouseCaptureControlsFree() {
+  SetCaptureControl(nullptr);
+  detail::SetMouseControlQuietly(nullptr);
+}
 void ClearAll() {
   if (Application) Application->ResetState();
+  if (Screen) {
+    Screen->OnActiveFormChange = nullptr;
+    Screen->OnActiveControlChange = nullptr;
+    Screen->SetCursor(crDefault);
+  }
+  SetMouseCaptureControlsFree();
   ResetWindowSystem();
 }
 }  // namespace

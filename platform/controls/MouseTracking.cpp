@@ -48,6 +48,10 @@ void SetMouseControl(TControl* target) {
     target->Perform(CM_MOUSEENTER, 0, reinterpret_cast<intptr_t>(target));
 }
 
+void SetMouseControlQuietly(TControl* target) {
+  gMouseControl = target;
+}
+
 void ForgetControl(TControl* control) {
   if (gMouseControl == control) gMouseControl = nullptr;
   if (gCaptureControl == control) {
