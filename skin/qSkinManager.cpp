@@ -176,6 +176,7 @@ void TqSkinManager::UpdateSkin() {
     TSkinUpdatingScope updating;
     Broadcast(QM_SKINCHANGING);
     SkinData.Active = true;
+    FSkinableMenus->SetActive(true);
     Broadcast(QM_SKINCHANGED);
   }
   if (!IsLoading() && !ComponentState().Contains(csReading)) Broadcast(QM_REPAINT);
@@ -183,6 +184,7 @@ void TqSkinManager::UpdateSkin() {
 
 void TqSkinManager::RemoveSkin() {
   SkinData.Active = false;
+  if (FSkinableMenus) FSkinableMenus->SetActive(false);
   Broadcast(QM_SKINREMOVED);
   ClearMaskTable();
 }

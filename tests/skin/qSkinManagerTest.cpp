@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "SkinTestUtil.h"
+#include "forms/qSkinMenus.h"
 #include "foundation/qMessages.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/TStrings.h"
@@ -127,7 +128,9 @@ TEST_F(SkinManagerTest, ActiveRules) {
   EXPECT_EQ(log, (std::vector<std::string>{"before", "REMOVED r1", "REMOVED r2", "after"}));
   EXPECT_FALSE(SkinData.Active);
   EXPECT_TRUE(MaskTable.empty());
+  EXPECT_FALSE(manager->SkinableMenus()->Active()) << "the skinned menus follow skinning";
   manager->SetActive(true);
+  EXPECT_TRUE(manager->SkinableMenus()->Active());
   EXPECT_EQ(Count("before"), 2);
   EXPECT_EQ(Count("after"), 2);
   EXPECT_TRUE(SkinData.Active);
@@ -252,6 +255,18 @@ TEST_F(SkinManagerTest, SetSectionImageReplacesBitmapsAndJpegImages) {
   ASSERT_GE(button, 0);
   EXPECT_EQ(MaskTable[static_cast<size_t>(button)].Bmp->Width(), 45);
   EXPECT_FALSE(own(MaskTable, "TQBUTTON", "GLYPHMASK"));
+}
+
+TEST_F(SkinManagerTest, WhileLoadingTheRepaintWaitsForTheLoadedNotification) {
+  manager->IncludeState(csLoading);
+  manager->SetSkinName("Good");
+  EXPECT_EQ(log, (std::vector<std::string>{
+                     "before", "CHANGING r1 (inactive, updating)", "CHANGING r2 (inactive, updating)",
+                     "CHANGED r1 (active, updating)", "CHANGED r2 (active, updating)", "after"}));
+  log.clear();
+  manager->Loaded();
+  EXPECT_EQ(log, (std::vector<std::string>{"CHANGED r1 (?)", "CHANGED r2 (?)", "REPAINT r1", "REPAINT r2"}))
+      << "the controls made after the skin was read get it now";
 }
 
 TEST_F(SkinManagerTest, ListSkinsGivesInternalSkinsFirst) {

@@ -54,8 +54,10 @@ void FormParts(const TLook& l, std::vector<TSection>& out) {
 }
 
 void Buttons(const TLook& l, std::vector<TSection>& out) {
-  Root(out, "TqButton")
-      .Key("PaintingColor", l.Face)
+  TSection& button = Root(out, "TqButton");
+  // Looks with a background picture give hot buttons a trace of its texture.
+  if (l.Background) button.Key("HotImagePercent", "20").Key("HOTIMAGEFILE", "Background.jpg");
+  button.Key("PaintingColor", l.Face)
       .Key("HotPaintingColor", l.FaceHot)
       .Key("GradientPercent", "100")
       .Key("GradientData", Gradient(Mix(l.Face, l.Light, 96), l.Face, Mix(l.Face, l.Dark, 48)))
