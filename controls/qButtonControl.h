@@ -38,6 +38,7 @@ struct TqButtonPlacement {
   TRect Glyph;  // empty when the glyph is narrower than 2
   TRect Caption;
   int CaptionAlign;  // 0 left, 1 centre, 2 right
+  TSize Block{};     // the measured caption block (filled by the control)
 };
 TqButtonPlacement PlaceButtonParts(const TqButtonGeometry& g);
 

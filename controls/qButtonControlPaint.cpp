@@ -92,7 +92,9 @@ TqButtonPlacement TqButtonControl::Placement() {
   g.HasCaption = !Caption().empty();
   g.Down = FDown;
   g.Layout = FLayout;
-  return PlaceButtonParts(g);
+  TqButtonPlacement p = PlaceButtonParts(g);
+  p.Block = block;
+  return p;
 }
 
 // ---- painting
@@ -213,7 +215,8 @@ void TqButtonControl::DrawGlyphBitmap(TBitmap* B, TBitmap* Glyph, const TRect& R
 void TqButtonControl::PaintCaption(TBitmap* B, TqButtonPlacement& P) {
   TCanvas& c = B->Canvas();
   c.Brush().SetStyle(bsClear);
-  const TSize block = MeasureCaption(c);
+  c.Font().Assign(Font());
+  const TSize block = P.Block;
   if (block.cy > c.TextHeight("T") + 6) FCaptionAlign = 1;
   const int d = FDown ? 1 : 0;
   TRect r = P.Caption;
