@@ -155,7 +155,7 @@ TqEditorStyle::TqEditorStyle(TControl* control, int kindCode)
       FPainting(std::make_unique<TqEditorPainting>(this)),
       FSelection(std::make_unique<TqEditorSelection>(this)) {
   // An active editors manager on the form: the style joins its group.
-  TObject* m = FindActiveManager<IqEditorsManagerSource>(control, GroupIndex());
+  TObject* m = FindActiveManager(control, GroupIndex(), true);
   if (const auto* source = dynamic_cast<const IqEditorsManagerSource*>(m)) {
     SetGroupIndex(source->ManagerGroupIndex());
     AssignManager(m);

@@ -167,7 +167,7 @@ TqPaintStyle::TqPaintStyle(TControl* control, int kindCode)
     : TqGenStyle(control, kindCode), FPainting(std::make_unique<TqPainting>(this)) {
   // A control dropped in a designer takes the shadow of its form's manager.
   if (control != nullptr && control->ComponentState().Contains(csDesigning)) {
-    TObject* m = FindActiveManager<IqControlsManagerSource>(control, FPaintGroupIndex);
+    TObject* m = FindActiveManager(control, FPaintGroupIndex, false);
     if (const auto* source = dynamic_cast<const IqControlsManagerSource*>(m)) {
       Manager = dynamic_cast<TComponent*>(m);
       Effects()->Shadow()->AssignManager(source->ManagerShadow());

@@ -29,7 +29,7 @@ bool IsTabSheet(const TControl* c) {
 
 }  // namespace
 
-TObject* FindActiveManagerOf(const TControl* control, int group, bool editors) {
+TObject* FindActiveManager(const TControl* control, int group, bool editors) {
   TCustomForm* form = control != nullptr ? OwnerForm(control) : nullptr;
   if (form == nullptr) return nullptr;
   for (int i = 0; i < form->ComponentCount(); ++i) {

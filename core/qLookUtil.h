@@ -9,7 +9,6 @@
 // properties otherwise, hot or normal by the state), and one routine paints
 // that look, so the skinned and the unskinned paths share the paint code.
 #include <memory>
-#include <type_traits>
 
 #include "foundation/qConst.h"
 #include "foundation/qMessages.h"
@@ -94,16 +93,10 @@ class IqEditorsManagerSource {
   virtual TqEditorBevel ManagerSelectionBorderBevel() const = 0;
 };
 
-// The first manager among the components of the control's form that
-// implements Source, is active, and whose group is `group` or 0; null
-// without one.
-template <class Source>
-TObject* FindActiveManager(const TControl* control, int group);
-TObject* FindActiveManagerOf(const TControl* control, int group, bool editors);
-template <class Source>
-TObject* FindActiveManager(const TControl* control, int group) {
-  return FindActiveManagerOf(control, group, std::is_same_v<Source, IqEditorsManagerSource>);
-}
+// The first manager among the components of the control's form that is an
+// editors manager (editors) or a controls manager, is active, and whose
+// group is `group` or 0; null without one.
+TObject* FindActiveManager(const TControl* control, int group, bool editors);
 
 // One state of a control's face, resolved from a skin section or from the
 // style's own properties.
