@@ -2,6 +2,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
+#include <utility>
+#include <vector>
 
 #include "graphics/qGraphUtils_p.h"
 #include "platform/graphics/TBitmap.h"
@@ -173,27 +176,61 @@ void DrawCanvasBevel(TCanvas* Canvas, const TRect& Rect, TColor BaseColor, int W
   }
 }
 
+namespace {
+
+int ClampToInt(int64_t v) {
+  return int(std::clamp<int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+// The frames i (ascending, each once) of which a line can show in the clip
+// box: frame i's lines lie at x = L + i, y = T + i, x = Rt - i and y = B - i.
+std::vector<int64_t> VisibleFrames(int64_t L, int64_t T, int64_t Rt, int64_t B, int64_t frames,
+                                   const TRect& clip) {
+  std::vector<std::pair<int64_t, int64_t>> ranges = {{clip.Left - L, clip.Right - L},
+                                                     {clip.Top - T, clip.Bottom - T},
+                                                     {Rt - clip.Right + 1, Rt - clip.Left + 1},
+                                                     {B - clip.Bottom + 1, B - clip.Top + 1}};
+  std::vector<int64_t> out;
+  for (auto& [lo, hi] : ranges)
+    for (int64_t i = std::max<int64_t>(lo, 0); i < std::min(hi, frames); ++i) out.push_back(i);
+  std::sort(out.begin(), out.end());
+  out.erase(std::unique(out.begin(), out.end()), out.end());
+  return out;
+}
+
+}  // namespace
+
 void DrawBevelRect(HDC DC, TRect& Rect, TColor TopLeftColor, int& Width, TColor BottomRightColor) noexcept {
   if (!DC) return;
+  TRect clip;
+  if (GetClipBox(DC, &clip) == ERROR) clip = {};
+  // The right and bottom edges are taken inclusive while drawing.
+  const int64_t L = Rect.Left, T = Rect.Top, Rt = int64_t(Rect.Right) - 1, B = int64_t(Rect.Bottom) - 1;
+  const int64_t frames = std::max(Width, 0);
   HPEN topLeft = CreatePen(PS_SOLID, 1, ColorToRGB(TopLeftColor));
   HPEN bottomRight = CreatePen(PS_SOLID, 1, BottomRightColor);
   HPEN old = SelectObject(DC, topLeft);
-  Rect.Right -= 1;
-  Rect.Bottom -= 1;
-  while (Width > 0) {
-    --Width;
-    const TPoint lead[3] = {Point(Rect.Left, Rect.Bottom), Point(Rect.Left, Rect.Top),
-                            Point(Rect.Right, Rect.Top)};
-    const TPoint trail[3] = {Point(Rect.Right, Rect.Top), Point(Rect.Right, Rect.Bottom),
-                             Point(Rect.Left - 1, Rect.Bottom)};
-    SelectObject(DC, topLeft);
-    Polyline(DC, lead, 3);
-    SelectObject(DC, bottomRight);
-    Polyline(DC, trail, 3);
-    InflateRect(Rect, -1, -1);
+  // Points pulled to just outside the clip box keep these axis-aligned lines'
+  // visible pixels.
+  auto pt = [&](int64_t x, int64_t y) {
+    return Point(int(std::clamp<int64_t>(x, int64_t(clip.Left) - 1, int64_t(clip.Right) + 1)),
+                 int(std::clamp<int64_t>(y, int64_t(clip.Top) - 1, int64_t(clip.Bottom) + 1)));
+  };
+  try {
+    for (int64_t i : VisibleFrames(L, T, Rt, B, frames, clip)) {
+      const int64_t l = L + i, t = T + i, r = Rt - i, b = B - i;
+      const TPoint lead[3] = {pt(l, b), pt(l, t), pt(r, t)};
+      const TPoint trail[3] = {pt(r, t), pt(r, b), pt(l - 1, b)};
+      SelectObject(DC, topLeft);
+      Polyline(DC, lead, 3);
+      SelectObject(DC, bottomRight);
+      Polyline(DC, trail, 3);
+    }
+  } catch (...) {
   }
-  Rect.Right += 1;
-  Rect.Bottom += 1;
+  Rect = velmora::Rect(ClampToInt(L + frames), ClampToInt(T + frames), ClampToInt(Rt - frames + 1),
+                       ClampToInt(B - frames + 1));
+  if (Width > 0) Width = 0;
   SelectObject(DC, old);
   DeleteObject(topLeft);
   DeleteObject(bottomRight);

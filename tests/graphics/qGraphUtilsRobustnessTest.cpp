@@ -75,6 +75,11 @@ TEST(Robustness, BevelsShadowsAndFadesClipEveryRectangle) {
     PaintShadow(&src->Canvas(), small, bmp->Canvas().Handle(), int(rng() % 5), rng() & 1, pick(), clBlack,
                 int(rng() % 120) - 10, Point(int(rng() % 20) - 10, int(rng() % 20) - 10));
     TintBitmap(bmp.get(), clRed, clFuchsia, 3.0);
+    TRect frame = any;
+    int frameWidth = pick();
+    DrawBevelRect(bmp->Canvas().Handle(), frame, clRed, frameWidth, clBlue);
+    EXPECT_LE(frameWidth, 0);
+    DrawBevel(bmp->Canvas().Handle(), clRed, clBlue, rng() & 1, int(rng() % 5), pick(), any, clWhite);
   }
 }
 
