@@ -130,6 +130,7 @@ TEST_F(StyleMessagesTest, HoverChangesTheCacheButNotTheRegion) {
   ASSERT_NE(GetWindowRgn(button->Handle(), before), ERROR);  // soft corners
   EXPECT_FALSE(PtInRegion(before, 0, 0));
   const int rebuilds = button->CacheRebuilds, panelRebuilds = panel->CacheRebuilds;
+  const uint8_t* pixels = s->CacheBmp()->ScanLine(0);
   const TPoint p = button->ClientToScreen({20, 10});
   session.Desktop().MouseMove(p.X, p.Y);
   EXPECT_TRUE(s->IsHot());
@@ -137,11 +138,17 @@ TEST_F(StyleMessagesTest, HoverChangesTheCacheButNotTheRegion) {
   session.Flush();
   EXPECT_EQ(button->CacheRebuilds, rebuilds + 1);
   EXPECT_EQ(panel->CacheRebuilds, panelRebuilds);  // no region change uncovered the parent
+  EXPECT_EQ(s->CacheBmp()->ScanLine(0), pixels);   // same size: the cache is not reallocated
   HRGN after = CreateRectRgn(0, 0, 0, 0);
   GetWindowRgn(button->Handle(), after);
   EXPECT_TRUE(EqualRgn(before, after));
   DeleteObject(before);
   DeleteObject(after);
+  // An exposure only copies the cache.
+  const int exposed = button->CacheRebuilds;
+  InvalidateRect(button->Handle(), nullptr, false);
+  session.Flush();
+  EXPECT_EQ(button->CacheRebuilds, exposed);
   // A size change rebuilds the region.
   button->SetBounds(10, 10, 70, 30);
   session.Flush();
