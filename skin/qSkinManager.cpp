@@ -176,6 +176,7 @@ void TqSkinManager::UpdateSkin() {
     TSkinUpdatingScope updating;
     Broadcast(QM_SKINCHANGING);
     SkinData.Active = true;
+    HookOwnersMainMenus();
     FSkinableMenus->SetActive(true);
     Broadcast(QM_SKINCHANGED);
   }
@@ -199,19 +200,32 @@ String TqSkinManager::ListSkins(TStrings* names) const {
 
 void TqSkinManager::Loaded() {
   TComponent::Loaded();
+  HookOwnersMainMenus();
   if (!FActive || FSkinName.empty() || !IsRegistered()) return;
   SkinUpdating = false;
   Broadcast(QM_SKINCHANGED);
   Broadcast(QM_REPAINT);
 }
 
+// A component being constructed (or destroyed) does not show its own class
+// yet, so the notification only catches menus moved into the form later; the
+// menus the form owns are also collected whenever the skin is applied.
 void TqSkinManager::Notification(TComponent* AComponent, TOperation Operation) {
   TComponent::Notification(AComponent, Operation);
-  if (!AComponent || AComponent == this || !FSkinableMenus || !IsMainMenu(AComponent)) return;
-  if (Operation == opInsert)
-    FSkinableMenus->HookMainMenu(AComponent);
-  else
+  if (!AComponent || AComponent == this || !FSkinableMenus) return;
+  if (Operation == opRemove)
     FSkinableMenus->UnhookMainMenu(AComponent);
+  else if (IsMainMenu(AComponent))
+    FSkinableMenus->HookMainMenu(AComponent);
+}
+
+void TqSkinManager::HookOwnersMainMenus() {
+  TComponent* owner = Owner();
+  if (!owner || !FSkinableMenus) return;
+  for (int i = 0; i < owner->ComponentCount(); ++i) {
+    TComponent* c = owner->Components(i);
+    if (c != this && !c->IsDestroying() && IsMainMenu(c)) FSkinableMenus->HookMainMenu(c);
+  }
 }
 
 VELMORA_REGISTER_CLASS(

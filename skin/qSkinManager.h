@@ -71,6 +71,7 @@ class TqSkinManager : public TComponent {
   void SelectSkin();
   void LoadSelectedSkin();
   void Broadcast(uint32_t msg);
+  void HookOwnersMainMenus();
 
   bool FActive = true;
   std::unique_ptr<TqStoredSkins> FInternalSkins;

@@ -7,6 +7,7 @@
 #include "forms/qSkinMenus.h"
 #include "foundation/qMessages.h"
 #include "platform/base/Exceptions.h"
+#include "platform/base/Properties.h"
 #include "platform/base/TStrings.h"
 #include "platform/controls/HeadlessSession.h"
 #include "platform/controls/TApplication.h"
@@ -17,6 +18,14 @@
 #include "skin/qSkinManager.h"
 
 namespace velmora::test {
+
+// Stands in for the platform's main menu class, which the manager knows by name.
+class TStandInMainMenu : public TComponent {
+  VELMORA_CLASS(TStandInMainMenu, TComponent)
+ public:
+  using TComponent::TComponent;
+};
+VELMORA_REGISTER_CLASS_AS(TStandInMainMenu, "TMainMenu")
 
 namespace {
 
@@ -267,6 +276,22 @@ TEST_F(SkinManagerTest, WhileLoadingTheRepaintWaitsForTheLoadedNotification) {
   manager->Loaded();
   EXPECT_EQ(log, (std::vector<std::string>{"CHANGED r1 (?)", "CHANGED r2 (?)", "REPAINT r1", "REPAINT r2"}))
       << "the controls made after the skin was read get it now";
+}
+
+TEST_F(SkinManagerTest, MainMenusOfTheFormGoToTheSkinnedMenus) {
+  auto* menu = new TStandInMainMenu(form1);
+  auto* other = new TComponent(form1);
+  manager->SetSkinName("Good");
+  EXPECT_EQ(manager->SkinableMenus()->HookedMenus(), (std::vector<TComponent*>{menu}));
+  // A menu moved into the form later is taken over at once.
+  auto* moved = new TStandInMainMenu(form2);
+  form2->RemoveComponent(moved);
+  form1->InsertComponent(moved);
+  EXPECT_EQ(manager->SkinableMenus()->HookedMenus(), (std::vector<TComponent*>{menu, moved}));
+  delete moved;
+  delete menu;
+  delete other;
+  EXPECT_TRUE(manager->SkinableMenus()->HookedMenus().empty());
 }
 
 TEST_F(SkinManagerTest, ListSkinsGivesInternalSkinsFirst) {
