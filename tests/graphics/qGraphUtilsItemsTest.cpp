@@ -89,6 +89,18 @@ TEST_F(ItemTest, PaintItemPaintsBackgroundAndBorderOfTheState) {
   EXPECT_EQ(Px(*bmp, 20, 15), kBlue);
 }
 
+TEST_F(ItemTest, PaintItemTakesTheParentSectionsBorderMask) {
+  TqGeneralData child = GeneralTable[0];
+  child.SectionName = "TqSpeedButton";
+  child.ParentClassName = "TqButton";
+  child.PaintingColor = clLime;
+  GeneralTable.push_back(child);
+  auto bmp = Solid(40, 30, Gray(9));
+  PaintItem(2, "TqSpeedButton", TqCacheInfo{}, false, 0, Rect(0, 0, 40, 30), Point(0, 0), bmp.get());
+  EXPECT_EQ(Px(*bmp, 1, 0), (TBGR{10, 20, 30}));
+  EXPECT_EQ(Px(*bmp, 20, 15), kLime);
+}
+
 TEST_F(ItemTest, PaintItemOutsideTheBitmapOrWithoutSectionPaintsNothing) {
   auto bmp = Solid(40, 30, Gray(9));
   PaintItem(0, "TqButton", TqCacheInfo{}, true, 0, Rect(5, 5, 41, 25), Point(0, 0), bmp.get());

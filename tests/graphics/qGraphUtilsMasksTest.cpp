@@ -125,6 +125,17 @@ TEST(DrawMaskPart, NeverReadsOpacityBeyondTheMask) {
   EXPECT_EQ(Px(*dst, 0, 2), Gray(255));        // row 4 would need opacity row 8
 }
 
+// A mask read from an 8-bit file holds 24-bit pixels under another recorded
+// format; it is switched to pf24bit (losing nothing) and drawn.
+TEST(DrawMaskPart, MaskFromAPaletteFileIsDrawn) {
+  auto mask = CoordinateMask(8, 8);
+  mask->MarkPixelFormat(pf8bit);
+  auto dst = Solid(4, 4, Gray(255));
+  DrawMaskPart(Rect(0, 0, 2, 2), Rect(1, 1, 3, 3), dst.get(), mask.get());
+  EXPECT_EQ(mask->PixelFormat(), pf24bit);
+  EXPECT_EQ(Px(*dst, 1, 1), (TBGR{2, 2, 9}));
+}
+
 TEST(DrawMaskPart, MissingOrEmptyBitmapsDrawNothing) {
   auto mask = CoordinateMask(8, 8);
   auto dst = Solid(4, 4, Gray(7));
