@@ -3,7 +3,8 @@
 #   its sub-folders. Headers are included from the project root
 #   ("platform/base/TObject.h", "foundation/qConst.h").
 set(VELMORA_LIBRARIES "" CACHE INTERNAL "")
-set(VELMORA_WARNINGS -Wall -Wextra)
+# GCC 12 reports -Wrestrict falsely for std::string concatenation at -O2.
+set(VELMORA_WARNINGS -Wall -Wextra $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
 
 function(velmora_add_library name)
   cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS" ${ARGN})
