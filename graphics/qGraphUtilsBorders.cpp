@@ -43,6 +43,14 @@ std::vector<TqMaskPart> BordersMaskParts(int MaskWidth, int MaskHeight, int Stat
   int lw, rw, th, bh;
   CornerSizes(Rt - L, cw, lw, rw);
   CornerSizes(B - T, ch, th, bh);
+  {
+    // Room for the parts that will come, so that large bitmaps fill the
+    // list without moving it.
+    const int64_t cols = std::min<int64_t>(Rt - L, int64_t(Clip.Right) - Clip.Left) / cw + 3;
+    const int64_t rows = std::min<int64_t>(B - T, int64_t(Clip.Bottom) - Clip.Top) / ch + 3;
+    parts.reserve(
+        size_t(std::clamp<int64_t>(FillCentre ? cols * rows : 2 * (cols + rows), 0, int64_t(1) << 20)));
+  }
   auto add = [&](TRect src, TRect dst, TqMaskPartKind kind) { parts.push_back({src, dst, kind}); };
   auto xTiles = [&](auto visit) {
     ForEachTile(L + cw, Rt - 2 * cw, Rt - cw, cw, Clip.Left, Clip.Right, visit);
