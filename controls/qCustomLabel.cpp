@@ -51,48 +51,50 @@ TqCustomLabel::TqCustomLabel(TComponent* AOwner) : TCustomControl(AOwner) {
 
 TqCustomLabel::~TqCustomLabel() = default;
 
+// The setters store their value in every case (form data may set it before
+// the parent); the repaint and the size follow only with a parent.
 void TqCustomLabel::SetAlignment(TAlignment v) {
-  if (!FParent || FAlignment == v) return;
+  if (FAlignment == v) return;
   FAlignment = v;
-  Invalidate();
+  if (FParent) Invalidate();
 }
 
 void TqCustomLabel::SetLayout(TTextLayout v) {
-  if (!FParent || FLayout == v) return;
+  if (FLayout == v) return;
   FLayout = v;
-  Invalidate();
+  if (FParent) Invalidate();
 }
 
 void TqCustomLabel::SetAutoSize(bool v) {
-  if (!FParent || FAutoSize == v) return;
+  if (FAutoSize == v) return;
   FAutoSize = v;
   AdjustBounds();
 }
 
 void TqCustomLabel::SetWordWrap(bool v) {
-  if (!FParent || FWordWrap == v) return;
+  if (FWordWrap == v) return;
   FWordWrap = v;
   AdjustBounds();
-  Invalidate();
+  if (FParent) Invalidate();
 }
 
 void TqCustomLabel::SetShowAccelChar(bool v) {
-  if (!FParent || FShowAccelChar == v) return;
+  if (FShowAccelChar == v) return;
   FShowAccelChar = v;
-  Invalidate();
+  if (FParent) Invalidate();
 }
 
 void TqCustomLabel::SetFocusControl(TWinControl* v) {
-  if (!FParent || FFocusControl == v) return;
+  if (FFocusControl == v) return;
   if (FFocusControl) FFocusControl->RemoveFreeNotification(this);
   FFocusControl = v;
   if (v) v->FreeNotification(this);
 }
 
 void TqCustomLabel::SetTransparent(bool v) {
-  if (!FParent || FTransparent == v) return;
+  if (FTransparent == v) return;
   FTransparent = v;
-  Invalidate();
+  if (FParent) Invalidate();
 }
 
 void TqCustomLabel::Notification(TComponent* AComponent, TOperation Operation) {

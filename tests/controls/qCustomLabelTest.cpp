@@ -70,6 +70,18 @@ TEST_F(qCustomLabelTest, AutoSizeFollowsTheTextAndKeepsTheZOrder) {
   EXPECT_LT(label->Left(), 100);
 }
 
+TEST_F(qCustomLabelTest, PropertiesSetBeforeTheParentAreKept) {
+  TqLabel label(nullptr);
+  label.SetTransparent(false);
+  label.SetAutoSize(false);
+  label.SetLayout(tlCenter);
+  label.SetAlignment(taCenter);
+  EXPECT_FALSE(label.Transparent());
+  EXPECT_FALSE(label.AutoSize());
+  EXPECT_EQ(label.Layout(), tlCenter);
+  EXPECT_EQ(label.Alignment(), taCenter);
+}
+
 TEST_F(qCustomLabelTest, WebLabelOpensItsAddressAsOneArgument) {
   std::vector<std::vector<std::string>> calls;
   TShellRunner previous = SetShellRunner([&](const std::vector<std::string>& argv) {
