@@ -1,6 +1,7 @@
 // Painting and layout of the button family: the cache is rebuilt from the
 // style's face, the borders, the glyph, the caption and the drop-down arrow.
 #include <algorithm>
+#include <cstring>
 
 #include "controls/qButtonControl.h"
 #include "graphics/qAlphaGraph.h"
@@ -16,6 +17,14 @@ constexpr TColor kListBackground = 0xFF00FF;  // magenta behind image-list glyph
 TColor BottomLeftPixel(TBitmap* b) {
   const uint8_t* p = b->ScanLine(b->Height() - 1);
   return RGB(p[2], p[1], p[0]);
+}
+
+// Moves the picture one pixel right and down (the top row and the left
+// column stay as they were): the pressed look of a face.
+void ShiftDownRight(TBitmap* b) {
+  const int w = b->Width(), h = b->Height();
+  if (w < 2 || h < 2) return;
+  for (int y = h - 1; y >= 1; --y) std::memmove(b->ScanLine(y) + 3, b->ScanLine(y - 1), size_t(w - 1) * 3);
 }
 
 // A canvas to measure texts on when no cache is at hand.
@@ -129,6 +138,7 @@ void TqButtonControl::PaintCache() {
     }
   } else {
     FLook->PaintBackground(B);
+    if (FDown) ShiftDownRight(B);
   }
   PaintBorders(B);
   if (!IsSeparatorLike()) {

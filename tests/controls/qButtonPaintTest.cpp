@@ -30,6 +30,24 @@ TEST_F(qButtonPaintTest, TransparentButtonShowsItsParentsPictureExactly) {
       ASSERT_EQ(ControlPixel(b, x, y), panel->PatternAt(30 + x, 40 + y)) << x << "," << y;
 }
 
+TEST_F(qButtonPaintTest, PressedButtonShowsItsHotFaceMovedByOnePixel) {
+  TForm* form = MakeForm();
+  auto* b = Make<TqSpeedButton>(form, 30, 40, 60, 30);
+  b->SetShowCaption(false);
+  b->qLook()->Painting()->SetBevel(cbNone);
+  b->qLook()->HotStyle()->HotPainting()->SetBevel(cbNone);
+  b->qLook()->BtnEffects()->MaskedBorders()->SetEnabled(false);
+  b->qLook()->BtnEffects()->Fading()->SetEnabled(false);
+  form->Show();
+  Hover(b);
+  std::vector<TColor> hot;
+  for (int y = 0; y < 30; ++y) hot.push_back(ControlPixel(b, 20, y));
+  Down(b);
+  ASSERT_TRUE(b->Down());
+  for (int y = 1; y < 29; ++y) EXPECT_EQ(ControlPixel(b, 21, y), hot[size_t(y - 1)]) << y;
+  Up(b);
+}
+
 TEST_F(qButtonPaintTest, HoverFadesInAndOutUnderTheClock) {
   TForm* form = MakeForm();
   auto* b = Make<TqSpeedButton>(form, 30, 40, 80, 30);
