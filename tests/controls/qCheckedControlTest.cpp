@@ -4,6 +4,8 @@
 // glyphs and the caption sit where the layout puts them.
 #include "ButtonTestUtil.h"
 #include "controls/qCheckedControl.h"
+#include "skin/qMaskData.h"
+#include "skin/qSkinManager.h"
 
 namespace velmora::test {
 
@@ -154,6 +156,30 @@ TEST_F(qCheckedControlTest, PaintsTheGlyphOverTheColourAndTheHotVariant) {
   TBitmap* cuh = BuiltInCheckGlyph('C', false, true);
   const uint8_t* h = cuh->ScanLine(5) + 3;
   EXPECT_EQ(ControlPixel(box, 1, 1 + 5), RGB(h[2], h[1], h[0]));
+}
+
+TEST_F(qCheckedControlTest, SkinnedGlyphComesFromTheSectionMasks) {
+  TForm* form = MakeForm();
+  auto* manager = new TqSkinManager(form);
+  manager->SetSkinDirectory(String(VELMORA_SOURCE_DIR) + "/skins");
+  auto* box = Make<TqCheckBox>(form, 20, 20, 100, 18, "Box");
+  auto* radio = Make<TqRadioButton>(form, 20, 50, 100, 18, "Radio");
+  manager->SetSkinName("Daylight");
+  manager->SetActive(true);
+  form->Show();
+  session.Flush();
+  ASSERT_GE(box->qLook()->SkinIndex, 0);
+  // A 48 x 36 mask holds three 16 x 18 state pictures over their opacity.
+  EXPECT_EQ(box->GlyphSize(), (TSize{16, 18}));
+  EXPECT_EQ(radio->GlyphSize().cx, 16);
+  const TColor unchecked = ControlPixel(box, 8, 9);
+  box->SetChecked(true);
+  EXPECT_NE(ControlPixel(box, 8, 9), unchecked);
+  // Switching skinning off brings the built-in pictures back.
+  manager->SetActive(false);
+  session.Flush();
+  EXPECT_EQ(box->qLook()->SkinIndex, -1);
+  EXPECT_EQ(box->GlyphSize(), (TSize{16, 16}));
 }
 
 }  // namespace velmora::test
