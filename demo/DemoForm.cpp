@@ -1,5 +1,8 @@
 #include "demo/DemoForm.h"
 
+#include "demo/GalleryForm.h"
+#include "platform/base/Files.h"
+
 #include "platform/base/Dialogs.h"
 #include "platform/base/Properties.h"
 
@@ -9,6 +12,7 @@ VELMORA_REGISTER_CLASS(TDemoForm, Publish::Method("FormCreate", &TDemoForm::Form
                        Publish::Method("FormShow", &TDemoForm::FormShow),
                        Publish::Method("AskButtonClick", &TDemoForm::AskButtonClick),
                        Publish::Method("AboutButtonClick", &TDemoForm::AboutButtonClick),
+                       Publish::Method("GalleryButtonClick", &TDemoForm::GalleryButtonClick),
                        Publish::Method("CloseButtonClick", &TDemoForm::CloseButtonClick))
 
 TLabel* TDemoForm::AnswerLabel() const {
@@ -31,6 +35,25 @@ void TDemoForm::AskButtonClick(TObject*) {
 
 void TDemoForm::AboutButtonClick(TObject*) {
   MessageDlg("Velmora demo: the controls of the platform layer.", mtInformation, {mbOK});
+}
+
+// The skins beside the program (copied there by the build), else the
+// source tree's while running from a build folder that has none.
+static String SkinsFolder() {
+  if (DirectoryExists(ExecutableFolder() + "Skins")) return ".\\Skins";
+  return String(VELMORA_SOURCE_DIR) + "/skins";
+}
+
+TGalleryForm* TDemoForm::Gallery() {
+  if (!FGallery) {
+    FGallery = new TGalleryForm(Application, SkinsFolder());
+    if (!FGallery->SkinNames().empty()) FGallery->SelectSkin(FGallery->SkinNames().front());
+  }
+  return FGallery;
+}
+
+void TDemoForm::GalleryButtonClick(TObject*) {
+  Gallery()->Show();
 }
 
 void TDemoForm::CloseButtonClick(TObject*) {

@@ -5,6 +5,8 @@
 
 namespace velmora {
 
+class TGalleryForm;
+
 class TDemoForm : public TForm {
   VELMORA_CLASS(TDemoForm, TForm)
  public:
@@ -14,7 +16,11 @@ class TDemoForm : public TForm {
   void FormShow(TObject* Sender);
   void AskButtonClick(TObject* Sender);
   void AboutButtonClick(TObject* Sender);
+  void GalleryButtonClick(TObject* Sender);
   void CloseButtonClick(TObject* Sender);
+
+  // The gallery of skinned controls, made on first use.
+  TGalleryForm* Gallery();
 
   // The last answer ("Yes", "No"), empty before the first question.
   const String& Answer() const { return FAnswer; }
@@ -22,6 +28,7 @@ class TDemoForm : public TForm {
 
  private:
   String FAnswer;
+  TGalleryForm* FGallery = nullptr;  // owned by the application
 };
 
 }  // namespace velmora

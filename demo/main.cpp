@@ -1,17 +1,21 @@
 // velmora-demo: with a display it opens the demo form in a real window; with
 // --headless-out DIR it renders the form on the headless desktop and writes
-// DIR/demo.png.
+// DIR/demo.png, then the gallery of skinned controls once per skin (and once
+// with skinning off) as DIR/gallery-<skin>.png.
 //
 // For the end-to-end test: VELMORA_SCREENSHOT_ON_EXIT=file writes the main
 // form's picture when the loop ends; VELMORA_E2E=1 prints where the buttons
 // of each form lie on the screen, so a test can click them.
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
 
 #include "demo/DemoForm.h"
+#include "demo/GalleryForm.h"
 #include "demo/Screenshot.h"
+#include "controls/qControlsRegistry.h"
 #include "platform/backend/HeadlessBackend.h"
 
 using namespace velmora;
@@ -29,6 +33,27 @@ void PrintButtons(const char* prefix, TCustomForm* form) {
   std::fflush(stdout);
 }
 
+// A file name from a skin name: letters, digits, '-' and '_' stay.
+String FileNameOf(const String& skin) {
+  String out;
+  for (char c : skin) out += (std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_') ? c : '_';
+  return out.empty() ? String("none") : out;
+}
+
+void WriteGalleryPngs(TDemoForm* form, const String& outDir) {
+  TGalleryForm* gallery = form->Gallery();
+  gallery->Show();
+  std::vector<String> names = gallery->SkinNames();
+  names.push_back("");  // skinning off
+  for (const String& name : names) {
+    gallery->SelectSkin(name);
+    ProcessPendingMessages();
+    String path = outDir + "/gallery-" + FileNameOf(name) + ".png";
+    WriteWindowPng(gallery->Handle(), path);
+    std::printf("%s\n", path.c_str());
+  }
+}
+
 int RunHeadless(const String& outDir) {
   SetBackend(std::make_unique<THeadlessBackend>(TSize{1024, 768}));
   Application->Initialize();
@@ -38,6 +63,7 @@ int RunHeadless(const String& outDir) {
   String path = outDir + "/demo.png";
   WriteWindowPng(form->Handle(), path);
   std::printf("%s\n", path.c_str());
+  WriteGalleryPngs(form, outDir);
   return 0;
 }
 
@@ -78,6 +104,7 @@ int main(int argc, char** argv) {
     }
   }
   RegisterControlClasses();
+  RegisterControlsClasses();
   try {
     return outDir.empty() ? RunInteractive() : RunHeadless(outDir);
   } catch (const std::exception& e) {

@@ -1,7 +1,7 @@
 object DemoForm: TDemoForm
   Left = 0
   Top = 0
-  Width = 440
+  Width = 576
   Height = 230
   BorderStyle = bsSingle
   BorderIcons = [biSystemMenu, biMinimize]
@@ -38,14 +38,23 @@ object DemoForm: TDemoForm
     TabOrder = 1
     OnClick = AboutButtonClick
   end
-  object CloseButton: TButton
+  object GalleryButton: TButton
     Left = 288
+    Top = 150
+    Width = 120
+    Height = 25
+    Caption = '&Gallery'
+    TabOrder = 2
+    OnClick = GalleryButtonClick
+  end
+  object CloseButton: TButton
+    Left = 424
     Top = 150
     Width = 120
     Height = 25
     Caption = '&Close'
     Cancel = True
-    TabOrder = 2
+    TabOrder = 3
     OnClick = CloseButtonClick
   end
 end

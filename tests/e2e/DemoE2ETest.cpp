@@ -208,7 +208,7 @@ TEST(DemoE2E, AskButtonConfirmationAndClose) {
 
   // The picture the demo left: the form, with the answer's text in dark pixels.
   TRgbImage image = DecodePng(ReadImageFile(shot), shot);
-  EXPECT_EQ(image.Width, 440);
+  EXPECT_EQ(image.Width, 576);
   EXPECT_EQ(image.Height, 230);
   int dark = 0;
   for (int y = 55; y < 100 && y < image.Height; ++y)
@@ -235,8 +235,13 @@ TEST(DemoE2E, HeadlessRunWritesThePicture) {
   std::string path = dir + "/demo.png";
   EXPECT_NE(demo.Output().find(path), std::string::npos) << demo.Output();
   TRgbImage image = DecodePng(ReadImageFile(path), path);
-  EXPECT_EQ(image.Width, 440);
+  EXPECT_EQ(image.Width, 576);
   EXPECT_EQ(image.Height, 230);
+  // Then the gallery once per skin, and once with skinning off.
+  for (const char* skin : {"Daylight", "Nightfall", "TransSkin01", "Neutral__internal_", "none"}) {
+    std::string gallery = dir + "/gallery-" + skin + ".png";
+    EXPECT_TRUE(std::filesystem::exists(gallery)) << gallery << "\n" << demo.Output();
+  }
   std::filesystem::remove_all(dir);
 }
 

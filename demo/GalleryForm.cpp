@@ -1,4 +1,4 @@
-#include "tools/gallery/GalleryForm.h"
+#include "demo/GalleryForm.h"
 
 #include <algorithm>
 
