@@ -1,6 +1,7 @@
 // The published properties of the button family: what form data sets and
 // what the writer stores (values that differ from what a new button holds).
 #include "controls/qCustomButton.h"
+#include "platform/base/ModalResult.h"
 #include "platform/base/Properties.h"
 
 namespace velmora {
@@ -44,7 +45,8 @@ VELMORA_REGISTER_CLASS(
 
 VELMORA_REGISTER_CLASS(TqButton, Publish::Bool("Cancel", &TqButton::Cancel, &TqButton::SetCancel, false),
                        Publish::Bool("Default", &TqButton::Default, &TqButton::SetDefault, false),
-                       Publish::Integer("ModalResult", &TqButton::ModalResult, &TqButton::SetModalResult, 0),
+                       Publish::Integer("ModalResult", &TqButton::ModalResult, &TqButton::SetModalResult, 0)
+                           .Idents(&ModalResultIdents()),
                        Publish::Bool("ShowFocus", &TqButton::ShowFocus, &TqButton::SetShowFocus, true),
                        Publish::Integer("FocusMargin", &TqButton::FocusMargin, &TqButton::SetFocusMargin, 1),
                        Publish::Bool("ShowCaption", &TqButton::ShowCaption, &TqButton::SetShowCaption, true),

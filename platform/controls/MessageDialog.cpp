@@ -171,8 +171,8 @@ bool TInteractiveDialogService::ExecuteFileDialog(TFileDialogRequest&) {
 bool TInteractiveDialogService::ExecuteFolderDialog(TFolderDialogRequest&) {
   return false;
 }
-bool TInteractiveDialogService::ExecuteColorDialog(TColorDialogRequest&) {
-  return false;
+bool TInteractiveDialogService::ExecuteColorDialog(TColorDialogRequest& Request) {
+  return RunColorDialogForm(Request);
 }
 
 void InstallInteractiveDialogs() {

@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "platform/base/ModalResult.h"
 #include "platform/base/Properties.h"
 #include "platform/controls/TForm.h"
 
@@ -9,7 +10,8 @@ namespace velmora {
 
 VELMORA_REGISTER_CLASS(TButton, Publish::Bool("Default", &TButton::Default, &TButton::SetDefault, false),
                        Publish::Bool("Cancel", &TButton::Cancel, &TButton::SetCancel, false),
-                       Publish::Integer("ModalResult", &TButton::ModalResult, &TButton::SetModalResult, 0))
+                       Publish::Integer("ModalResult", &TButton::ModalResult, &TButton::SetModalResult, 0)
+                           .Idents(&ModalResultIdents()))
 
 bool IsAccel(int key, const String& caption) {
   for (size_t i = 0; i + 1 < caption.size(); ++i) {
