@@ -23,6 +23,7 @@ void RecalcClient(TWnd* w) {
   c.Right = std::clamp(c.Right, c.Left, w->Rect.Width());
   c.Bottom = std::clamp(c.Bottom, c.Top, w->Rect.Height());
   w->Client = c;
+  GeometryChanged();
 }
 
 // Where a window goes when maximised, from WM_GETMINMAXINFO.
@@ -48,6 +49,7 @@ void Maximize(TWnd* w) {
   const bool wasMin = w->Minimized;
   w->Maximized = true;
   w->Minimized = false;
+  GeometryChanged();
   if (wasMin && w->Top && w->Visible()) Backend().ShowNativeWindow(w->Top->Native, true, false);
   SetWindowPos(h, nullptr, mmi.ptMaxPosition.X, mmi.ptMaxPosition.Y, mmi.ptMaxSize.X, mmi.ptMaxSize.Y,
                SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
@@ -58,6 +60,7 @@ void Minimize(TWnd* w) {
   if (w->Minimized) return;
   if (!w->Maximized) w->Restore = w->Rect;
   w->Minimized = true;
+  GeometryChanged();
   if (w->Parent) {
     // A minimised child becomes a small caption bar at the bottom left of its parent.
     const int height = GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYFRAME) + 1;
@@ -79,6 +82,7 @@ void RestoreWindow(TWnd* w) {
   HWND h = w->Handle();
   const bool wasMin = w->Minimized;
   w->Minimized = false;
+  GeometryChanged();
   if (wasMin && w->Top && w->Visible()) Backend().ShowNativeWindow(w->Top->Native, true, false);
   if (wasMin && w->Maximized) {
     w->Maximized = false;
@@ -99,6 +103,7 @@ void LiftOwned(TWnd* owner) {
   for (TWnd* t : tops)
     if (t->Owner == owner) owned.push_back(t);
   for (TWnd* o : owned) {
+    GeometryChanged();
     tops.erase(std::remove(tops.begin(), tops.end(), o), tops.end());
     tops.push_back(o);
     LiftOwned(o);
@@ -108,6 +113,7 @@ void LiftOwned(TWnd* owner) {
 static bool Reorder(TWnd* w, HWND after) {
   auto& list = w->Parent ? w->Parent->Children : S().TopLevels;
   auto before = list;
+  GeometryChanged();
   list.erase(std::remove(list.begin(), list.end(), w), list.end());
   if (after == HWND_TOPMOST) {
     if (!w->Parent) w->ExStyle |= WS_EX_TOPMOST;
@@ -134,6 +140,7 @@ static bool Reorder(TWnd* w, HWND after) {
 
 static void SetVisibleBit(TWnd* w, bool visible) {
   if (w->Visible() == visible) return;
+  GeometryChanged();
   if (visible) {
     w->Style |= WS_VISIBLE;
     if (w->Top && !w->Minimized) Backend().ShowNativeWindow(w->Top->Native, true, false);
@@ -141,6 +148,7 @@ static void SetVisibleBit(TWnd* w, bool visible) {
   } else {
     if (w->Parent) InvalidateParentArea(w, w->Rect);
     w->Style &= ~WS_VISIBLE;
+    GeometryChanged();
     if (w->Top) Backend().ShowNativeWindow(w->Top->Native, false, false);
   }
 }
@@ -255,6 +263,7 @@ bool SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
     if (w->Parent && w->Visible() && redraw) InvalidateParentArea(w, old);
     w->Rect = Bounds(moved ? nr.Left : old.Left, moved ? nr.Top : old.Top, sized ? nr.Width() : old.Width(),
                      sized ? nr.Height() : old.Height());
+    GeometryChanged();
     if (sized || (flags & SWP_FRAMECHANGED)) {
       RecalcClient(w);
       if (!(w = Find(hwnd))) return false;

@@ -116,8 +116,11 @@ void InvalidateWindowRgn(TWnd* w, HRGN rgn, bool erase, bool children) {
   const TRect whole = WindowBoundsInOwnCoords(w);
   TRgn r = rgn ? TRgn(DuplicateRgn(rgn)) : TRgn(whole);
   r.Intersect(whole);
-  if (r.IsEmpty()) return;
-  {
+  const TRect box = r.Box();
+  if (box.IsEmpty()) return;
+  // Only a region reaching outside the client touches the frame.
+  TRect inClient;
+  if (!IntersectRect(inClient, box, w->Client) || inClient != box) {
     TRgn nc = r.Copy();
     nc.Subtract(w->Client);
     if (!nc.IsEmpty()) w->NcPaintNeeded = true;
@@ -130,6 +133,10 @@ void InvalidateWindowRgn(TWnd* w, HRGN rgn, bool erase, bool children) {
   if (!children) return;
   for (TWnd* c : w->Children) {
     if (!c->Visible()) continue;
+    // Children away from the region keep their update regions as they are.
+    TRect cb = c->Rect, overlap;
+    OffsetRect(cb, w->Client.Left, w->Client.Top);
+    if (!IntersectRect(overlap, cb, box)) continue;
     TRgn cr = r.Copy();
     cr.Offset(-(w->Client.Left + c->Rect.Left), -(w->Client.Top + c->Rect.Top));
     InvalidateWindowRgn(c, cr.Get(), erase, children);
@@ -150,7 +157,27 @@ void InvalidateParentArea(TWnd* w, const TRect& rectInParentClient) {
   InvalidateWindowRgn(p, rgn.Get(), true, true);
 }
 
-TRgn VisibleRegion(const TWnd* w, bool clientOnly, bool clipChildren) {
+// The shape's bounding rectangle in top-level coordinates, from the parent's origin.
+static TRect BoundsInTop(const TWnd* c, TPoint parentClientOrigin) {
+  TRect r = c->Rect;
+  OffsetRect(r, parentClientOrigin.X, parentClientOrigin.Y);
+  return r;
+}
+
+// Takes c's shape out of r when it overlaps r's box at all; a sibling or child
+// elsewhere on the window leaves the region as it is.
+static void SubtractShape(TRgn& r, const TRect& box, const TWnd* c, TPoint parentClientOrigin) {
+  if (!c->Visible()) return;
+  TRect cb = BoundsInTop(c, parentClientOrigin), overlap;
+  if (!IntersectRect(overlap, cb, box)) return;
+  if (!c->WindowRgn) {
+    r.Subtract(cb);
+    return;
+  }
+  r.Subtract(ShapeInTop(c).Get());
+}
+
+static TRgn ComputeVisibleRegion(const TWnd* w, bool clientOnly, bool clipChildren) {
   if (!IsReallyVisible(w)) return TRgn(TRect{});
   const TPoint o = OriginInTop(w);
   TRect base = clientOnly ? w->Client : WindowBoundsInOwnCoords(w);
@@ -161,17 +188,20 @@ TRgn VisibleRegion(const TWnd* w, bool clientOnly, bool clipChildren) {
     wr.Offset(o.X, o.Y);
     r.Intersect(wr.Get());
   }
-  if (clipChildren)
-    for (const TWnd* c : w->Children)
-      if (c->Visible()) r.Subtract(ShapeInTop(c).Get());
+  if (clipChildren) {
+    const TRect box = r.Box();
+    const TPoint co{o.X + w->Client.Left, o.Y + w->Client.Top};
+    for (const TWnd* c : w->Children) SubtractShape(r, box, c, co);
+  }
   for (const TWnd* cur = w; cur->Parent; cur = cur->Parent) {
     const TWnd* p = cur->Parent;
-    if (cur->Style & WS_CLIPSIBLINGS) {
-      auto it = std::find(p->Children.begin(), p->Children.end(), cur);
-      for (++it; it != p->Children.end(); ++it)
-        if ((*it)->Visible()) r.Subtract(ShapeInTop(*it).Get());
-    }
     const TPoint po = OriginInTop(p);
+    if (cur->Style & WS_CLIPSIBLINGS) {
+      const TRect box = r.Box();
+      const TPoint co{po.X + p->Client.Left, po.Y + p->Client.Top};
+      const auto& list = p->Children;
+      for (size_t i = SiblingIndex(cur, list) + 1; i < list.size(); ++i) SubtractShape(r, box, list[i], co);
+    }
     TRect pc = p->Client;
     OffsetRect(pc, po.X, po.Y);
     r.Intersect(pc);
@@ -184,6 +214,25 @@ TRgn VisibleRegion(const TWnd* w, bool clientOnly, bool clipChildren) {
   return r;
 }
 
+TRgn VisibleRegion(const TWnd* w, bool clientOnly, bool clipChildren) {
+  const uint64_t epoch = S().GeometryEpoch;
+  if (!w->VisCache || w->VisEpoch != epoch || w->VisClientOnly != clientOnly ||
+      w->VisClipChildren != clipChildren) {
+    w->VisCache = ComputeVisibleRegion(w, clientOnly, clipChildren);
+    w->VisEpoch = epoch;
+    w->VisClientOnly = clientOnly;
+    w->VisClipChildren = clipChildren;
+  }
+  return w->VisCache.Copy();
+}
+
+size_t SiblingIndex(const TWnd* w, const std::vector<TWnd*>& list) {
+  if (w->SiblingHint < list.size() && list[w->SiblingHint] == w) return w->SiblingHint;
+  auto it = std::find(list.begin(), list.end(), w);
+  w->SiblingHint = static_cast<size_t>(it - list.begin());
+  return w->SiblingHint;
+}
+
 // The first dirty window after w in tree order (w's subtree, then what
 // follows w and each of its ancestors).
 static TWnd* FirstDirtyAfter(TWnd* w) {
@@ -191,10 +240,10 @@ static TWnd* FirstDirtyAfter(TWnd* w) {
     if (TWnd* d = FirstDirty(c)) return d;
   for (TWnd* cur = w; cur; cur = cur->Parent) {
     auto& list = cur->Parent ? cur->Parent->Children : S().TopLevels;
-    auto it = std::find(list.begin(), list.end(), cur);
-    if (it == list.end()) return nullptr;
-    for (++it; it != list.end(); ++it)
-      if (TWnd* d = FirstDirty(*it)) return d;
+    size_t i = SiblingIndex(cur, list);
+    if (i == list.size()) return nullptr;
+    for (++i; i < list.size(); ++i)
+      if (TWnd* d = FirstDirty(list[i])) return d;
   }
   return nullptr;
 }
@@ -490,9 +539,8 @@ static TWnd* FirstDirtyAfterWithin(TWnd* w, TWnd* root) {
     if (TWnd* d = FirstDirty(c)) return d;
   for (TWnd* cur = w; cur != root && cur->Parent; cur = cur->Parent) {
     auto& list = cur->Parent->Children;
-    auto it = std::find(list.begin(), list.end(), cur);
-    for (++it; it != list.end(); ++it)
-      if (TWnd* d = FirstDirty(*it)) return d;
+    for (size_t i = SiblingIndex(cur, list) + 1; i < list.size(); ++i)
+      if (TWnd* d = FirstDirty(list[i])) return d;
   }
   return nullptr;
 }
@@ -543,6 +591,7 @@ int SetWindowRgn(HWND hwnd, HRGN rgn, bool redraw) {
   if (rgn && rgn == w->WindowRgn.Get()) return 1;
   if (redraw && w->Parent && w->Visible()) InvalidateParentArea(w, w->Rect);
   w->WindowRgn.Reset(rgn);
+  GeometryChanged();
   if (w->Top) {
     std::vector<TRect> rects;
     if (rgn) {

@@ -312,6 +312,7 @@ bool ShowScrollBar(HWND hwnd, int bar, bool show) {
   const DWORD style = show ? (w->Style | flags) : (w->Style & ~flags);
   if (style == w->Style) return true;
   w->Style = style;
+  GeometryChanged();
   SetWindowPos(hwnd, nullptr, 0, 0, 0, 0,
                SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
   return true;

@@ -125,6 +125,7 @@ namespace {
 // Places a new window and links it into the tree (top of its siblings).
 void Link(TWnd* w, TWnd* parent) {
   TState& s = S();
+  GeometryChanged();
   if (parent) {
     w->Parent = parent;
     parent->Children.push_back(w);
@@ -137,6 +138,7 @@ void Unlink(TWnd* w) {
   TState& s = S();
   auto& list = w->Parent ? w->Parent->Children : s.TopLevels;
   list.erase(std::remove(list.begin(), list.end(), w), list.end());
+  GeometryChanged();
 }
 
 void CreateNative(TWnd* w) {
@@ -306,6 +308,7 @@ bool DestroyWindow(HWND hwnd) {
   if (w->Visible()) {
     if (w->Parent) InvalidateParentArea(w, w->Rect);
     w->Style &= ~WS_VISIBLE;
+    GeometryChanged();
     if (w->Top && w->Top->Native) Backend().ShowNativeWindow(w->Top->Native, false, false);
   }
   // Focus inside the window leaves it first.
@@ -403,6 +406,7 @@ HWND SetParent(HWND hwnd, HWND newParent) {
     w->Top.reset();
     w->Owner = nullptr;
     w->Style |= WS_CHILD;
+    GeometryChanged();
   } else {
     w->Parent = nullptr;
   }
@@ -410,6 +414,7 @@ HWND SetParent(HWND hwnd, HWND newParent) {
   if (!p) {
     // A child becomes a top-level window; its coordinates now count on the screen.
     w->Style &= ~WS_CHILD;
+    GeometryChanged();
     CreateNative(w);
     if (w->Visible()) Backend().ShowNativeWindow(w->Top->Native, true, false);
   }
@@ -513,6 +518,7 @@ intptr_t SetWindowLongPtr(HWND hwnd, int index, intptr_t value) {
       } else {
         w->ExStyle = ss.styleNew;
       }
+      GeometryChanged();
       ss.styleNew = index == GWL_STYLE ? w->Style : w->ExStyle;
       SendMessage(hwnd, WM_STYLECHANGED, index, reinterpret_cast<LPARAM>(&ss));
       break;

@@ -100,6 +100,12 @@ struct TWnd {
   bool NoRedraw = false;   // WM_SETREDRAW(false): paints wait
   uint64_t PaintPass = 0;  // the pump pass of the last paint, and how many in it
   int PaintsInPass = 0;
+  // The last visible region computed for this window, valid while the tree's
+  // geometry epoch stays the same; and where it last stood among its siblings.
+  mutable TRgn VisCache;
+  mutable uint64_t VisEpoch = 0;
+  mutable bool VisClientOnly = false, VisClipChildren = false;
+  mutable size_t SiblingHint = 0;
   TRect Restore;  // bounds before maximising or minimising
   TScrollBar HScroll, VScroll;
   TScrollBar CtlScroll;  // SB_CTL: the scroll information of a scroll-bar window itself
@@ -185,10 +191,19 @@ struct TState {
   uint64_t CursorEpoch = 0;
   uint64_t PumpPass = 0;  // nonzero while ProcessPendingMessages runs
   uint64_t PumpPasses = 0;
+  // Counts changes of window rectangles, clients, regions, styles, stacking
+  // and the tree; cached visible regions older than this are recomputed.
+  uint64_t GeometryEpoch = 1;
 };
 
 TState& S();
 void EnsureInit();
+// Any change that can move, reshape, hide, show or restack a window calls this.
+inline void GeometryChanged() {
+  ++S().GeometryEpoch;
+}
+// Position of w in its sibling list (or the top-level list), remembered per window.
+size_t SiblingIndex(const TWnd* w, const std::vector<TWnd*>& list);
 TWnd* Find(HWND h);
 inline TWnd* Find(intptr_t v) {
   return Find(reinterpret_cast<HWND>(v));
