@@ -3,11 +3,11 @@
 #include "controls/qCustomButton.h"
 #include "platform/base/ModalResult.h"
 #include "platform/base/Properties.h"
+#include "platform/controls/TLabel.h"
 
 namespace velmora {
 
 // Same names as the label unit gives them (an identical inline definition).
-VELMORA_ENUM_NAMES(TAlignment, taLeftJustify, taRightJustify, taCenter)
 
 #define VQ_GLYPH_PROPS(C)                                                                \
   Publish::Integer("NumGlyphs", &C::NumGlyphs, &C::SetNumGlyphs, 1),                     \

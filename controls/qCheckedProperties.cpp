@@ -1,10 +1,9 @@
 // The published properties of check boxes and radio buttons.
 #include "controls/qCheckedControl.h"
 #include "platform/base/Properties.h"
+#include "platform/controls/TLabel.h"
 
 namespace velmora {
-
-VELMORA_ENUM_NAMES(TAlignment, taLeftJustify, taRightJustify, taCenter)
 
 using C = TqCheckedControl;
 

@@ -8,9 +8,6 @@
 
 namespace velmora {
 
-VELMORA_ENUM_NAMES(TAlignment, taLeftJustify, taRightJustify, taCenter)
-VELMORA_ENUM_NAMES(TTextLayout, tlTop, tlCenter, tlBottom)
-
 using L = TqCustomLabel;
 
 VELMORA_REGISTER_CLASS(TqCustomLabel,

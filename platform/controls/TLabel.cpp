@@ -5,9 +5,6 @@
 
 namespace velmora {
 
-VELMORA_ENUM_NAMES(TAlignment, taLeftJustify, taRightJustify, taCenter)
-VELMORA_ENUM_NAMES(TTextLayout, tlTop, tlCenter, tlBottom)
-
 VELMORA_REGISTER_CLASS(
     TCustomLabel,
     Publish::Enum("Alignment", &TCustomLabel::Alignment, &TCustomLabel::SetAlignment, taLeftJustify),

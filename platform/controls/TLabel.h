@@ -2,12 +2,15 @@
 // TLabel: a line (or a wrapped paragraph) of text without a window, painted
 // by its parent. With AutoSize it takes the size of its text; '&' marks the
 // accelerator that moves the focus to FocusControl.
+#include "platform/base/Properties.h"
 #include "platform/controls/TCustomControl.h"
 
 namespace velmora {
 
 enum TAlignment { taLeftJustify, taRightJustify, taCenter };
 enum TTextLayout { tlTop, tlCenter, tlBottom };
+VELMORA_ENUM_NAMES(TAlignment, taLeftJustify, taRightJustify, taCenter)
+VELMORA_ENUM_NAMES(TTextLayout, tlTop, tlCenter, tlBottom)
 
 class TCustomLabel : public TGraphicControl {
   VELMORA_CLASS(TCustomLabel, TGraphicControl)
