@@ -83,6 +83,12 @@ void PaintBordersMask(TBitmap* Dst, TBitmap* Mask, int State, const TRect& Rect,
 // transparent colour and cut it out of Region, the centre is blended.
 void PaintBordersMaskRegion(TBitmap* Dst, TBitmap* Mask, int State, bool FillCentre, TColor TransparentColor,
                             HRGN Region) noexcept;
+// The same part by part (the reference): each corner and edge tile through
+// DrawMaskPartRegion, then the centre. PaintBordersMaskRegion lays all parts
+// out in scratch planes first and blends whole rows; both give the same
+// bytes and the same region.
+void PaintBordersMaskRegionPartwise(TBitmap* Dst, TBitmap* Mask, int State, bool FillCentre,
+                                    TColor TransparentColor, HRGN Region) noexcept;
 
 // Repeats SrcRect across Area (each part Area's height, the last cut at
 // Area.Right), or down Area in steps of Mask.Height div 6.

@@ -107,8 +107,8 @@ void PaintBordersMask(TBitmap* Dst, TBitmap* Mask, int State, const TRect& Rect,
   }
 }
 
-void PaintBordersMaskRegion(TBitmap* Dst, TBitmap* Mask, int State, bool FillCentre, TColor TransparentColor,
-                            HRGN Region) noexcept {
+void PaintBordersMaskRegionPartwise(TBitmap* Dst, TBitmap* Mask, int State, bool FillCentre,
+                                    TColor TransparentColor, HRGN Region) noexcept {
   try {
     if (!Mask || Mask->Empty() || !Dst || Dst->Width() < 3 || Dst->Height() < 3) return;
     const TRect whole = Rect(0, 0, Dst->Width(), Dst->Height());

@@ -1,0 +1,83 @@
+// The whole-bitmap border painter against the part-by-part reference: same
+// bytes and same region over masks with scattered key pixels, odd sizes,
+// destinations smaller than two cells, every state, with and without centre.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "graphics/qGraphUtils.h"
+#include "platform/graphics/Region.h"
+#include "tests/graphics/qGraphUtilsTestUtil.h"
+
+namespace velmora {
+namespace {
+
+using namespace testutil;
+
+struct TNoise {
+  uint32_t State;
+  uint8_t Next() {
+    State = State * 1664525u + 1013904223u;
+    return uint8_t(State >> 24);
+  }
+};
+
+// Random picture and opacity bytes, a fifth of the pixels in the key colour;
+// opacity rows hold 0 and 255 runs as real masks do.
+std::unique_ptr<TBitmap> NoisyMask(int w, int h, TNoise& noise) {
+  auto bmp = std::make_unique<TBitmap>(w, h, pf24bit);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const uint8_t pick = noise.Next();
+      TBGR px{noise.Next(), noise.Next(), noise.Next()};
+      if (pick < 50) px = kMagenta;
+      if (y >= h / 2 && pick > 200) px = Gray(pick > 228 ? 255 : 0);
+      SetPx(*bmp, x, y, px);
+    }
+  return bmp;
+}
+
+std::unique_ptr<TBitmap> NoisyPicture(int w, int h, TNoise& noise) {
+  auto bmp = std::make_unique<TBitmap>(w, h, pf24bit);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) SetPx(*bmp, x, y, {noise.Next(), noise.Next(), noise.Next()});
+  return bmp;
+}
+
+bool SameBytes(const TBitmap& a, const TBitmap& b) {
+  for (int y = 0; y < a.Height(); ++y)
+    if (std::memcmp(a.ScanLine(y), b.ScanLine(y), size_t(a.Width()) * 3) != 0) return false;
+  return true;
+}
+
+TEST(PaintBordersMaskRegion, MatchesThePartByPartPainter) {
+  const TSize masks[] = {{9, 6}, {18, 12}, {27, 13}, {31, 18}, {45, 24}, {10, 7}};
+  const TSize dsts[] = {{3, 3}, {5, 4}, {10, 9}, {38, 34}, {41, 7}, {7, 41}, {100, 60}};
+  TNoise noise{12345};
+  for (TSize ms : masks) {
+    auto mask = NoisyMask(ms.cx, ms.cy, noise);
+    for (TSize ds : dsts)
+      for (int state = 0; state < 3; ++state)
+        for (bool centre : {false, true}) {
+          SCOPED_TRACE(testing::Message() << "mask " << ms.cx << "x" << ms.cy << " dst " << ds.cx << "x"
+                                          << ds.cy << " state " << state << " centre " << centre);
+          auto fast = NoisyPicture(ds.cx, ds.cy, noise);
+          TBitmap slow;
+          slow.Assign(*fast);
+          HRGN fastRgn = CreateRectRgn(0, 0, ds.cx, ds.cy), slowRgn = CreateRectRgn(0, 0, ds.cx, ds.cy);
+          PaintBordersMaskRegion(fast.get(), mask.get(), state, centre, SkinTransparentColor, fastRgn);
+          PaintBordersMaskRegionPartwise(&slow, mask.get(), state, centre, SkinTransparentColor, slowRgn);
+          EXPECT_TRUE(SameBytes(*fast, slow));
+          EXPECT_TRUE(EqualRgn(fastRgn, slowRgn));
+          // Without a region only the painting happens, the same way.
+          PaintBordersMaskRegion(fast.get(), mask.get(), state, centre, SkinTransparentColor, nullptr);
+          PaintBordersMaskRegionPartwise(&slow, mask.get(), state, centre, SkinTransparentColor, nullptr);
+          EXPECT_TRUE(SameBytes(*fast, slow));
+          DeleteObject(fastRgn);
+          DeleteObject(slowRgn);
+        }
+  }
+}
+
+}  // namespace
+}  // namespace velmora
