@@ -10,6 +10,9 @@
 // unchanged: (D * 0 + D * 256) div 256 = D. Each destination row then takes a
 // single kernel call. A coverage byte per pixel tells whether parts overlap;
 // should a layout ever overlap, the part-by-part painter runs instead.
+// Layouts are kept per thread for a few masks, states and sizes, so that a
+// form full of equal buttons lays its border out once.
+#include <array>
 #include <cstring>
 #include <vector>
 
@@ -21,86 +24,153 @@ namespace velmora {
 
 namespace {
 
-// Larger destinations go part by part rather than hold big scratch planes.
-constexpr int64_t kMaxPlanePixels = int64_t(1) << 20;
+// Larger destinations and masks go part by part rather than hold big planes.
+constexpr int64_t kMaxPlanePixels = int64_t(1) << 16;
+constexpr int64_t kMaxMaskPixels = int64_t(1) << 18;
 
-// Reused between calls so that a rebuild allocates nothing once warm.
-struct TBorderPlanes {
-  std::vector<uint8_t> Picture, Opacity, Cover;
-  std::vector<TRect> KeyRuns;  // cut from the region once the layout holds
-  size_t RowBytes = 0;
-  int Width = 0;
-  // Every pixel starts as the destination's own at opacity 0.
-  void Reset(const TqPixelView24& d) {
-    Width = d.Width;
-    RowBytes = size_t(d.Width) * 3;
-    const size_t pixels = size_t(d.Width) * size_t(d.Height);
-    Picture.resize(pixels * 3);
-    for (int y = 0; y < d.Height; ++y) std::memcpy(&Picture[size_t(y) * RowBytes], d.Row(y), RowBytes);
-    Opacity.assign(pixels * 3, 0);
-    Cover.assign(pixels, 0);
-    KeyRuns.clear();
-  }
-};
-
-TBorderPlanes& Planes() {
-  thread_local TBorderPlanes planes;
-  return planes;
-}
+enum : uint8_t { kUntouched = 0, kBlended = 1, kKey = 2 };
 
 uint32_t PixelBits(const uint8_t* p) {
   return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16;
 }
 
-// Gives the key-coloured pixels of one laid-out row back to the destination.
-void DropKeyPixels(TBorderPlanes& pl, size_t at, const uint8_t* pic, const uint8_t* dst, size_t count, int dx,
-                   int dy, uint32_t key) {
-  size_t i = 0;
-  while (i < count) {
-    if (PixelBits(pic + i * 3) != key) {
-      ++i;
-      continue;
-    }
-    size_t e = i + 1;
-    while (e < count && PixelBits(pic + e * 3) == key) ++e;
-    const size_t from = (at + i) * 3, bytes = (e - i) * 3;
-    std::memcpy(&pl.Picture[from], dst + i * 3, bytes);
-    std::memset(&pl.Opacity[from], 0, bytes);
-    pl.KeyRuns.push_back(Rect(dx + int(i), dy, dx + int(e), dy + 1));
-    i = e;
+// What to blend with, for one mask, state and destination size. The mask's
+// bytes are kept beside it and compared on every use, so that a mask
+// changed in place or a new one at the same address is laid out afresh.
+struct TBorderLayout {
+  const uint8_t* MaskBits = nullptr;
+  ptrdiff_t MaskStride = 0;
+  int MaskWidth = 0, MaskHeight = 0, State = 0, Width = 0, Height = 0;
+  bool FillCentre = false;
+  uint32_t Key = 0;
+  bool Valid = false;
+  std::vector<uint8_t> MaskCopy;
+  // Mask bytes where a part paints; 0 opacity where the destination shows.
+  std::vector<uint8_t> Picture, Opacity, Cover;
+  std::vector<TRect> KeepRuns;  // pixels that show the destination
+  std::vector<TRect> KeyRuns;   // key pixels, cut from the region
+  size_t RowBytes = 0;
+
+  bool Matches(const TqPixelView24& d, const TqPixelView24& m, int state, bool centre, uint32_t key) const {
+    if (!Valid || MaskBits != m.Bits || MaskStride != m.Stride || MaskWidth != m.Width ||
+        MaskHeight != m.Height || State != state || Width != d.Width || Height != d.Height ||
+        FillCentre != centre || Key != key)
+      return false;
+    const size_t bytes = size_t(m.Width) * 3;
+    for (int y = 0; y < m.Height; ++y)
+      if (std::memcmp(m.Row(y), &MaskCopy[size_t(y) * bytes], bytes) != 0) return false;
+    return true;
   }
+  bool Build(const TqPixelView24& d, const TqPixelView24& m, int state, bool centre, uint32_t key);
+
+ private:
+  bool LayOutPart(const TqPixelView24& m, const TqMaskPart& p);
+  void DropKeyPixels(size_t at, const uint8_t* pic, size_t count, int dx, int dy);
+  void CollectKeepRuns();
+};
+
+bool TBorderLayout::Build(const TqPixelView24& d, const TqPixelView24& m, int state, bool centre,
+                          uint32_t key) {
+  Valid = false;
+  MaskBits = m.Bits, MaskStride = m.Stride, MaskWidth = m.Width, MaskHeight = m.Height;
+  State = state, Width = d.Width, Height = d.Height, FillCentre = centre, Key = key;
+  const size_t maskBytes = size_t(m.Width) * 3;
+  MaskCopy.resize(maskBytes * size_t(m.Height));
+  for (int y = 0; y < m.Height; ++y) std::memcpy(&MaskCopy[size_t(y) * maskBytes], m.Row(y), maskBytes);
+  RowBytes = size_t(d.Width) * 3;
+  const size_t pixels = size_t(d.Width) * size_t(d.Height);
+  Picture.assign(pixels * 3, 0);
+  Opacity.assign(pixels * 3, 0);
+  Cover.assign(pixels, kUntouched);
+  KeepRuns.clear();
+  KeyRuns.clear();
+  for (const TqMaskPart& p :
+       BordersMaskParts(m.Width, m.Height, state, Rect(0, 0, d.Width, d.Height), centre))
+    if (!LayOutPart(m, p)) return false;
+  CollectKeepRuns();
+  Valid = true;
+  return true;
 }
 
-// Lays one part out; false when it meets a pixel another part already took.
-bool LayOutPart(TBorderPlanes& pl, const TqPixelView24& d, const TqPixelView24& m, const TqMaskPart& p,
-                uint32_t key) {
+// Lays one part out, clipped as DrawMaskPartView clips it; false when it
+// meets a pixel another part already took.
+bool TBorderLayout::LayOutPart(const TqPixelView24& m, const TqMaskPart& p) {
   const int half = m.Height / 2;
   const int64_t n = std::min<int64_t>(int64_t(p.Src.Bottom) - p.Src.Top, int64_t(p.Dst.Bottom) - p.Dst.Top);
   const int64_t w = std::min<int64_t>(int64_t(p.Src.Right) - p.Src.Left, int64_t(p.Dst.Right) - p.Dst.Left);
   const int64_t r0 = std::max<int64_t>({0, -int64_t(p.Dst.Top), -int64_t(p.Src.Top)});
   const int64_t r1 =
-      std::min<int64_t>({n, int64_t(d.Height) - p.Dst.Top, int64_t(m.Height - half) - p.Src.Top});
+      std::min<int64_t>({n, int64_t(Height) - p.Dst.Top, int64_t(m.Height - half) - p.Src.Top});
   const int64_t c0 = std::max<int64_t>({0, -int64_t(p.Dst.Left), -int64_t(p.Src.Left)});
-  const int64_t c1 = std::min<int64_t>({w, int64_t(d.Width) - p.Dst.Left, int64_t(m.Width) - p.Src.Left});
+  const int64_t c1 = std::min<int64_t>({w, int64_t(Width) - p.Dst.Left, int64_t(m.Width) - p.Src.Left});
   if (r1 <= r0 || c1 <= c0) return true;
   const size_t count = size_t(c1 - c0), bytes = count * 3;
   const int dx = int(p.Dst.Left + c0), sx = int(p.Src.Left + c0);
   for (int64_t r = r0; r < r1; ++r) {
     const int dy = int(p.Dst.Top + r), sy = int(p.Src.Top + r);
-    const size_t at = size_t(dy) * size_t(pl.Width) + size_t(dx);
-    uint8_t* cover = &pl.Cover[at];
+    const size_t at = size_t(dy) * size_t(Width) + size_t(dx);
+    uint8_t* cover = &Cover[at];
     uint8_t taken = 0;
     for (size_t i = 0; i < count; ++i) taken |= cover[i];
     if (taken != 0) return false;
-    std::memset(cover, 1, count);
+    std::memset(cover, kBlended, count);
     const uint8_t* pic = PixelAt(m, sx, sy);
-    std::memcpy(&pl.Picture[at * 3], pic, bytes);
-    std::memcpy(&pl.Opacity[at * 3], PixelAt(m, sx, sy + half), bytes);
+    std::memcpy(&Picture[at * 3], pic, bytes);
+    std::memcpy(&Opacity[at * 3], PixelAt(m, sx, sy + half), bytes);
     // The centre is blended whatever its colour; corners and edges skip the key.
-    if (p.Kind != mpCentre) DropKeyPixels(pl, at, pic, PixelAt(d, dx, dy), count, dx, dy, key);
+    if (p.Kind != mpCentre) DropKeyPixels(at, pic, count, dx, dy);
   }
   return true;
 }
+
+void TBorderLayout::DropKeyPixels(size_t at, const uint8_t* pic, size_t count, int dx, int dy) {
+  size_t i = 0;
+  while (i < count) {
+    if (PixelBits(pic + i * 3) != Key) {
+      ++i;
+      continue;
+    }
+    size_t e = i + 1;
+    while (e < count && PixelBits(pic + e * 3) == Key) ++e;
+    std::memset(&Opacity[(at + i) * 3], 0, (e - i) * 3);
+    std::memset(&Cover[at + i], kKey, e - i);
+    KeyRuns.push_back(Rect(dx + int(i), dy, dx + int(e), dy + 1));
+    i = e;
+  }
+}
+
+// Runs of pixels no part paints or that hold the key: each paint gives them
+// the destination's own bytes, which opacity 0 writes back unchanged.
+void TBorderLayout::CollectKeepRuns() {
+  for (int y = 0; y < Height; ++y) {
+    const uint8_t* cover = &Cover[size_t(y) * size_t(Width)];
+    int x = 0;
+    while (x < Width) {
+      if (cover[x] == kBlended) {
+        ++x;
+        continue;
+      }
+      int e = x + 1;
+      while (e < Width && cover[e] != kBlended) ++e;
+      KeepRuns.push_back(Rect(x, y, e, y + 1));
+      x = e;
+    }
+  }
+}
+
+// A few layouts per thread: the buttons of a form share one size and switch
+// between a couple of states.
+struct TLayoutCache {
+  std::array<TBorderLayout, 4> Slots;
+  size_t Next = 0;
+  TBorderLayout* Find(const TqPixelView24& d, const TqPixelView24& m, int state, bool centre, uint32_t key) {
+    for (TBorderLayout& l : Slots)
+      if (l.Matches(d, m, state, centre, key)) return &l;
+    TBorderLayout& l = Slots[Next];
+    Next = (Next + 1) % Slots.size();
+    return l.Build(d, m, state, centre, key) ? &l : nullptr;
+  }
+};
 
 void CutRun(HRGN region, const TRect& r) {
   HRGN run = CreateRectRgn(r.Left, r.Top, r.Right, r.Bottom);
@@ -115,7 +185,8 @@ void PaintBordersMaskRegion(TBitmap* Dst, TBitmap* Mask, int State, bool FillCen
                             HRGN Region) noexcept {
   try {
     if (!Mask || Mask->Empty() || !Dst || Dst->Width() < 3 || Dst->Height() < 3) return;
-    if (Dst == Mask || int64_t(Dst->Width()) * Dst->Height() > kMaxPlanePixels) {
+    if (Dst == Mask || int64_t(Dst->Width()) * Dst->Height() > kMaxPlanePixels ||
+        int64_t(Mask->Width()) * Mask->Height() > kMaxMaskPixels) {
       PaintBordersMaskRegionPartwise(Dst, Mask, State, FillCentre, TransparentColor, Region);
       return;
     }
@@ -123,24 +194,24 @@ void PaintBordersMaskRegion(TBitmap* Dst, TBitmap* Mask, int State, bool FillCen
     if (d.Empty() || m.Empty()) return;
     const TqRGB rgb = ResolvedRGB(TransparentColor);
     const uint32_t key = uint32_t(rgb.B) | uint32_t(rgb.G) << 8 | uint32_t(rgb.R) << 16;
-    TBorderPlanes& pl = Planes();
-    pl.Reset(d);
-    for (const TqMaskPart& p :
-         BordersMaskParts(m.Width, m.Height, State, Rect(0, 0, d.Width, d.Height), FillCentre)) {
-      if (!LayOutPart(pl, d, m, p, key)) {
-        PaintBordersMaskRegionPartwise(Dst, Mask, State, FillCentre, TransparentColor, Region);
-        return;
-      }
+    thread_local TLayoutCache cache;
+    TBorderLayout* l = cache.Find(d, m, State, FillCentre, key);
+    if (!l) {
+      PaintBordersMaskRegionPartwise(Dst, Mask, State, FillCentre, TransparentColor, Region);
+      return;
     }
+    for (const TRect& r : l->KeepRuns)
+      std::memcpy(&l->Picture[(size_t(r.Top) * size_t(l->Width) + size_t(r.Left)) * 3],
+                  PixelAt(d, r.Left, r.Top), size_t(r.Width()) * 3);
     const TqBlendKernels& k = ActiveBlendKernels();
     for (int y = 0; y < d.Height; ++y) {
-      const size_t row = size_t(y) * pl.RowBytes;
-      k.OpacityRow(d.Row(y), &pl.Picture[row], &pl.Opacity[row], pl.RowBytes);
+      const size_t row = size_t(y) * l->RowBytes;
+      k.OpacityRow(d.Row(y), &l->Picture[row], &l->Opacity[row], l->RowBytes);
     }
     if (Region)
-      for (const TRect& r : pl.KeyRuns) CutRun(Region, r);
+      for (const TRect& r : l->KeyRuns) CutRun(Region, r);
   } catch (...) {
-    // Painting never raises (the scratch planes could not be allocated).
+    // Painting never raises (the layout could not be allocated).
   }
 }
 

@@ -79,5 +79,21 @@ TEST(PaintBordersMaskRegion, MatchesThePartByPartPainter) {
   }
 }
 
+// A mask edited in place, or a new mask of the same size, is laid out anew.
+TEST(PaintBordersMaskRegion, FollowsAMaskChangedInPlace) {
+  TNoise noise{777};
+  auto mask = NoisyMask(27, 18, noise);
+  for (int round = 0; round < 3; ++round) {
+    auto fast = NoisyPicture(38, 34, noise);
+    TBitmap slow;
+    slow.Assign(*fast);
+    PaintBordersMaskRegion(fast.get(), mask.get(), 1, true, SkinTransparentColor, nullptr);
+    PaintBordersMaskRegionPartwise(&slow, mask.get(), 1, true, SkinTransparentColor, nullptr);
+    EXPECT_TRUE(SameBytes(*fast, slow)) << "round " << round;
+    SetPx(*mask, 1 + round, 1, kMagenta);                    // a key pixel more
+    SetPx(*mask, 4 + round, 12, Gray(uint8_t(40 * round)));  // another opacity
+  }
+}
+
 }  // namespace
 }  // namespace velmora
