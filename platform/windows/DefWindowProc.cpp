@@ -199,7 +199,7 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_SETTEXT:
       w->Text = lParam ? reinterpret_cast<const char*>(lParam) : "";
       if (w->Top) Backend().SetNativeTitle(w->Top->Native, w->Text);
-      if (IsReallyVisible(w) && (w->Style & WS_CAPTION) == WS_CAPTION) w->NcPaintNeeded = true;
+      if (IsReallyVisible(w) && (w->Style & WS_CAPTION) == WS_CAPTION) SetNcPaint(w, true);
       return 1;
     case WM_GETTEXT: {
       if (wParam <= 0 || !lParam) return 0;

@@ -53,7 +53,7 @@ void EndLoop(bool restore) {
   TWnd* w = Find(lp.Hwnd);
   if (!w) return;
   if (lp.Kind == TLoopKind::CaptionButton || lp.Kind == TLoopKind::ScrollBar) {
-    w->NcPaintNeeded = IsReallyVisible(w);
+    SetNcPaint(w, IsReallyVisible(w));
     return;
   }
   SendMessage(lp.Hwnd, WM_EXITSIZEMOVE);
@@ -98,7 +98,7 @@ void StartLoop(HWND h, TLoopKind kind, int code, TPoint screen) {
   if (kind != TLoopKind::KeyMove && kind != TLoopKind::KeySize) SetCapture(h);
   S().Loop = lp;
   if (kind == TLoopKind::CaptionButton) {
-    if ((w = Find(h))) w->NcPaintNeeded = IsReallyVisible(w);
+    if ((w = Find(h))) SetNcPaint(w, IsReallyVisible(w));
     return;
   }
   SendMessage(h, WM_ENTERSIZEMOVE);
@@ -130,7 +130,7 @@ void HandleLoopMouse(UINT msg, TPoint screen) {
       }
       if (over != s.Loop.Pressed) {
         s.Loop.Pressed = over;
-        w->NcPaintNeeded = IsReallyVisible(w);
+        SetNcPaint(w, IsReallyVisible(w));
       }
       return;
     }

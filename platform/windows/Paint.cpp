@@ -123,12 +123,13 @@ void InvalidateWindowRgn(TWnd* w, HRGN rgn, bool erase, bool children) {
   if (!IntersectRect(inClient, box, w->Client) || inClient != box) {
     TRgn nc = r.Copy();
     nc.Subtract(w->Client);
-    if (!nc.IsEmpty()) w->NcPaintNeeded = true;
+    if (!nc.IsEmpty()) SetNcPaint(w, true);
   }
   if (!w->Update)
     w->Update = r.Copy();
   else
     w->Update.Union(r.Get());
+  NotePaint(w);
   if (erase) w->EraseNeeded = true;
   if (!children) return;
   for (TWnd* c : w->Children) {
@@ -145,7 +146,7 @@ void InvalidateWindowRgn(TWnd* w, HRGN rgn, bool erase, bool children) {
 
 void InvalidateWhole(TWnd* w, bool erase) {
   InvalidateWindowRgn(w, nullptr, erase, true);
-  if (IsReallyVisible(w)) w->NcPaintNeeded = true;
+  if (IsReallyVisible(w)) SetNcPaint(w, true);
 }
 
 void InvalidateParentArea(TWnd* w, const TRect& rectInParentClient) {
@@ -164,17 +165,37 @@ static TRect BoundsInTop(const TWnd* c, TPoint parentClientOrigin) {
   return r;
 }
 
-// Takes c's shape out of r when it overlaps r's box at all; a sibling or child
-// elsewhere on the window leaves the region as it is.
-static void SubtractShape(TRgn& r, const TRect& box, const TWnd* c, TPoint parentClientOrigin) {
-  if (!c->Visible()) return;
-  TRect cb = BoundsInTop(c, parentClientOrigin), overlap;
-  if (!IntersectRect(overlap, cb, box)) return;
-  if (!c->WindowRgn) {
-    r.Subtract(cb);
-    return;
+// The union of rects[lo, hi), joined pairwise so that many rectangles cost
+// n log n instead of one growing region per rectangle.
+static TRgn UnionOf(const std::vector<TRect>& rects, size_t lo, size_t hi) {
+  if (hi - lo == 1) return TRgn(rects[lo]);
+  const size_t mid = lo + (hi - lo) / 2;
+  TRgn a = UnionOf(rects, lo, mid);
+  TRgn b = UnionOf(rects, mid, hi);
+  a.Union(b.Get());
+  return a;
+}
+
+// Takes the shapes of the windows list[first..] out of r. Windows away from
+// r's box leave the region as it is; the plain rectangles go in one union.
+static void SubtractShapes(TRgn& r, const std::vector<TWnd*>& list, size_t first, TPoint parentClientOrigin) {
+  const TRect box = r.Box();
+  if (box.IsEmpty()) return;
+  std::vector<TRect> rects;
+  for (size_t i = first; i < list.size(); ++i) {
+    const TWnd* c = list[i];
+    if (!c->Visible()) continue;
+    TRect cb = BoundsInTop(c, parentClientOrigin), overlap;
+    if (!IntersectRect(overlap, cb, box)) continue;
+    if (c->WindowRgn)
+      r.Subtract(ShapeInTop(c).Get());
+    else
+      rects.push_back(cb);
   }
-  r.Subtract(ShapeInTop(c).Get());
+  if (rects.size() == 1)
+    r.Subtract(rects[0]);
+  else if (!rects.empty())
+    r.Subtract(UnionOf(rects, 0, rects.size()).Get());
 }
 
 static TRgn ComputeVisibleRegion(const TWnd* w, bool clientOnly, bool clipChildren) {
@@ -188,20 +209,13 @@ static TRgn ComputeVisibleRegion(const TWnd* w, bool clientOnly, bool clipChildr
     wr.Offset(o.X, o.Y);
     r.Intersect(wr.Get());
   }
-  if (clipChildren) {
-    const TRect box = r.Box();
-    const TPoint co{o.X + w->Client.Left, o.Y + w->Client.Top};
-    for (const TWnd* c : w->Children) SubtractShape(r, box, c, co);
-  }
+  if (clipChildren) SubtractShapes(r, w->Children, 0, {o.X + w->Client.Left, o.Y + w->Client.Top});
   for (const TWnd* cur = w; cur->Parent; cur = cur->Parent) {
     const TWnd* p = cur->Parent;
     const TPoint po = OriginInTop(p);
-    if (cur->Style & WS_CLIPSIBLINGS) {
-      const TRect box = r.Box();
-      const TPoint co{po.X + p->Client.Left, po.Y + p->Client.Top};
-      const auto& list = p->Children;
-      for (size_t i = SiblingIndex(cur, list) + 1; i < list.size(); ++i) SubtractShape(r, box, list[i], co);
-    }
+    if (cur->Style & WS_CLIPSIBLINGS)
+      SubtractShapes(r, p->Children, SiblingIndex(cur, p->Children) + 1,
+                     {po.X + p->Client.Left, po.Y + p->Client.Top});
     TRect pc = p->Client;
     OffsetRect(pc, po.X, po.Y);
     r.Intersect(pc);
@@ -248,7 +262,8 @@ static TWnd* FirstDirtyAfter(TWnd* w) {
   return nullptr;
 }
 
-TWnd* NextWindowToPaint() {
+// The tree-order scan over every window, resuming after the last painted one.
+static TWnd* ScanForPaint() {
   TState& s = S();
   if (s.PaintCursor && s.CursorEpoch == s.DirtyEpoch)
     if (TWnd* c = Find(reinterpret_cast<HWND>(s.PaintCursor)); c && IsReallyVisible(c))
@@ -256,6 +271,76 @@ TWnd* NextWindowToPaint() {
   for (TWnd* t : s.TopLevels)
     if (TWnd* d = FirstDirty(t)) return d;
   return nullptr;
+}
+
+static bool HasPaint(const TWnd* w) {
+  return w->NcPaintNeeded || !w->Update.IsEmpty();
+}
+
+// What the scan asks on its way down to w, and of w itself.
+static bool Paintable(const TWnd* w) {
+  if (!HasPaint(w) || Locked(w) || PaintedEnough(w)) return false;
+  for (const TWnd* a = w; a; a = a->Parent)
+    if (!a->Visible() || (a->Minimized && !a->Parent) || a->NoRedraw) return false;
+  return true;
+}
+
+// Sibling indices from the top-level list down to w: tree order is their
+// lexicographic order, an ancestor before its descendants.
+static void TreePath(const TWnd* w, std::vector<size_t>& path) {
+  path.clear();
+  for (; w; w = w->Parent) path.push_back(SiblingIndex(w, w->Parent ? w->Parent->Children : S().TopLevels));
+  std::reverse(path.begin(), path.end());
+}
+
+// Drops the candidates that were destroyed or have nothing left to paint.
+static void PruneCandidates() {
+  auto& list = S().PaintCandidates;
+  size_t kept = 0;
+  for (uintptr_t id : list) {
+    TWnd* w = Find(reinterpret_cast<HWND>(id));
+    if (!w || !w->PaintListed) continue;
+    if (!HasPaint(w)) {
+      w->PaintListed = false;
+      continue;
+    }
+    list[kept++] = id;
+  }
+  list.resize(kept);
+}
+
+void NotePaint(TWnd* w) {
+  if (w->PaintListed) return;
+  w->PaintListed = true;
+  S().PaintCandidates.push_back(w->Id);
+}
+
+// The same window as the scan, found among the few candidates: the first
+// paintable one after the cursor, else the first paintable one.
+TWnd* NextWindowToPaint() {
+  constexpr size_t kFewCandidates = 32;
+  TState& s = S();
+  if (s.PaintCandidates.size() > kFewCandidates) {
+    TWnd* d = ScanForPaint();
+    if (!d) PruneCandidates();
+    return d;
+  }
+  PruneCandidates();
+  if (s.PaintCandidates.empty()) return nullptr;
+  TWnd* cursor = nullptr;
+  if (s.PaintCursor && s.CursorEpoch == s.DirtyEpoch)
+    if (TWnd* c = Find(reinterpret_cast<HWND>(s.PaintCursor)); c && IsReallyVisible(c)) cursor = c;
+  static std::vector<size_t> cursorPath, path, bestPath, afterPath;
+  if (cursor) TreePath(cursor, cursorPath);
+  TWnd *best = nullptr, *after = nullptr;
+  for (uintptr_t id : s.PaintCandidates) {
+    TWnd* w = Find(reinterpret_cast<HWND>(id));
+    if (!w || !Paintable(w)) continue;
+    TreePath(w, path);
+    if (!best || path < bestPath) best = w, bestPath = path;
+    if (cursor && cursorPath < path && (!after || path < afterPath)) after = w, afterPath = path;
+  }
+  return after ? after : best;
 }
 
 static HDC MakeDC(TWnd* w, TPoint originInTop, const TRgn& clip) {
@@ -521,7 +606,7 @@ bool RedrawWindow(HWND hwnd, const TRect* rect, HRGN rgn, UINT flags) {
       (flags & RDW_ALLCHILDREN) || (!(flags & RDW_NOCHILDREN) && !(w->Style & WS_CLIPCHILDREN));
   if (flags & RDW_INVALIDATE) {
     InvalidateWindowRgn(w, r.Get(), (flags & RDW_ERASE) != 0, children);
-    if (flags & RDW_FRAME) w->NcPaintNeeded = IsReallyVisible(w);
+    if (flags & RDW_FRAME) SetNcPaint(w, IsReallyVisible(w));
   }
   if (flags & RDW_VALIDATE) ValidateTree(w, r.Get(), children, (flags & RDW_NOFRAME) != 0);
   if (flags & (RDW_UPDATENOW | RDW_ERASENOW)) {
@@ -590,8 +675,10 @@ int SetWindowRgn(HWND hwnd, HRGN rgn, bool redraw) {
   }
   if (rgn && rgn == w->WindowRgn.Get()) return 1;
   if (redraw && w->Parent && w->Visible()) InvalidateParentArea(w, w->Rect);
+  // The same shape again keeps the visible regions worked out from it.
+  const bool sameShape = rgn && w->WindowRgn && EqualRgn(rgn, w->WindowRgn.Get());
   w->WindowRgn.Reset(rgn);
-  GeometryChanged();
+  if (!sameShape) GeometryChanged();
   if (w->Top) {
     std::vector<TRect> rects;
     if (rgn) {

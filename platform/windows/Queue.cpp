@@ -382,6 +382,7 @@ void ResetWindowSystem() {
     }
   }
   s.Windows.clear();
+  s.PaintCandidates.clear();
   s.TopLevels.clear();
   s.Posted.clear();
   s.Input.clear();

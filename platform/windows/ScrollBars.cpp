@@ -170,7 +170,7 @@ void StartScrollTracking(HWND h, int bar, TPoint screen) {
   }
   SetCapture(h);
   S().Loop = lp;  // SetCapture may have cancelled an older loop
-  if ((w = Find(h))) w->NcPaintNeeded = true;
+  if ((w = Find(h))) SetNcPaint(w, true);
   if (part != SB_THUMBTRACK) {
     SendScroll(h, bar, part, 0);
     if (gRepeatTimer) KillTimer(nullptr, gRepeatTimer);
@@ -198,7 +198,7 @@ void ScrollLoopMouse(UINT msg, TPoint screen) {
         si.nMin + static_cast<int>(static_cast<int64_t>(std::clamp(at, 0, span)) * (maxPos - si.nMin) / span);
     if (pos != si.nTrackPos) {
       si.nTrackPos = pos;
-      w->NcPaintNeeded = true;
+      SetNcPaint(w, true);
       SendScroll(lp.Hwnd, lp.Code, SB_THUMBTRACK, pos);
     }
     return;
@@ -213,7 +213,7 @@ void ScrollLoopMouse(UINT msg, TPoint screen) {
     if (S().Capture == h) ReleaseCapture();
     if (part == SB_THUMBTRACK) SendScroll(h, bar, SB_THUMBPOSITION, track);
     SendScroll(h, bar, SB_ENDSCROLL, 0);
-    if ((w = Find(h))) w->NcPaintNeeded = true;
+    if ((w = Find(h))) SetNcPaint(w, true);
   }
 }
 
@@ -253,7 +253,7 @@ int SetScrollInfo(HWND hwnd, int bar, const SCROLLINFO* si, bool redraw) {
   const int pos = cur.nPos;
   if (bar != SB_CTL && (si->fMask & (SIF_RANGE | SIF_PAGE)))
     UpdateBarVisibility(hwnd, bar, (si->fMask & SIF_DISABLENOSCROLL) != 0);
-  if (redraw && (w = Find(hwnd)) && IsReallyVisible(w)) w->NcPaintNeeded = true;
+  if (redraw && (w = Find(hwnd)) && IsReallyVisible(w)) SetNcPaint(w, true);
   return pos;
 }
 
@@ -324,7 +324,7 @@ bool EnableScrollBar(HWND hwnd, int bar, UINT arrows) {
   if (bar == SB_HORZ || bar == SB_BOTH) w->HScroll.Disabled = arrows == ESB_DISABLE_BOTH;
   if (bar == SB_VERT || bar == SB_BOTH) w->VScroll.Disabled = arrows == ESB_DISABLE_BOTH;
   if (bar == SB_CTL) w->CtlScroll.Disabled = arrows == ESB_DISABLE_BOTH;
-  if (IsReallyVisible(w)) w->NcPaintNeeded = true;
+  if (IsReallyVisible(w)) SetNcPaint(w, true);
   return true;
 }
 

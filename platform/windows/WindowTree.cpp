@@ -357,7 +357,7 @@ bool EnableWindow(HWND hwnd, bool enable) {
     w->Style &= ~WS_DISABLED;
   }
   if (Find(hwnd)) SendMessage(hwnd, WM_ENABLE, enable ? 1 : 0);
-  if ((w = Find(hwnd)) && !w->Parent) InvalidateWindowRgn(w, nullptr, false, true), w->NcPaintNeeded = true;
+  if ((w = Find(hwnd)) && !w->Parent) InvalidateWindowRgn(w, nullptr, false, true), SetNcPaint(w, true);
   return wasDisabled;
 }
 

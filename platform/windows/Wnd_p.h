@@ -106,7 +106,8 @@ struct TWnd {
   mutable uint64_t VisEpoch = 0;
   mutable bool VisClientOnly = false, VisClipChildren = false;
   mutable size_t SiblingHint = 0;
-  TRect Restore;  // bounds before maximising or minimising
+  bool PaintListed = false;  // in TState::PaintCandidates
+  TRect Restore;             // bounds before maximising or minimising
   TScrollBar HScroll, VScroll;
   TScrollBar CtlScroll;  // SB_CTL: the scroll information of a scroll-bar window itself
   int MenuRows = 0;
@@ -194,6 +195,9 @@ struct TState {
   // Counts changes of window rectangles, clients, regions, styles, stacking
   // and the tree; cached visible regions older than this are recomputed.
   uint64_t GeometryEpoch = 1;
+  // Windows that may have something to paint (a superset, pruned as they are
+  // found clean), so that finding the next paint need not visit every window.
+  std::vector<uintptr_t> PaintCandidates;
 };
 
 TState& S();
@@ -201,6 +205,13 @@ void EnsureInit();
 // Any change that can move, reshape, hide, show or restack a window calls this.
 inline void GeometryChanged() {
   ++S().GeometryEpoch;
+}
+// Records that w may have something to paint; every window given an update
+// region or a frame to paint goes through here.
+void NotePaint(TWnd* w);
+inline void SetNcPaint(TWnd* w, bool needed) {
+  w->NcPaintNeeded = needed;
+  if (needed) NotePaint(w);
 }
 // Position of w in its sibling list (or the top-level list), remembered per window.
 size_t SiblingIndex(const TWnd* w, const std::vector<TWnd*>& list);
