@@ -44,9 +44,12 @@ inline int RoundHalfEven(double x) noexcept {
   if (!(x == x)) return 0;
   if (x >= 2147483647.0) return 2147483647;
   if (x <= -2147483648.0) return -2147483647 - 1;
-  double f = std::floor(x);
-  double diff = x - f;
-  if (diff > 0.5 || (diff == 0.5 && std::fmod(f, 2.0) != 0.0)) f += 1.0;
+  // Inside the int range truncation is exact, so floor and parity come from
+  // integer arithmetic instead of library calls.
+  int64_t f = static_cast<int64_t>(x);
+  if (double(f) > x) --f;
+  const double diff = x - double(f);
+  if (diff > 0.5 || (diff == 0.5 && (f & 1) != 0)) ++f;
   return static_cast<int>(f);
 }
 

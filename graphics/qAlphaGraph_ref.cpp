@@ -52,8 +52,17 @@ void FillPixelRun(uint8_t* d, size_t pixels, TqRGB c) noexcept {
   d[2] = c.R;
   // Doubling copies: the filled prefix is copied after itself until the run
   // is full, so a long run costs a few memcpy calls instead of a byte loop.
+  // The first steps have fixed sizes, which compile to plain moves.
   size_t filled = 3;
   const size_t total = pixels * 3;
+  if (total >= 48) {
+    std::memcpy(d + 3, d, 3);
+    std::memcpy(d + 6, d, 6);
+    std::memcpy(d + 12, d, 12);
+    std::memcpy(d + 24, d, 24);
+    filled = 48;
+    for (; filled + 48 <= total && filled < 384; filled += 48) std::memcpy(d + filled, d, 48);
+  }
   while (filled < total) {
     size_t n = filled < total - filled ? filled : total - filled;
     std::memcpy(d + filled, d, n);

@@ -44,6 +44,8 @@ struct TBorderLayout {
   bool FillCentre = false;
   uint32_t Key = 0;
   bool Valid = false;
+  // The mask columns the parts read, all rows (picture and opacity).
+  int UsedLeft = 0, UsedRight = 0;
   std::vector<uint8_t> MaskCopy;
   // Mask bytes where a part paints; 0 opacity where the destination shows.
   std::vector<uint8_t> Picture, Opacity, Cover;
@@ -56,9 +58,9 @@ struct TBorderLayout {
         MaskHeight != m.Height || State != state || Width != d.Width || Height != d.Height ||
         FillCentre != centre || Key != key)
       return false;
-    const size_t bytes = size_t(m.Width) * 3;
-    for (int y = 0; y < m.Height; ++y)
-      if (std::memcmp(m.Row(y), &MaskCopy[size_t(y) * bytes], bytes) != 0) return false;
+    const size_t bytes = size_t(UsedRight - UsedLeft) * 3;
+    for (int y = 0; bytes > 0 && y < m.Height; ++y)
+      if (std::memcmp(PixelAt(m, UsedLeft, y), &MaskCopy[size_t(y) * bytes], bytes) != 0) return false;
     return true;
   }
   bool Build(const TqPixelView24& d, const TqPixelView24& m, int state, bool centre, uint32_t key);
@@ -74,9 +76,7 @@ bool TBorderLayout::Build(const TqPixelView24& d, const TqPixelView24& m, int st
   Valid = false;
   MaskBits = m.Bits, MaskStride = m.Stride, MaskWidth = m.Width, MaskHeight = m.Height;
   State = state, Width = d.Width, Height = d.Height, FillCentre = centre, Key = key;
-  const size_t maskBytes = size_t(m.Width) * 3;
-  MaskCopy.resize(maskBytes * size_t(m.Height));
-  for (int y = 0; y < m.Height; ++y) std::memcpy(&MaskCopy[size_t(y) * maskBytes], m.Row(y), maskBytes);
+  UsedLeft = m.Width, UsedRight = 0;
   RowBytes = size_t(d.Width) * 3;
   const size_t pixels = size_t(d.Width) * size_t(d.Height);
   Picture.assign(pixels * 3, 0);
@@ -88,6 +88,11 @@ bool TBorderLayout::Build(const TqPixelView24& d, const TqPixelView24& m, int st
        BordersMaskParts(m.Width, m.Height, state, Rect(0, 0, d.Width, d.Height), centre))
     if (!LayOutPart(m, p)) return false;
   CollectKeepRuns();
+  if (UsedRight < UsedLeft) UsedLeft = UsedRight = 0;
+  const size_t maskBytes = size_t(UsedRight - UsedLeft) * 3;
+  MaskCopy.resize(maskBytes * size_t(m.Height));
+  for (int y = 0; maskBytes > 0 && y < m.Height; ++y)
+    std::memcpy(&MaskCopy[size_t(y) * maskBytes], PixelAt(m, UsedLeft, y), maskBytes);
   Valid = true;
   return true;
 }
@@ -106,6 +111,8 @@ bool TBorderLayout::LayOutPart(const TqPixelView24& m, const TqMaskPart& p) {
   if (r1 <= r0 || c1 <= c0) return true;
   const size_t count = size_t(c1 - c0), bytes = count * 3;
   const int dx = int(p.Dst.Left + c0), sx = int(p.Src.Left + c0);
+  UsedLeft = std::min(UsedLeft, sx);
+  UsedRight = std::max(UsedRight, sx + int(count));
   for (int64_t r = r0; r < r1; ++r) {
     const int dy = int(p.Dst.Top + r), sy = int(p.Src.Top + r);
     const size_t at = size_t(dy) * size_t(Width) + size_t(dx);

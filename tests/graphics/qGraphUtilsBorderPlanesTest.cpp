@@ -90,8 +90,9 @@ TEST(PaintBordersMaskRegion, FollowsAMaskChangedInPlace) {
     PaintBordersMaskRegion(fast.get(), mask.get(), 1, true, SkinTransparentColor, nullptr);
     PaintBordersMaskRegionPartwise(&slow, mask.get(), 1, true, SkinTransparentColor, nullptr);
     EXPECT_TRUE(SameBytes(*fast, slow)) << "round " << round;
-    SetPx(*mask, 1 + round, 1, kMagenta);                    // a key pixel more
-    SetPx(*mask, 4 + round, 12, Gray(uint8_t(40 * round)));  // another opacity
+    // State 1 reads columns 9 to 17.
+    SetPx(*mask, 9 + 2 * round, 1, kMagenta);                 // a key pixel more
+    SetPx(*mask, 10 + round, 12, Gray(uint8_t(40 * round)));  // another opacity
   }
 }
 
