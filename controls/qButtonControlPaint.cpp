@@ -166,7 +166,8 @@ void TqButtonControl::PaintBorders(TBitmap* B) {
   TColor key = SkinTransparentColor;
   if (SectionIndexValid(FLook->SkinIndex)) {
     mask = FLook->GetBorderMask();
-    key = FLook->Look().BorderTransparentColor;
+    // What the section's look gives, without resolving the whole look.
+    if (MaskIndexValid(FLook->BorderIndex)) key = MaskTable[size_t(FLook->BorderIndex)].TransparentColor;
   } else if (FLook->BtnEffects()->MaskedBorders()->Enabled()) {
     mask = FLook->BtnEffects()->MaskedBorders()->BorderMask();
     key = FLook->BtnEffects()->MaskedBorders()->TransparentColor();
@@ -240,7 +241,8 @@ void TqButtonControl::PaintCaption(TBitmap* B, TqButtonPlacement& P) {
   if (FShowCaption && !Caption().empty()) {
     if (Enabled()) {
       // A skinned button writes in its section's text colour.
-      if (SectionIndexValid(FLook->SkinIndex)) c.Font().SetColor(FLook->Look().FontColor);
+      if (SectionIndexValid(FLook->SkinIndex))
+        c.Font().SetColor(GeneralTable[size_t(FLook->SkinIndex)].FontColor);
       if (IsHot()) {
         c.Font().SetColor(FLook->GetHotFontColor());
         c.Font().SetStyle(FLook->HotStyle()->HotPainting()->FontStyle());

@@ -84,7 +84,8 @@ void TqCheckedControl::PaintCache() {
     format |= FAlignment == taRightJustify ? DT_RIGHT : FAlignment == taCenter ? DT_CENTER : DT_LEFT;
     TRect r = TextRect();
     c.Brush().SetStyle(bsClear);
-    if (SectionIndexValid(FLook->SkinIndex)) c.Font().SetColor(FLook->Look().FontColor);
+    if (SectionIndexValid(FLook->SkinIndex))
+      c.Font().SetColor(GeneralTable[size_t(FLook->SkinIndex)].FontColor);
     DrawPlainText(&c, Caption(), Enabled(), format, r);
     if (Focused() && FShowFocus) {
       r.Bottom -= 1;
