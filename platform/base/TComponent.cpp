@@ -101,7 +101,10 @@ void TComponent::InsertComponent(TComponent* AComponent) {
 void TComponent::RemoveComponent(TComponent* AComponent) {
   if (!AComponent || AComponent->owner_ != this) return;
   Notification(AComponent, opRemove);
-  components_.erase(std::remove(components_.begin(), components_.end(), AComponent), components_.end());
+  // Components go mostly from the end (the owner's teardown): look there first.
+  auto it = std::find(components_.rbegin(), components_.rend(), AComponent);
+  if (it != components_.rend()) components_.erase(std::next(it).base());
+  ++removals_;
   AComponent->owner_ = nullptr;
 }
 
@@ -163,8 +166,9 @@ void TComponent::Notification(TComponent* AComponent, TOperation Operation) {
   if (Operation == opRemove && AComponent) RemoveFreeNotification(AComponent);
   // A handler may free components: walk a copy and skip the ones gone since.
   std::vector<TComponent*> snapshot(components_);
+  const uint64_t removals = removals_;
   for (TComponent* c : snapshot) {
-    if (std::find(components_.begin(), components_.end(), c) != components_.end()) {
+    if (removals_ == removals || std::find(components_.begin(), components_.end(), c) != components_.end()) {
       c->Notification(AComponent, Operation);
     }
   }

@@ -122,6 +122,7 @@ class TComponent : public TPersistent {
 
   TComponent* owner_ = nullptr;
   std::vector<TComponent*> components_;
+  uint64_t removals_ = 0;  // counts removals from components_, to skip re-checks while none happen
   std::vector<TComponent*> freeNotifies_;
   std::string name_;
   intptr_t tag_ = 0;
