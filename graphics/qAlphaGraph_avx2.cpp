@@ -138,14 +138,38 @@ VELMORA_AVX2 void FillRowAvx2(uint8_t* d, size_t pixels, unsigned percent, TqRGB
   Sse2BlendKernels()->FillRow(d, pixels - i, percent, c);
 }
 
+// D = (D * A + S * (256 - A)) div 256 per byte, 32 bytes at a time; the
+// rest goes to the SSE2 kernel.
+VELMORA_AVX2 void OpacityRowAvx2(uint8_t* d, const uint8_t* s, const uint8_t* a, size_t bytes) noexcept {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i c256 = _mm256_set1_epi16(256);
+  size_t i = 0;
+  for (; i + 32 <= bytes; i += 32) {
+    __m256i dv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + i));
+    __m256i sv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i));
+    __m256i av = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(a + i));
+    __m256i al = _mm256_unpacklo_epi8(av, zero), ah = _mm256_unpackhi_epi8(av, zero);
+    // d * a + s * (256 - a) <= 255 * 256: exact in 16 bits.
+    __m256i lo =
+        _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(dv, zero), al),
+                         _mm256_mullo_epi16(_mm256_unpacklo_epi8(sv, zero), _mm256_sub_epi16(c256, al)));
+    __m256i hi =
+        _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(dv, zero), ah),
+                         _mm256_mullo_epi16(_mm256_unpackhi_epi8(sv, zero), _mm256_sub_epi16(c256, ah)));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i),
+                        _mm256_packus_epi16(_mm256_srli_epi16(lo, 8), _mm256_srli_epi16(hi, 8)));
+  }
+  Sse2BlendKernels()->OpacityRow(d + i, s + i, a + i, bytes - i);
+}
+
 }  // namespace
 
 const TqBlendKernels* Avx2BlendKernels() noexcept {
   const TqBlendKernels* sse2 = Sse2BlendKernels();
   if (!sse2 || !__builtin_cpu_supports("avx2")) return nullptr;
-  // The mask blends are memory bound already; they keep the SSE2 kernels.
+  // The mask colour blend is memory bound already; it keeps the SSE2 kernel.
   static const TqBlendKernels table{"avx2",      BlendRow256Avx2,    BlendRow768Avx2,
-                                    FillRowAvx2, sse2->MaskColorRow, sse2->OpacityRow};
+                                    FillRowAvx2, sse2->MaskColorRow, OpacityRowAvx2};
   return &table;
 }
 
