@@ -4,7 +4,8 @@
 // which are those of its surface.
 #include <algorithm>
 #include <cstring>
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "platform/windows/Wnd_p.h"
 
@@ -38,8 +39,10 @@ void TRgn::Subtract(const TRect& r) {
 
 namespace {
 
-std::unordered_map<HDC, uintptr_t>& LiveDCs() {
-  static std::unordered_map<HDC, uintptr_t> dcs;
+// The device contexts handed out and the top-level window of each. Few are
+// out at a time, so a flat list serves without an allocation per paint.
+std::vector<std::pair<HDC, uintptr_t>>& LiveDCs() {
+  static std::vector<std::pair<HDC, uintptr_t>> dcs;
   return dcs;
 }
 
@@ -348,7 +351,7 @@ static HDC MakeDC(TWnd* w, TPoint originInTop, const TRgn& clip) {
   EnsureSurface(top);
   HDC dc = CreateSurfaceDC(SurfaceOf(top), originInTop, clip.Get());
   if (!dc) return nullptr;
-  LiveDCs()[dc] = top->Id;
+  LiveDCs().emplace_back(dc, top->Id);
   MarkDirty(top, clip.Box());
   return dc;
 }
@@ -500,16 +503,18 @@ HDC BeginPaint(HWND hwnd, PAINTSTRUCT* ps) {
   TRgn upd = w->Update ? TRgn(w->Update.Release()) : TRgn(TRect{});
   const bool erase = w->EraseNeeded;
   w->EraseNeeded = false;
-  upd.Intersect(w->Client);
+  TRect box = upd.Box(), inClient;
+  if (!box.IsEmpty() && (!IntersectRect(inClient, box, w->Client) || inClient != box)) {
+    upd.Intersect(w->Client);
+    box = upd.Box();
+  }
   const TPoint origin = ClientOriginInTop(w);
   const TPoint wo = OriginInTop(w);
   TRgn clip = VisibleRegion(w, true, (w->Style & WS_CLIPCHILDREN) != 0);
-  TRgn updTop = upd.Copy();
-  updTop.Offset(wo.X, wo.Y);
-  clip.Intersect(updTop.Get());
+  upd.Offset(wo.X, wo.Y);
+  clip.Intersect(upd.Get());
   HDC dc = MakeDC(w, origin, clip);
   ps->hdc = dc;
-  TRect box = upd.Box();
   if (!box.IsEmpty()) OffsetRect(box, -w->Client.Left, -w->Client.Top);
   ps->rcPaint = box;
   ps->fErase = false;
@@ -560,9 +565,10 @@ HDC GetDCEx(HWND hwnd, HRGN clip, DWORD flags) {
 
 int ReleaseDC(HWND /*hwnd*/, HDC dc) {
   auto& dcs = LiveDCs();
-  auto it = dcs.find(dc);
-  if (it == dcs.end()) return 0;
-  dcs.erase(it);
+  // The newest first: a paint releases the DC it took last.
+  auto it = std::find_if(dcs.rbegin(), dcs.rend(), [dc](const auto& e) { return e.first == dc; });
+  if (it == dcs.rend()) return 0;
+  dcs.erase(std::next(it).base());
   DeleteDC(dc);
   return 1;
 }
