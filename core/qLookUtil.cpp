@@ -69,8 +69,27 @@ TqGenStyle::~TqGenStyle() {
   FControl = nullptr;
 }
 
+namespace {
+
+template <class T, class Cache>
+T* CachedCast(TControl* control, Cache& cache) {
+  if (control == nullptr) return nullptr;
+  const std::type_info* type = &typeid(*control);
+  if (cache.Object != control || cache.Type != type) {
+    cache.Result = dynamic_cast<T*>(control);
+    cache.Object = control, cache.Type = type;
+  }
+  return cache.Result;
+}
+
+}  // namespace
+
 IqStyleHost* TqGenStyle::Host() const {
-  return dynamic_cast<IqStyleHost*>(FControl);
+  return CachedCast<IqStyleHost>(FControl, FHostCast);
+}
+
+TWinControl* TqGenStyle::WinControl() const {
+  return CachedCast<TWinControl>(FControl, FWinCast);
 }
 
 String TqGenStyle::SectionName() const {
@@ -123,8 +142,7 @@ bool TqGenStyle::IsHot() const {
   if (host != nullptr && host->StylePressed()) return true;
   if (NoHotKinds.Contains(KindCode)) return false;
   if (Focused) return true;
-  if (auto* w = dynamic_cast<TWinControl*>(FControl); w != nullptr && w->HandleAllocated() && w->Focused())
-    return true;
+  if (auto* w = WinControl(); w != nullptr && w->HandleAllocated() && w->Focused()) return true;
   return MouseAbove;
 }
 

@@ -9,6 +9,7 @@
 // properties otherwise, hot or normal by the state), and one routine paints
 // that look, so the skinned and the unskinned paths share the paint code.
 #include <memory>
+#include <typeinfo>
 
 #include "foundation/qConst.h"
 #include "foundation/qMessages.h"
@@ -302,6 +303,17 @@ class TqGenStyle : public TPersistent {
  private:
   std::unique_ptr<TqEffects> FEffects;
   std::unique_ptr<TBitmap> FCacheBmp;
+  // The casts of FControl, kept while its object and dynamic type stay the
+  // same (a type seen half constructed or half destroyed is cast again).
+  template <class T>
+  struct TCastCache {
+    const void* Object = nullptr;
+    const std::type_info* Type = nullptr;
+    T* Result = nullptr;
+  };
+  mutable TCastCache<IqStyleHost> FHostCast;
+  mutable TCastCache<TWinControl> FWinCast;
+  TWinControl* WinControl() const;
   bool FSoftControl = true;
   int FGroupIndex = 0;
   String FSkinSection;
