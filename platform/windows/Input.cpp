@@ -413,7 +413,7 @@ void TranslateBackendEvent(const TBackendEvent& ev) {
   }
 }
 
-TWnd* DeepestAt(TPoint screen, const std::vector<TWnd*>& skip) {
+static TWnd* DeepestAtUncached(TPoint screen, const std::vector<TWnd*>& skip) {
   auto& tops = S().TopLevels;
   for (auto it = tops.rbegin(); it != tops.rend(); ++it) {
     TWnd* t = *it;
@@ -422,6 +422,25 @@ TWnd* DeepestAt(TPoint screen, const std::vector<TWnd*>& skip) {
     if (InShape(t, p)) return Descend(t, p, skip);
   }
   return nullptr;
+}
+
+// One mouse event asks for the window under the same point several times;
+// the answer holds while no window moved, changed shape, state or stacking.
+TWnd* DeepestAt(TPoint screen, const std::vector<TWnd*>& skip) {
+  static TPoint lastPoint;
+  static uint64_t lastEpoch = 0;
+  static uintptr_t lastId = 0;
+  const uint64_t epoch = S().GeometryEpoch;
+  if (!skip.empty()) return DeepestAtUncached(screen, skip);
+  if (lastEpoch == epoch && lastPoint == screen) {
+    if (!lastId) return nullptr;
+    if (TWnd* w = Find(reinterpret_cast<HWND>(lastId))) return w;
+  }
+  TWnd* w = DeepestAtUncached(screen, skip);
+  lastPoint = screen;
+  lastEpoch = epoch;
+  lastId = w ? w->Id : 0;
+  return w;
 }
 
 HWND HitWindow(TPoint screen, int* hit) {

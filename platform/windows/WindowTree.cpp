@@ -348,6 +348,7 @@ bool EnableWindow(HWND hwnd, bool enable) {
   if (!w) return false;
   const bool wasDisabled = !w->Enabled();
   if (wasDisabled == !enable) return wasDisabled;
+  GeometryChanged();  // hit testing passes over disabled windows
   if (!enable) {
     w->Style |= WS_DISABLED;
     TState& s = S();
