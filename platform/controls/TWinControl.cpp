@@ -346,6 +346,7 @@ bool TWinControl::Showing() const {
 void TWinControl::InsertControl(TControl* c) {
   c->FParent = this;
   FControls.push_back(c);
+  if (!c->FIsWindowed) ++FGraphicCount;
   if (c->FIsWindowed) FTabList.push_back(static_cast<TWinControl*>(c));
   c->Perform(CM_PARENTCOLORCHANGED, 0, 0);
   c->Perform(CM_PARENTFONTCHANGED, 0, 0);
@@ -368,6 +369,7 @@ void TWinControl::RemoveControl(TControl* c) {
     if (w->HandleAllocated()) w->DestroyHandle();
   }
   FControls.erase(std::find(FControls.begin(), FControls.end(), c));
+  if (!c->FIsWindowed) --FGraphicCount;
   c->FParent = nullptr;
   if (!IsDestroying()) {
     Perform(CM_CONTROLLISTCHANGE, reinterpret_cast<intptr_t>(c), 0);
@@ -382,6 +384,7 @@ bool TWinControl::ContainsControl(const TControl* c) const {
 }
 
 TControl* TWinControl::ControlAtPos(TPoint p, bool allowDisabled, bool allowWindowed) const {
+  if (!allowWindowed && FGraphicCount == 0) return nullptr;  // only windows here: they hit-test themselves
   for (auto it = FControls.rbegin(); it != FControls.rend(); ++it) {
     TControl* c = *it;
     if (c->FIsWindowed && !allowWindowed) continue;

@@ -172,6 +172,7 @@ class TWinControl : public TControl {
   HWND FHandle = nullptr;
   HWND FParentWindow = nullptr;
   std::vector<TControl*> FControls;
+  int FGraphicCount = 0;  // the controls in FControls without a window of their own
   std::vector<TWinControl*> FTabList;
   int FAlignLevel = 0;
   TSize FLastAlignSize{-1, -1};

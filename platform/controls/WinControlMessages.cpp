@@ -114,6 +114,7 @@ void TWinControl::PaintWindow(HDC dc) {
 }
 
 void TWinControl::PaintControls(HDC dc, TControl* first) {
+  if (FGraphicCount == 0) return;  // windowed children paint themselves
   auto it = FControls.begin();
   if (first) it = std::find(FControls.begin(), FControls.end(), first);
   for (; it != FControls.end(); ++it) {
