@@ -151,6 +151,17 @@ void TqButtonControl::PaintCache() {
   B->PixelsChanged();
 }
 
+namespace {
+
+bool SameAsWindowRegion(HWND hwnd, HRGN region) {
+  HRGN current = CreateRectRgn(0, 0, 0, 0);
+  const bool same = GetWindowRgn(hwnd, current) != ERROR && EqualRgn(region, current);
+  DeleteObject(current);
+  return same;
+}
+
+}  // namespace
+
 void TqButtonControl::PaintBorders(TBitmap* B) {
   if (FButtonStyle == tbsSeparator) return;
   if (FButtonStyle == tbsDivider) {
@@ -177,7 +188,9 @@ void TqButtonControl::PaintBorders(TBitmap* B) {
   else
     FLook->PaintBevel(B, bevelRect);
   if (regionChanged) {
-    if (HandleAllocated()) {
+    // A region equal to the window's own is not applied again: applying it
+    // would repaint the parent under the button for nothing.
+    if (HandleAllocated() && !SameAsWindowRegion(HandleValue(), region)) {
       SetWindowRgn(HandleValue(), region, true);
     } else {
       DeleteObject(region);
