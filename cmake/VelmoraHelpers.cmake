@@ -5,6 +5,8 @@
 set(VELMORA_LIBRARIES "" CACHE INTERNAL "")
 # GCC 12 reports -Wrestrict falsely for std::string concatenation at -O2.
 set(VELMORA_WARNINGS -Wall -Wextra $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
+# ... and -Warray-bounds falsely for the same concatenations in test bodies.
+set(VELMORA_TEST_WARNINGS ${VELMORA_WARNINGS} $<$<CXX_COMPILER_ID:GNU>:-Wno-array-bounds -Wno-stringop-overflow>)
 
 function(velmora_add_library name)
   cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS" ${ARGN})
@@ -35,8 +37,12 @@ endfunction()
 function(velmora_add_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  target_compile_options(${name} PRIVATE ${VELMORA_WARNINGS})
+  target_compile_options(${name} PRIVATE ${VELMORA_TEST_WARNINGS})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
+  if(TARGET velmora_test_pch)
+    # GoogleTest's header is the bulk of every test's compile time.
+    target_precompile_headers(${name} REUSE_FROM velmora_test_pch)
+  endif()
   target_compile_definitions(${name} PRIVATE
     VELMORA_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     VELMORA_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data")
@@ -61,14 +67,26 @@ endmacro()
 # velmora_add_tests_in_folder(DEPS dep... [SUPPORT file...])
 #   Every *Test.cpp in the current folder becomes its own test executable
 #   test_<folder>_<stem>, so that test files can be added without touching
-#   this list. SUPPORT files (fixtures, helpers) are compiled into each.
+#   this list. SUPPORT files (fixtures, helpers) are compiled once, as an
+#   object library linked into each.
 function(velmora_add_tests_in_folder)
   cmake_parse_arguments(ARG "" "" "DEPS;SUPPORT" ${ARGN})
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*Test.cpp)
   file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
   string(REPLACE "/" "_" prefix ${rel})
+  set(deps ${ARG_DEPS})
+  if(ARG_SUPPORT)
+    set(support test_support_${prefix})
+    add_library(${support} OBJECT ${ARG_SUPPORT})
+    target_compile_options(${support} PRIVATE ${VELMORA_TEST_WARNINGS})
+    target_link_libraries(${support} PUBLIC ${ARG_DEPS} GTest::gtest)
+    target_compile_definitions(${support} PRIVATE
+      VELMORA_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+      VELMORA_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data")
+    list(APPEND deps ${support})
+  endif()
   foreach(src IN LISTS tests)
     get_filename_component(stem ${src} NAME_WE)
-    velmora_add_test(test_${prefix}_${stem} SOURCES ${src} ${ARG_SUPPORT} DEPS ${ARG_DEPS})
+    velmora_add_test(test_${prefix}_${stem} SOURCES ${src} DEPS ${deps})
   endforeach()
 endfunction()
