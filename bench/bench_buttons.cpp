@@ -4,6 +4,7 @@
 // button of one pass.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -28,18 +29,23 @@ void* const BenchButtonsGraphicsLinks[] = {
 
 namespace {
 
-// A shown form holding `count` buttons on a grid under the "Daylight" skin.
+// A shown form holding `count` buttons on a grid under the "Daylight" skin,
+// sized to its grid (10 columns for 100 buttons, 40 for 1,000), so that an
+// exposure's fixed cost per pass is its share of a form full of buttons.
 struct TButtonForm {
-  explicit TButtonForm(int count) : session(TSize{1700, 1000}) {
+  explicit TButtonForm(int count) : session(TSize{1700, 1100}) {
+    const int cols = std::min(40, (count + 9) / 10);
+    const int rows = (count + cols - 1) / cols;
     form = new TForm(Application);
     form->SetPosition(poDesigned);
-    form->SetBounds(0, 0, 1680, 980);
+    form->SetBounds(0, 0, 100, 100);
+    form->SetClientSize(8 + cols * 41, 8 + rows * 37);
     manager = new TqSkinManager(form);
     manager->SetSkinDirectory(SkinsFolder());
     for (int i = 0; i < count; ++i) {
       auto* b = new TqButton(form);
       b->SetParent(form);
-      b->SetBounds(4 + (i % 40) * 41, 4 + (i / 40) * 37, 38, 34);
+      b->SetBounds(4 + (i % cols) * 41, 4 + (i / cols) * 37, 38, 34);
       b->SetCaption("B");
       buttons.push_back(b);
     }
