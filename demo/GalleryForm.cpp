@@ -8,6 +8,7 @@
 #include "platform/base/Properties.h"
 #include "platform/streaming/FormData.h"
 #include "resources/Resources.h"
+#include "skin/qMaskData.h"
 #include "skin/qSkinManager.h"
 
 namespace velmora {
@@ -28,6 +29,9 @@ std::unique_ptr<TBitmap> DiscGlyph() {
   return b;
 }
 
+// The form colour with no skin.
+constexpr TColor kPlainColour = RGB(212, 208, 200);
+
 template <class T>
 T* Add(TForm* form, int x, int y, int w, int h, const String& caption) {
   auto* c = new T(form);
@@ -43,7 +47,7 @@ TGalleryForm::TGalleryForm(TComponent* AOwner, const String& skinsFolder) : TFor
   SetCaption("Velmora gallery");
   SetPosition(poDesigned);
   SetBounds(40, 40, 660, 420);
-  SetColor(RGB(212, 208, 200));
+  SetColor(kPlainColour);
   // The internal skin travels as form data of a skin manager.
   auto data = FindResource("Neutral");
   if (!data.empty())
@@ -112,7 +116,7 @@ void TGalleryForm::BuildChecks() {
 }
 
 void TGalleryForm::BuildLabels() {
-  Add<TqLabel>(this, 16, 210, 200, 17, "A transparent label");
+  FLabel = Add<TqLabel>(this, 16, 210, 200, 17, "A transparent label");
   auto* web = Add<TqWebLabel>(this, 16, 232, 200, 17, "https://example.org");
   web->SetURL("https://example.org");
 }
@@ -137,10 +141,23 @@ void TGalleryForm::SelectSkin(const String& name) {
   for (size_t i = 0; i < FSelectors.size(); ++i) FSelectors[i]->SetDown(i == chosen);
   if (name.empty()) {
     FManager->SetActive(false);
-    return;
+  } else {
+    FManager->SetSkinName(name);
+    FManager->SetActive(true);
   }
-  FManager->SetSkinName(name);
-  FManager->SetActive(true);
+  FollowSkinColour();
+}
+
+// The gallery's own background takes the colour of the skin's form section,
+// so that captions a skin colours for its forms stay readable on it.
+void TGalleryForm::FollowSkinColour() {
+  const int at = SkinData.Active ? FindSectionIndex("FORM") : -1;
+  const TColor colour = at >= 0 ? GeneralTable[size_t(at)].PaintingColor : TColor(-1);
+  SetColor(colour >= 0 ? colour : kPlainColour);
+  // Labels keep their own font; the gallery's plain label stays readable.
+  const TColor rgb = ColorToRGB(Color());
+  const int light = GetRValue(rgb) * 3 + GetGValue(rgb) * 6 + GetBValue(rgb);
+  FLabel->Font().SetColor(light < 1280 ? clWhite : clBlack);
 }
 
 }  // namespace velmora

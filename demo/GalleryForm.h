@@ -9,6 +9,7 @@
 namespace velmora {
 
 class TqSkinManager;
+class TqLabel;
 class TqSpeedButton;
 
 class TGalleryForm : public TForm {
@@ -29,9 +30,11 @@ class TGalleryForm : public TForm {
   void BuildChecks();
   void BuildLabels();
   void BuildSkinSelectors();
+  void FollowSkinColour();
   TqSkinManager* FManager = nullptr;
   std::vector<String> FSkinNames;
   std::vector<TqSpeedButton*> FSelectors;
+  TqLabel* FLabel = nullptr;
 };
 
 }  // namespace velmora
