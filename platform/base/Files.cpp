@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -183,10 +184,16 @@ std::vector<uint8_t> ReadFileBytes(std::string_view FileName, int64_t MaxSize) {
     ::close(fd);
     throw EFOpenError("Cannot open file \"" + std::string(FileName) + "\". It is a folder or unreadable");
   }
-  std::vector<uint8_t> data;
-  uint8_t buffer[65536];
+  // Read straight into the result, sized from the file's length plus one
+  // byte, so that the usual file is read without copies and a file that
+  // grew meanwhile is still noticed; devices and pipes grow the buffer.
+  const int64_t limit = MaxSize < 0 ? 0 : MaxSize;
+  const int64_t known = S_ISREG(st.st_mode) ? std::min<int64_t>(st.st_size, limit) : 0;
+  std::vector<uint8_t> data(static_cast<size_t>(std::max<int64_t>(known + 1, 4096)));
+  size_t used = 0;
   while (true) {
-    ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (used == data.size()) data.resize(data.size() * 2);
+    ssize_t n = ::read(fd, data.data() + used, data.size() - used);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
       int err = errno;
@@ -194,14 +201,15 @@ std::vector<uint8_t> ReadFileBytes(std::string_view FileName, int64_t MaxSize) {
       throw EInOutError("Cannot read file \"" + std::string(FileName) + "\". " + std::strerror(err), err);
     }
     if (n == 0) break;
-    if (static_cast<int64_t>(data.size()) + n > MaxSize) {
+    used += static_cast<size_t>(n);
+    if (static_cast<int64_t>(used) > limit) {
       ::close(fd);
       throw EInOutError(
           "File \"" + std::string(FileName) + "\" is larger than " + IntToStr(MaxSize) + " bytes", EFBIG);
     }
-    data.insert(data.end(), buffer, buffer + n);
   }
   ::close(fd);
+  data.resize(used);
   return data;
 }
 

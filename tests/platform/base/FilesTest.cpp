@@ -123,6 +123,25 @@ TEST_F(FolderFixture, WholeFileReadsAreBounded) {
   EXPECT_THROW(ReadFileBytes(root_ + "/Skins"), EFOpenError) << "a folder is not a file";
 }
 
+// Sizes around the buffer's first size and the limit, and a file whose
+// length the system does not report.
+TEST_F(FolderFixture, WholeFileReadsKeepEveryByte) {
+  for (size_t size : {size_t(0), size_t(1), size_t(4095), size_t(4096), size_t(4097), size_t(70000)}) {
+    std::vector<uint8_t> bytes(size);
+    for (size_t i = 0; i < size; ++i) bytes[i] = uint8_t(i * 7 + 3);
+    const std::string name = root_ + "/blob.bin";
+    WriteFileBytes(name, bytes.data(), bytes.size());
+    EXPECT_EQ(ReadFileBytes(name), bytes) << size;
+    EXPECT_EQ(ReadFileBytes(name, int64_t(size)), bytes) << "exactly the limit, " << size;
+    if (size > 0) {
+      EXPECT_THROW(ReadFileBytes(name, int64_t(size) - 1), EInOutError) << size;
+    }
+  }
+  const std::vector<uint8_t> status = ReadFileBytes("/proc/self/status");
+  ASSERT_GT(status.size(), 100u) << "a zero-length /proc file still reads whole";
+  EXPECT_EQ(std::string(status.begin(), status.begin() + 5), "Name:");
+}
+
 TEST(Files, ExecutableFolder) {
   std::string exe = ExecutableFileName();
   ASSERT_FALSE(exe.empty());
