@@ -181,9 +181,10 @@ int FontLineHeight(HFONT Font) noexcept;
 bool SameLogFont(const LOGFONT& A, const LOGFONT& B) noexcept;
 // True when two fonts draw alike: description, colour, style and pitch.
 bool SameFont(const TFont& A, const TFont& B) noexcept;
-// Dest.Assign(Source) unless the two are the same already: an equal font
-// keeps its handle, so the canvas does not select it and look its face up
-// again.
+// Leaves Dest as Dest.Assign(Source) does, but a font that differs in its
+// colour at most only takes the colour: it keeps its handle, so the canvas
+// does not select it and look its face up again. OnChange is raised only
+// when something changed.
 void AssignFontIfChanged(TFont& Dest, const TFont& Source);
 
 // ---- shadows and fades

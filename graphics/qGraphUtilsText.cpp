@@ -147,7 +147,12 @@ bool SameFont(const TFont& A, const TFont& B) noexcept {
 }
 
 void AssignFontIfChanged(TFont& Dest, const TFont& Source) {
-  if (!SameFont(Dest, Source)) Dest.Assign(Source);
+  // The colour is not part of the handle; everything else is.
+  if (Dest.Style() == Source.Style() && Dest.Pitch() == Source.Pitch() &&
+      SameLogFont(Dest.Log(), Source.Log()))
+    Dest.SetColor(Source.Color());
+  else
+    Dest.Assign(Source);
 }
 
 }  // namespace velmora
