@@ -91,6 +91,79 @@ void BM_FullPaint1000Children(benchmark::State& state) {
 }
 BENCHMARK(BM_FullPaint1000Children)->Unit(benchmark::kMillisecond);
 
+// A top-level window holding `count` children on a grid of 38 x 34 pixels
+// with 3-pixel gaps (40 columns), as a form full of buttons is laid out.
+struct TGridWindow {
+  explicit TGridWindow(int count, DWORD topStyle = WS_CLIPCHILDREN) {
+    RegisterBenchClasses();
+    const int cols = 40, rows = (count + cols - 1) / cols;
+    top = CreateWindowEx(0, "BenchFill", "", WS_POPUP | WS_VISIBLE | topStyle, 0, 0, 8 + cols * 41,
+                         8 + rows * 37, nullptr, 0, nullptr);
+    SetWindowLongPtr(top, GWLP_USERDATA, COLOR_BTNFACE);
+    for (int i = 0; i < count; ++i) {
+      HWND c = CreateWindowEx(0, "BenchFill", "", WS_CHILD | WS_VISIBLE, 4 + (i % cols) * 41,
+                              4 + (i / cols) * 37, 38, 34, top, i, nullptr);
+      SetWindowLongPtr(c, GWLP_USERDATA, COLOR_WINDOW);
+      children.push_back(c);
+    }
+    ProcessPendingMessages();
+  }
+  HWND top = nullptr;
+  std::vector<HWND> children;
+};
+
+// The parent alone repaints the gaps between its 1,000 children, then the
+// surface is presented: what an exposure of a form full of buttons costs
+// the window system.
+void BM_ExposeAround1000Children(benchmark::State& state) {
+  THeadlessDesktop desk;
+  TGridWindow g(1000);
+  for (auto _ : state) {
+    InvalidateRect(g.top, nullptr, false);
+    ProcessPendingMessages();
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_ExposeAround1000Children)->Unit(benchmark::kMicrosecond);
+
+// Every child invalidated, then painted and presented.
+void BM_RepaintEach1000Children(benchmark::State& state) {
+  THeadlessDesktop desk;
+  TGridWindow g(1000);
+  for (auto _ : state) {
+    for (HWND c : g.children) InvalidateRect(c, nullptr, false);
+    ProcessPendingMessages();
+  }
+  state.SetItemsProcessed(state.iterations() * 1000);
+}
+BENCHMARK(BM_RepaintEach1000Children)->Unit(benchmark::kMicrosecond);
+
+// Two children far apart repaint: what one present of a sparse change costs.
+void BM_RepaintTwoFarChildren(benchmark::State& state) {
+  THeadlessDesktop desk;
+  TGridWindow g(1000);
+  for (auto _ : state) {
+    InvalidateRect(g.children.front(), nullptr, false);
+    InvalidateRect(g.children.back(), nullptr, false);
+    ProcessPendingMessages();
+  }
+}
+BENCHMARK(BM_RepaintTwoFarChildren)->Unit(benchmark::kMicrosecond);
+
+// The window under the pointer among `range` children, the pointer moving
+// between two of them so that no answer is remembered.
+void BM_WindowFromPoint(benchmark::State& state) {
+  THeadlessDesktop desk;
+  TGridWindow g(int(state.range(0)));
+  const TPoint a{10, 10}, b{10 + 41, 10};
+  bool flip = false;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(WindowFromPoint(flip ? a : b));
+    flip = !flip;
+  }
+}
+BENCHMARK(BM_WindowFromPoint)->Arg(100)->Arg(1000);
+
 void BM_SurfaceMemcpy(benchmark::State& state) {
   std::vector<uint32_t> a(size_t(kWidth) * kHeight, 0x123456), b(a.size());
   for (auto _ : state) {

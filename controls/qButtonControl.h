@@ -37,8 +37,9 @@ struct TqButtonGeometry {
 struct TqButtonPlacement {
   TRect Glyph;  // empty when the glyph is narrower than 2
   TRect Caption;
-  int CaptionAlign;  // 0 left, 1 centre, 2 right
-  TSize Block{};     // the measured caption block (filled by the control)
+  int CaptionAlign;    // 0 left, 1 centre, 2 right
+  TSize Block{};       // the measured caption block (filled by the control)
+  int LineHeight = 0;  // the height of "T" in the control's font (filled by the control)
 };
 TqButtonPlacement PlaceButtonParts(const TqButtonGeometry& g);
 
@@ -151,6 +152,20 @@ class TqButtonControl : public TCustomControl, public IqStyleHost, public IqFade
   void AdjustSize();
   void StopFade();
   TSize MeasureCaption(TCanvas& c);
+  // What Placement measures of the caption, kept with the inputs it was
+  // measured for and measured again only when one of them differs.
+  struct TCaptionMeasure {
+    bool Valid = false;
+    bool ShowCaption = false;
+    String Caption;
+    LOGFONT Log;
+    TFontStyles Style;
+    TFontPitch Pitch = fpDefault;
+    int GlyphWidth = 0, Spacing = 0, Width = 0, Margin = 0;
+    TSize Block{};
+    int LineHeight = 0;
+  };
+  const TCaptionMeasure& CaptionMeasure();
   // Releases the other down check buttons of the same group.
   void ReleaseGroup();
   // The margin of the focus frame around the caption, or -1 for none now.
@@ -187,6 +202,7 @@ class TqButtonControl : public TCustomControl, public IqStyleHost, public IqFade
   int FCacheBuilds = 0;
   bool FAdjusting = false;
   bool FSkinResolved = false;  // the section is looked up once the class is complete
+  TCaptionMeasure FCaptionMeasure;
 };
 
 // True while the drop-down menu of some button is open (one at a time).

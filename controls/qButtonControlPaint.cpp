@@ -77,7 +77,7 @@ TqButtonPlacement PlaceButtonParts(const TqButtonGeometry& g) {
 
 TSize TqButtonControl::MeasureCaption(TCanvas& c) {
   if (!FShowCaption) return {0, 0};
-  c.Font().Assign(Font());
+  AssignFontIfChanged(c.Font(), Font());
   c.RequiredState();
   const int GW = GlyphWidth();
   const int S = GW > 0 && !Caption().empty() ? FSpacing : 0;
@@ -87,22 +87,49 @@ TSize TqButtonControl::MeasureCaption(TCanvas& c) {
   return {r.Width(), r.Height()};
 }
 
+const TqButtonControl::TCaptionMeasure& TqButtonControl::CaptionMeasure() {
+  TCaptionMeasure& m = FCaptionMeasure;
+  const TFont& f = Font();
+  const int GW = GlyphWidth();
+  if (m.Valid && m.ShowCaption == FShowCaption && m.GlyphWidth == GW && m.Spacing == FSpacing &&
+      m.Width == FWidth && m.Margin == FMargin && m.Style == f.Style() && m.Pitch == f.Pitch() &&
+      SameLogFont(m.Log, f.Log()) && m.Caption == Caption())
+    return m;
+  m.Valid = false;
+  TCanvas& c = MeasureCanvas();
+  m.Block = MeasureCaption(c);
+  AssignFontIfChanged(c.Font(), f);
+  m.LineHeight = c.TextHeight("T");
+  m.ShowCaption = FShowCaption;
+  m.Caption = Caption();
+  m.Log = f.Log();
+  m.Style = f.Style();
+  m.Pitch = f.Pitch();
+  m.GlyphWidth = GW;
+  m.Spacing = FSpacing;
+  m.Width = FWidth;
+  m.Margin = FMargin;
+  m.Valid = true;
+  return m;
+}
+
 TqButtonPlacement TqButtonControl::Placement() {
+  const TCaptionMeasure& m = CaptionMeasure();
   TqButtonGeometry g;
   g.Width = FWidth;
   g.Height = FHeight;
   g.Margin = FMargin;
   g.Spacing = FSpacing;
-  g.GlyphWidth = GlyphWidth();
+  g.GlyphWidth = m.GlyphWidth;
   g.GlyphHeight = GlyphHeight();
-  TSize block = MeasureCaption(MeasureCanvas());
-  g.TextWidth = block.cx;
-  g.TextHeight = block.cy;
-  g.HasCaption = !Caption().empty();
+  g.TextWidth = m.Block.cx;
+  g.TextHeight = m.Block.cy;
+  g.HasCaption = !m.Caption.empty();
   g.Down = FDown;
   g.Layout = FLayout;
   TqButtonPlacement p = PlaceButtonParts(g);
-  p.Block = block;
+  p.Block = m.Block;
+  p.LineHeight = m.LineHeight;
   return p;
 }
 
@@ -123,7 +150,7 @@ void TqButtonControl::PaintCache() {
   TBitmap* B = FLook->CacheBmp();
   if (!B || B->Empty()) return;
   ++FCacheBuilds;
-  B->Canvas().Font().Assign(Font());
+  AssignFontIfChanged(B->Canvas().Font(), Font());
   if (IsSeparatorLike()) {
     // Separators and dividers show the parent's background.
     TqCacheInfo pc = FLook->GetParentCache();
@@ -239,9 +266,9 @@ void TqButtonControl::DrawGlyphBitmap(TBitmap* B, TBitmap* Glyph, const TRect& R
 void TqButtonControl::PaintCaption(TBitmap* B, TqButtonPlacement& P) {
   TCanvas& c = B->Canvas();
   c.Brush().SetStyle(bsClear);
-  c.Font().Assign(Font());
+  AssignFontIfChanged(c.Font(), Font());
   const TSize block = P.Block;
-  if (block.cy > c.TextHeight("T") + 6) FCaptionAlign = 1;
+  if (block.cy > P.LineHeight + 6) FCaptionAlign = 1;
   const int d = FDown ? 1 : 0;
   TRect r = P.Caption;
   OffsetRect(r, 0, (r.Height() - block.cy) / 2);
@@ -321,7 +348,7 @@ void TqButtonControl::AdjustSize() {
   const int GH = GlyphHeight();
   if (GH <= 0 && !FShowCaption) return;
   TCanvas& c = MeasureCanvas();
-  c.Font().Assign(Font());
+  AssignFontIfChanged(c.Font(), Font());
   c.RequiredState();
   const int GW2 = GlyphWidth() + 2 * FBevelWidth, GH2 = GH + 2 * FBevelWidth;
   const int S2 = GW2 > 0 && !Caption().empty() ? FSpacing : 0;

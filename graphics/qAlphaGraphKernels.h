@@ -60,6 +60,8 @@ std::vector<const TqBlendKernels*> AvailableBlendKernels();
 // Fills `pixels` pixels of a row with one colour (used by the gradient
 // painter and by solid fills on scan lines).
 void FillPixelRun(uint8_t* d, size_t pixels, TqRGB color) noexcept;
+// The same, one byte at a time (what FillPixelRun is tested against).
+void FillPixelRunReference(uint8_t* d, size_t pixels, TqRGB color) noexcept;
 
 // The blend primitives over pixel views, with the kernel table to use (the
 // bitmap routines of qAlphaGraph.h pass the active one). Same rules as the

@@ -1,5 +1,6 @@
 // The scalar reference kernels: one channel at a time through the named
 // rounding helpers, nothing clever. The fast kernels are proved against them.
+#include <bit>
 #include <cstring>
 
 #include "graphics/qAlphaGraphKernels.h"
@@ -45,28 +46,47 @@ const TqBlendKernels& ReferenceBlendKernels() noexcept {
   return table;
 }
 
-void FillPixelRun(uint8_t* d, size_t pixels, TqRGB c) noexcept {
-  if (pixels == 0) return;
-  d[0] = c.B;
-  d[1] = c.G;
-  d[2] = c.R;
-  // Doubling copies: the filled prefix is copied after itself until the run
-  // is full, so a long run costs a few memcpy calls instead of a byte loop.
-  // The first steps have fixed sizes, which compile to plain moves.
-  size_t filled = 3;
-  const size_t total = pixels * 3;
-  if (total >= 48) {
-    std::memcpy(d + 3, d, 3);
-    std::memcpy(d + 6, d, 6);
-    std::memcpy(d + 12, d, 12);
-    std::memcpy(d + 24, d, 24);
-    filled = 48;
-    for (; filled + 48 <= total && filled < 384; filled += 48) std::memcpy(d + filled, d, 48);
+namespace {
+
+// Eight bytes of the repeating B, G, R pattern, starting at byte `phase` of
+// it (0, 1 or 2), in memory order on a little-endian machine.
+uint64_t PatternWord(TqRGB c, unsigned phase) noexcept {
+  const uint8_t bgr[3] = {c.B, c.G, c.R};
+  uint64_t w = 0;
+  for (unsigned k = 0; k < 8; ++k) w |= uint64_t(bgr[(k + phase) % 3]) << (8 * k);
+  return w;
+}
+
+}  // namespace
+
+void FillPixelRunReference(uint8_t* d, size_t pixels, TqRGB c) noexcept {
+  for (size_t i = 0; i < pixels; ++i, d += 3) {
+    d[0] = c.B;
+    d[1] = c.G;
+    d[2] = c.R;
   }
-  while (filled < total) {
-    size_t n = filled < total - filled ? filled : total - filled;
-    std::memcpy(d + filled, d, n);
-    filled += n;
+}
+
+void FillPixelRun(uint8_t* d, size_t pixels, TqRGB c) noexcept {
+  if constexpr (std::endian::native != std::endian::little) {
+    FillPixelRunReference(d, pixels, c);
+    return;
+  } else {
+    // The pattern repeats every 24 bytes: three words made in registers and
+    // stored whole. (Copying the row's filled start forward instead reads
+    // bytes that narrower stores have just written, and every such read
+    // waits for the stores to drain: slow on the short rows of controls.)
+    const uint64_t w[3] = {PatternWord(c, 0), PatternWord(c, 2), PatternWord(c, 1)};
+    const size_t total = pixels * 3;
+    size_t i = 0;
+    for (; i + 24 <= total; i += 24) {
+      std::memcpy(d + i, &w[0], 8);
+      std::memcpy(d + i + 8, &w[1], 8);
+      std::memcpy(d + i + 16, &w[2], 8);
+    }
+    size_t k = 0;
+    for (; i + 8 <= total; i += 8, ++k) std::memcpy(d + i, &w[k], 8);
+    for (uint64_t rest = w[k]; i < total; ++i, rest >>= 8) d[i] = uint8_t(rest);
   }
 }
 

@@ -2,6 +2,7 @@
 #include "graphics/qGradient.h"
 
 #include <algorithm>
+#include <array>
 #include <string_view>
 
 #include "graphics/qAlphaGraph.h"
@@ -82,7 +83,8 @@ int WalkBands(const TqGradArray& arr, int first, int extent, PaintBand paint) {
   return painted;
 }
 
-void PaintTopToBottom(const TqPixelView24& v, const TRect& r, const TqGradArray& arr) {
+// The reference painters: the bands walked afresh on every call.
+void PaintTopToBottomWalked(const TqPixelView24& v, const TRect& r, const TqGradArray& arr) {
   const size_t width = size_t(r.Right - r.Left);
   WalkBands(arr, r.Top, r.Bottom - r.Top, [&](int start, int n, TBandWalk& walk) {
     for (int k = 0; k <= n; ++k) FillPixelRun(v.Row(start + k) + size_t(r.Left) * 3, width, walk.Next(k));
@@ -91,7 +93,14 @@ void PaintTopToBottom(const TqPixelView24& v, const TRect& r, const TqGradArray&
 
 // Every row of a left-to-right gradient is the same: the first row is
 // painted column by column and its painted span copied to the other rows.
-void PaintLeftToRight(const TqPixelView24& v, const TRect& r, const TqGradArray& arr) {
+void CopyFirstRowDown(const TqPixelView24& v, const TRect& r, int painted) {
+  if (painted < r.Left) return;
+  const size_t bytes = size_t(painted - r.Left + 1) * 3;
+  const uint8_t* first = v.Row(r.Top) + size_t(r.Left) * 3;
+  for (int y = r.Top + 1; y < r.Bottom; ++y) std::copy_n(first, bytes, v.Row(y) + size_t(r.Left) * 3);
+}
+
+void PaintLeftToRightWalked(const TqPixelView24& v, const TRect& r, const TqGradArray& arr) {
   uint8_t* first = v.Row(r.Top);
   int painted = WalkBands(arr, r.Left, r.Right - r.Left, [&](int start, int n, TBandWalk& walk) {
     uint8_t* px = first + size_t(start) * 3;
@@ -100,10 +109,60 @@ void PaintLeftToRight(const TqPixelView24& v, const TRect& r, const TqGradArray&
       px[0] = c.B, px[1] = c.G, px[2] = c.R;
     }
   });
-  if (painted < r.Left) return;
-  const size_t bytes = size_t(painted - r.Left + 1) * 3;
-  for (int y = r.Top + 1; y < r.Bottom; ++y)
-    std::copy_n(first + size_t(r.Left) * 3, bytes, v.Row(y) + size_t(r.Left) * 3);
+  CopyFirstRowDown(v, r, painted);
+}
+
+// The colours of a gradient along an extent: position k from the start gets
+// Colours[k] (the last band painting a shared position wins); positions from
+// Colours.size() on are not painted. The walk is the same from any start.
+struct TGradientColours {
+  TqGradArray Arr;
+  int Extent = -1;
+  std::vector<TqRGB> Colours;
+};
+
+// The same gradients come back at the same sizes (every button of a form
+// paints its face with one or two), so a few walks are kept per thread.
+const std::vector<TqRGB>& GradientColours(const TqGradArray& arr, int extent) {
+  thread_local std::array<TGradientColours, 4> kept;
+  thread_local size_t next = 0;
+  for (const TGradientColours& e : kept)
+    if (e.Extent == extent && e.Arr == arr) return e.Colours;
+  TGradientColours& e = kept[next];
+  next = (next + 1) % kept.size();
+  e.Extent = -1;  // stays unused should an allocation fail
+  e.Colours.clear();
+  WalkBands(arr, 0, extent, [&](int start, int n, TBandWalk& walk) {
+    e.Colours.resize(size_t(start) + size_t(n) + 1);
+    for (int k = 0; k <= n; ++k) e.Colours[size_t(start + k)] = walk.Next(k);
+  });
+  e.Arr = arr;
+  e.Extent = extent;
+  return e.Colours;
+}
+
+void PaintTopToBottom(const TqPixelView24& v, const TRect& r, const TqGradArray& arr) {
+  const size_t width = size_t(r.Right - r.Left);
+  const std::vector<TqRGB>& colours = GradientColours(arr, r.Bottom - r.Top);
+  for (size_t k = 0; k < colours.size(); ++k)
+    FillPixelRun(v.Row(r.Top + int(k)) + size_t(r.Left) * 3, width, colours[k]);
+}
+
+void PaintLeftToRight(const TqPixelView24& v, const TRect& r, const TqGradArray& arr) {
+  const std::vector<TqRGB>& colours = GradientColours(arr, r.Right - r.Left);
+  uint8_t* px = v.Row(r.Top) + size_t(r.Left) * 3;
+  for (const TqRGB& c : colours) {
+    px[0] = c.B, px[1] = c.G, px[2] = c.R;
+    px += 3;
+  }
+  CopyFirstRowDown(v, r, r.Left + int(colours.size()) - 1);
+}
+
+// The clipped rectangle to paint, or an empty one.
+TRect GradientTarget(const TqPixelView24& View, const TRect& Rect, const TqGradArray& Arr) {
+  if (View.Empty() || Arr.empty()) return {};
+  return TRect{std::max(Rect.Left, 0), std::max(Rect.Top, 0), std::min(Rect.Right, View.Width),
+               std::min(Rect.Bottom, View.Height)};
 }
 
 int FieldToInt(std::string_view field) {
@@ -131,14 +190,26 @@ void ParseGradientData(const String& Text, TqGradArray& Arr) {
 }
 
 void PaintGradient(const TqPixelView24& View, const TRect& Rect, const TqGradArray& Arr) noexcept {
-  if (View.Empty()) return;
-  TRect r{std::max(Rect.Left, 0), std::max(Rect.Top, 0), std::min(Rect.Right, View.Width),
-          std::min(Rect.Bottom, View.Height)};
-  if (r.Right <= r.Left || r.Bottom <= r.Top || Arr.empty()) return;
+  const TRect r = GradientTarget(View, Rect, Arr);
+  if (r.Right <= r.Left || r.Bottom <= r.Top) return;
+  try {
+    if (Arr[0].Direction == 0)
+      PaintTopToBottom(View, r, Arr);
+    else if (Arr[0].Direction == 1)
+      PaintLeftToRight(View, r, Arr);
+  } catch (...) {
+    // The kept colours could not be allocated: the bands are walked in place.
+    PaintGradientReference(View, Rect, Arr);
+  }
+}
+
+void PaintGradientReference(const TqPixelView24& View, const TRect& Rect, const TqGradArray& Arr) noexcept {
+  const TRect r = GradientTarget(View, Rect, Arr);
+  if (r.Right <= r.Left || r.Bottom <= r.Top) return;
   if (Arr[0].Direction == 0)
-    PaintTopToBottom(View, r, Arr);
+    PaintTopToBottomWalked(View, r, Arr);
   else if (Arr[0].Direction == 1)
-    PaintLeftToRight(View, r, Arr);
+    PaintLeftToRightWalked(View, r, Arr);
 }
 
 void PaintGradient(TBitmap* Bmp, const TRect& Rect, const TqGradArray& Arr) noexcept {

@@ -48,6 +48,10 @@ void ParseGradientData(const String& Text, TqGradArray& Arr);
 void PaintGradient(TBitmap* Bmp, const TRect& Rect, const TqGradArray& Arr) noexcept;
 
 // The same over a raw view of pixel rows (benchmarks, fuzzing, kernels).
+// The colours of the last few gradients and extents painted are kept per
+// thread, so a form full of equal faces walks its bands once.
 void PaintGradient(const TqPixelView24& View, const TRect& Rect, const TqGradArray& Arr) noexcept;
+// The same with the bands walked on every call (the reference).
+void PaintGradientReference(const TqPixelView24& View, const TRect& Rect, const TqGradArray& Arr) noexcept;
 
 }  // namespace velmora

@@ -30,6 +30,7 @@ namespace velmora {
 
 class TBitmap;
 class TCanvas;
+class TFont;
 
 // ---- mask parts and nine-slice borders
 
@@ -176,6 +177,15 @@ void DrawSkinText(TCanvas* Canvas, const String& Text, bool Enabled, bool Hot, i
 void CutTextToWidth(TCanvas* Canvas, const String& Text, int Width, String& Result) noexcept;
 // The character height of the font plus 6.
 int FontLineHeight(HFONT Font) noexcept;
+// True when two font descriptions select the same face at the same size.
+bool SameLogFont(const LOGFONT& A, const LOGFONT& B) noexcept;
+// True when two fonts draw alike: description, colour, style and pitch.
+bool SameFont(const TFont& A, const TFont& B) noexcept;
+// Leaves Dest as Dest.Assign(Source) does, but a font that differs in its
+// colour at most only takes the colour: it keeps its handle, so the canvas
+// does not select it and look its face up again. OnChange is raised only
+// when something changed.
+void AssignFontIfChanged(TFont& Dest, const TFont& Source);
 
 // ---- shadows and fades
 

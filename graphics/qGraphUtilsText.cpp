@@ -132,4 +132,27 @@ int FontLineHeight(HFONT Font) noexcept {
   return height + 6;
 }
 
+bool SameLogFont(const LOGFONT& A, const LOGFONT& B) noexcept {
+  return A.lfHeight == B.lfHeight && A.lfWidth == B.lfWidth && A.lfEscapement == B.lfEscapement &&
+         A.lfOrientation == B.lfOrientation && A.lfWeight == B.lfWeight && A.lfItalic == B.lfItalic &&
+         A.lfUnderline == B.lfUnderline && A.lfStrikeOut == B.lfStrikeOut && A.lfCharSet == B.lfCharSet &&
+         A.lfOutPrecision == B.lfOutPrecision && A.lfClipPrecision == B.lfClipPrecision &&
+         A.lfQuality == B.lfQuality && A.lfPitchAndFamily == B.lfPitchAndFamily &&
+         A.lfFaceName == B.lfFaceName;
+}
+
+bool SameFont(const TFont& A, const TFont& B) noexcept {
+  return A.Color() == B.Color() && A.Style() == B.Style() && A.Pitch() == B.Pitch() &&
+         SameLogFont(A.Log(), B.Log());
+}
+
+void AssignFontIfChanged(TFont& Dest, const TFont& Source) {
+  // The colour is not part of the handle; everything else is.
+  if (Dest.Style() == Source.Style() && Dest.Pitch() == Source.Pitch() &&
+      SameLogFont(Dest.Log(), Source.Log()))
+    Dest.SetColor(Source.Color());
+  else
+    Dest.Assign(Source);
+}
+
 }  // namespace velmora

@@ -68,6 +68,12 @@ std::unique_ptr<TBitmap> ToBitmap(const TPixelImage& image) {
   return bmp;
 }
 
+void IBackend::PresentRects(TNativeWindow w, const TSurface32& surface, const std::vector<TRect>& dirty) {
+  TRect box;
+  for (const TRect& r : dirty) UnionRect(box, box, r);
+  if (!box.IsEmpty()) Present(w, surface, box);
+}
+
 bool BackendCreated() {
   return Slot() != nullptr;
 }

@@ -143,6 +143,9 @@ class IBackend {
   virtual void SetNativeShape(TNativeWindow w, const std::vector<TRect>& rects) = 0;
   // Copies the rectangle `dirty` (window coordinates) of `surface` to the screen.
   virtual void Present(TNativeWindow w, const TSurface32& surface, const TRect& dirty) = 0;
+  // Copies several rectangles of `surface` at once; they may overlap. A
+  // backend without a better way presents their bounding rectangle.
+  virtual void PresentRects(TNativeWindow w, const TSurface32& surface, const std::vector<TRect>& dirty);
 
   // Events. WaitEvent blocks until an event arrives or the clock reaches
   // `deadlineMs` (-1 = no deadline); it answers false on a timeout and when

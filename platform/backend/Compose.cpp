@@ -14,26 +14,45 @@ bool InShape(const TNativeState& n, TPoint screen) {
   return false;
 }
 
-void StorePresented(TNativeState& n, const TSurface32& surface, const TRect& dirty) {
+namespace {
+
+// Resizes the picture to the window's bounds; a resized window keeps what
+// overlaps, the rest waits for the next present.
+void FitPicture(TNativeState& n) {
   TPixelImage& pic = n.Picture;
   const int w = std::max(0, n.Bounds.Width());
   const int h = std::max(0, n.Bounds.Height());
-  if (pic.Width != w || pic.Height != h) {
-    // A resized window keeps what overlaps; the rest waits for the next present.
-    TPixelImage fresh;
-    fresh.Width = w;
-    fresh.Height = h;
-    fresh.Pixels.assign(static_cast<size_t>(w) * h, 0);
-    for (int y = 0; y < std::min(h, pic.Height); ++y)
-      std::memcpy(&fresh.Pixels[static_cast<size_t>(y) * w], &pic.Pixels[static_cast<size_t>(y) * pic.Width],
-                  sizeof(uint32_t) * std::min(w, pic.Width));
-    pic = std::move(fresh);
-  }
+  if (pic.Width == w && pic.Height == h) return;
+  TPixelImage fresh;
+  fresh.Width = w;
+  fresh.Height = h;
+  fresh.Pixels.assign(static_cast<size_t>(w) * h, 0);
+  for (int y = 0; y < std::min(h, pic.Height); ++y)
+    std::memcpy(&fresh.Pixels[static_cast<size_t>(y) * w], &pic.Pixels[static_cast<size_t>(y) * pic.Width],
+                sizeof(uint32_t) * std::min(w, pic.Width));
+  pic = std::move(fresh);
+}
+
+void CopyRect(TPixelImage& pic, const TSurface32& surface, const TRect& dirty) {
   TRect r;
-  if (!IntersectRect(r, dirty, {0, 0, std::min(w, surface.Width), std::min(h, surface.Height)})) return;
+  if (!IntersectRect(r, dirty,
+                     {0, 0, std::min(pic.Width, surface.Width), std::min(pic.Height, surface.Height)}))
+    return;
   for (int y = r.Top; y < r.Bottom; ++y)
-    std::memcpy(&pic.Pixels[static_cast<size_t>(y) * w + r.Left], surface.Row(y) + r.Left,
+    std::memcpy(&pic.Pixels[static_cast<size_t>(y) * pic.Width + r.Left], surface.Row(y) + r.Left,
                 sizeof(uint32_t) * r.Width());
+}
+
+}  // namespace
+
+void StorePresented(TNativeState& n, const TSurface32& surface, const TRect& dirty) {
+  FitPicture(n);
+  CopyRect(n.Picture, surface, dirty);
+}
+
+void StorePresentedRects(TNativeState& n, const TSurface32& surface, const std::vector<TRect>& dirty) {
+  FitPicture(n);
+  for (const TRect& r : dirty) CopyRect(n.Picture, surface, r);
 }
 
 TPixelImage Compose(const TRect& screenRect, uint32_t desktopColor,

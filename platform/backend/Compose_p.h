@@ -19,6 +19,8 @@ struct TNativeState {
 bool InShape(const TNativeState& n, TPoint screen);
 // Copies the dirty part of a surface into the window's picture (resized to the bounds).
 void StorePresented(TNativeState& n, const TSurface32& surface, const TRect& dirty);
+// The same for several rectangles (overlaps are copied twice, to the same effect).
+void StorePresentedRects(TNativeState& n, const TSurface32& surface, const std::vector<TRect>& dirty);
 TPixelImage Compose(const TRect& screenRect, uint32_t desktopColor,
                     const std::map<TNativeWindow, TNativeState>& windows,
                     const std::vector<TNativeWindow>& bottomToTop);

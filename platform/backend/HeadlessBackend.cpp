@@ -112,6 +112,14 @@ void THeadlessBackend::Present(TNativeWindow w, const TSurface32& surface, const
   ++FPresentCount;
 }
 
+void THeadlessBackend::PresentRects(TNativeWindow w, const TSurface32& surface,
+                                    const std::vector<TRect>& dirty) {
+  Native* n = Find(w);
+  if (!n) return;
+  backend::StorePresentedRects(*n, surface, dirty);
+  ++FPresentCount;
+}
+
 bool THeadlessBackend::PollEvent(TBackendEvent& ev) {
   if (FQueue.empty()) return false;
   ev = std::move(FQueue.front());

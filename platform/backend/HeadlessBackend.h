@@ -28,6 +28,7 @@ class THeadlessBackend : public IBackend {
   void SetNativeTitle(TNativeWindow w, const std::string& title) override;
   void SetNativeShape(TNativeWindow w, const std::vector<TRect>& rects) override;
   void Present(TNativeWindow w, const TSurface32& surface, const TRect& dirty) override;
+  void PresentRects(TNativeWindow w, const TSurface32& surface, const std::vector<TRect>& dirty) override;
   bool PollEvent(TBackendEvent& ev) override;
   bool WaitEvent(TBackendEvent& ev, int64_t deadlineMs) override;
   int64_t Now() const override { return FNow; }

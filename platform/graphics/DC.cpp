@@ -181,8 +181,11 @@ HBRUSH SelectObject(HDC dc, HBRUSH brush) {
 HFONT SelectObject(HDC dc, HFONT font) {
   if (!dc || !font) return nullptr;
   HFONT old = dc->S.Font.Handle;
-  dc->S.Font.Log = font->Log;
-  dc->S.Font.Face = nullptr;
+  // An equal description keeps the face already resolved for it.
+  if (!(dc->S.Font.Log == font->Log)) {
+    dc->S.Font.Log = font->Log;
+    dc->S.Font.Face = nullptr;
+  }
   dc->S.Font.Handle = font;
   dc->S.Font.Serial = font->Serial;
   return old;

@@ -3,11 +3,11 @@
 // surface (moving the destination with it, so nothing outside the source is
 // read), cut the destination by its clip, then copy rows.
 #include <algorithm>
-#include <bit>
 #include <cstring>
 #include <vector>
 
 #include "platform/graphics/DC_p.h"
+#include "platform/graphics/PixelCopy_p.h"
 
 namespace velmora {
 
@@ -50,30 +50,6 @@ void MakeSourceView(const TSurface& s, const TRect& area, bool shared, SourceVie
   v.Bits = v.Copy.data();
 }
 
-// 24-bit cache rows onto a 32-bit window surface: the copy every exposure
-// ends with. Four pixels are three little-endian words in and four out:
-//   in  B0G0R0B1 G1R1B2G2 R2B3G3R3   out B0G0R0FF B1G1R1FF B2G2R2FF B3G3R3FF
-void Copy24To32(uint8_t* d, const uint8_t* s, int n) {
-  int i = 0;
-  if constexpr (std::endian::native == std::endian::little) {
-    for (; i + 4 <= n; i += 4, s += 12, d += 16) {
-      uint32_t a, b, c;
-      std::memcpy(&a, s, 4);
-      std::memcpy(&b, s + 4, 4);
-      std::memcpy(&c, s + 8, 4);
-      const uint32_t out[4] = {a | 0xFF000000u, (a >> 24) | (b << 8) | 0xFF000000u,
-                               (b >> 16) | (c << 16) | 0xFF000000u, (c >> 8) | 0xFF000000u};
-      std::memcpy(d, out, 16);
-    }
-  }
-  for (; i < n; ++i, d += 4, s += 3) {
-    d[0] = s[0];
-    d[1] = s[1];
-    d[2] = s[2];
-    d[3] = 255;
-  }
-}
-
 template <class Op>
 void MixRow(uint8_t* d, int dbpp, const uint8_t* s, int sbpp, int n, Op op) {
   for (int i = 0; i < n; ++i, d += dbpp, s += sbpp) StorePixel(d, dbpp, op(LoadPixel(s), LoadPixel(d)));
@@ -86,7 +62,7 @@ void BlitRow(uint8_t* d, int dbpp, const uint8_t* s, int sbpp, int n, unsigned c
       if (dbpp == sbpp) {
         std::memcpy(d, s, size_t(n) * size_t(dbpp));
       } else if (dbpp == 4) {
-        Copy24To32(d, s, n);
+        Copy24To32Kernel()(d, s, n);
       } else {
         for (int i = 0; i < n; ++i, d += 3, s += 4) {
           d[0] = s[0];
@@ -190,6 +166,26 @@ bool BitBlt(HDC dst, int x, int y, int width, int height, HDC src, int srcX, int
   OffsetRect(need, dx, dy);
   SourceView view;
   MakeSourceView(ss, need, ss.Bits == t.Bits, view);
+  if (code == 0xCC && t.Bpp == view.Bpp) {
+    // Plain copies between surfaces of one depth: whole rows.
+    ForEachClipRect(t, d, [&](const TRect& c) {
+      const size_t bytes = size_t(c.Width()) * size_t(t.Bpp);
+      for (int yy = c.Top; yy < c.Bottom; ++yy)
+        std::memcpy(t.Bits + ptrdiff_t(yy) * t.Stride + ptrdiff_t(c.Left) * t.Bpp,
+                    view.At(c.Left + dx, yy + dy), bytes);
+    });
+    return true;
+  }
+  if (code == 0xCC && t.Bpp == 4 && view.Bpp == 3) {
+    // Caches onto window surfaces: the copy every exposure ends with.
+    const TRowCopy copy = Copy24To32Kernel();
+    ForEachClipRect(t, d, [&](const TRect& c) {
+      for (int yy = c.Top; yy < c.Bottom; ++yy)
+        copy(t.Bits + ptrdiff_t(yy) * t.Stride + ptrdiff_t(c.Left) * 4, view.At(c.Left + dx, yy + dy),
+             c.Width());
+    });
+    return true;
+  }
   const uint32_t pat = PatternColor(*dst);
   ForEachClipRect(t, d, [&](const TRect& c) {
     for (int yy = c.Top; yy < c.Bottom; ++yy)

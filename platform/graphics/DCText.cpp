@@ -40,9 +40,12 @@ void BlendGlyph(const Target& t, const TGlyph& g, int gx, int gy, const TRect& c
           StorePixel(p, t.Bpp, color);
           continue;
         }
-        p[0] = MixCoverage(p[0], cb, a);
-        p[1] = MixCoverage(p[1], cg, a);
-        p[2] = MixCoverage(p[2], cr, a);
+        // All three read before any is written: the stores then need no reloads.
+        const uint8_t b = MixCoverage(p[0], cb, a), g = MixCoverage(p[1], cg, a),
+                      r = MixCoverage(p[2], cr, a);
+        p[0] = b;
+        p[1] = g;
+        p[2] = r;
         if (t.Bpp == 4) p[3] = 255;
       }
     }

@@ -283,27 +283,57 @@ String LowerAscii(String s) {
   return s;
 }
 
-}  // namespace
+// What tells faces apart: the family (any case), bold, italic, the height as
+// given and the quarter turns.
+struct FaceKey {
+  String Family;  // lower case
+  bool Bold = false;
+  bool Italic = false;
+  int Height = 0;
+  int Turns = 0;
+  auto operator<=>(const FaceKey&) const = default;
+};
 
-TFontFace* FindFontFace(const LOGFONT& log) {
+FaceKey KeyOf(const LOGFONT& log) {
+  return {LowerAscii(log.lfFaceName.empty() ? String(kDefaultFontName) : log.lfFaceName), log.lfWeight >= 600,
+          log.lfItalic, log.lfHeight, QuarterTurnsOf(log.lfEscapement)};
+}
+
+// The same description as the last lookup's, in what picks a face.
+bool SameRequest(const LOGFONT& a, const LOGFONT& b) {
+  return a.lfHeight == b.lfHeight && (a.lfWeight >= 600) == (b.lfWeight >= 600) && a.lfItalic == b.lfItalic &&
+         QuarterTurnsOf(a.lfEscapement) == QuarterTurnsOf(b.lfEscapement) && a.lfFaceName == b.lfFaceName;
+}
+
+TFontFace* ResolveFace(const LOGFONT& log) {
   // Faces and file matches live for the program: DCs keep plain pointers to them.
-  static auto* faces = new std::map<String, std::unique_ptr<FaceImpl>>;
+  static auto* faces = new std::map<FaceKey, std::unique_ptr<FaceImpl>>;
   static auto* files = new std::map<String, FaceFile>;
-  const bool bold = log.lfWeight >= 600, italic = log.lfItalic;
-  const String family = LowerAscii(log.lfFaceName.empty() ? String(kDefaultFontName) : log.lfFaceName);
-  const String style = String(bold ? "b" : "-") + (italic ? "i" : "-");
-  const String key = family + '|' + style + '|' + std::to_string(log.lfHeight) + '|' +
-                     std::to_string(QuarterTurnsOf(log.lfEscapement));
+  FaceKey key = KeyOf(log);
   auto it = faces->find(key);
   if (it != faces->end()) return it->second.get();
-  auto fit = files->find(family + '|' + style);
+  const String style = String(key.Bold ? "b" : "-") + (key.Italic ? "i" : "-");
+  auto fit = files->find(key.Family + '|' + style);
   if (fit == files->end())
     // Italics are always slanted from the upright face: machines with only the
     // core DejaVu files (no oblique ones) then draw the same pixels as others.
-    fit = files->emplace(family + '|' + style, MatchFile(log.lfFaceName, bold, false)).first;
+    fit = files->emplace(key.Family + '|' + style, MatchFile(log.lfFaceName, key.Bold, false)).first;
   LOGFONT use = log;
   if (use.lfHeight == 0) use.lfHeight = -PointsToPixels(kDefaultFontPoints);
-  return faces->emplace(key, std::make_unique<FaceImpl>(fit->second, use)).first->second.get();
+  return faces->emplace(std::move(key), std::make_unique<FaceImpl>(fit->second, use)).first->second.get();
+}
+
+}  // namespace
+
+TFontFace* FindFontFace(const LOGFONT& log) {
+  // Paint code asks for the same few fonts over and over: the last answer is
+  // checked first, without building a key.
+  static LOGFONT lastLog;
+  static TFontFace* last = nullptr;
+  if (last && SameRequest(log, lastLog)) return last;
+  last = ResolveFace(log);
+  lastLog = log;
+  return last;
 }
 
 }  // namespace velmora

@@ -89,6 +89,7 @@ struct LOGFONT {
   int lfQuality = 0;
   int lfPitchAndFamily = 0;
   String lfFaceName;  // empty: the default face
+  bool operator==(const LOGFONT&) const = default;
 };
 
 struct FontObject : GdiObject {

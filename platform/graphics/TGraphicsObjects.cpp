@@ -105,11 +105,17 @@ void TFont::SetOrientation(int value) {
 
 void TFont::Assign(const TFont& source) {
   if (&source == this) return;
+  // The handle holds only the description: an equal one stays, so that the
+  // DCs it is selected in need not select and resolve it again.
+  const bool sameHandle = FLog == source.FLog && FPitch == source.FPitch;
   FLog = source.FLog;
   FColor = source.FColor;
   FStyle = source.FStyle;
   FPitch = source.FPitch;
-  Modify();
+  if (sameHandle)
+    Changed();
+  else
+    Modify();
 }
 
 void TFont::Assign(const TPersistent* source) {
@@ -174,11 +180,15 @@ void TPen::SetMode(TPenMode value) {
 
 void TPen::Assign(const TPen& source) {
   if (&source == this) return;
+  const bool sameHandle = FColor == source.FColor && FWidth == source.FWidth && FStyle == source.FStyle;
   FColor = source.FColor;
   FWidth = source.FWidth;
   FStyle = source.FStyle;
   FMode = source.FMode;
-  Modify();
+  if (sameHandle)
+    Changed();  // the mode belongs to the DC, as with SetMode
+  else
+    Modify();
 }
 
 void TPen::Assign(const TPersistent* source) {
@@ -220,9 +230,13 @@ void TBrush::SetStyle(TBrushStyle value) {
 
 void TBrush::Assign(const TBrush& source) {
   if (&source == this) return;
+  const bool sameHandle = FColor == source.FColor && FStyle == source.FStyle;
   FColor = source.FColor;
   FStyle = source.FStyle;
-  Modify();
+  if (sameHandle)
+    Changed();
+  else
+    Modify();
 }
 
 void TBrush::Assign(const TPersistent* source) {

@@ -101,6 +101,8 @@ void EnsureSurface(TWnd* top) {
   t.Pixels.assign(static_cast<size_t>(w) * h, 0xFF000000u | ColorToRGB(clBtnFace));
   t.Surface = {reinterpret_cast<uint8_t*>(t.Pixels.data()), w, h, w * 4};
   t.Dirty = {0, 0, w, h};
+  t.DirtyRects.clear();
+  t.WholeBox = true;
   // Device contexts still out on this window follow the new pixels.
   for (auto& [dc, id] : LiveDCs())
     if (id == top->Id) SetDCSurface(dc, SurfaceOf(top));
@@ -108,9 +110,27 @@ void EnsureSurface(TWnd* top) {
 
 void MarkDirty(TWnd* top, const TRect& r) {
   if (!top || !top->Top) return;
+  TTopLevel& t = *top->Top;
   TRect clipped;
-  if (!IntersectRect(clipped, r, {0, 0, top->Top->Surface.Width, top->Top->Surface.Height})) return;
-  UnionRect(top->Top->Dirty, top->Top->Dirty, clipped);
+  if (!IntersectRect(clipped, r, {0, 0, t.Surface.Width, t.Surface.Height})) return;
+  UnionRect(t.Dirty, t.Dirty, clipped);
+  if (t.WholeBox) return;
+  // Past this many pieces one box is cheaper to keep and to copy.
+  constexpr size_t kMaxDirtyRects = 4096;
+  if (t.DirtyRects.size() < kMaxDirtyRects) {
+    t.DirtyRects.push_back(clipped);
+  } else {
+    t.DirtyRects.clear();
+    t.WholeBox = true;
+  }
+}
+
+void MarkDirty(TWnd* top, HRGN rgn) {
+  TRect box;
+  const int kind = GetRgnBox(rgn, &box);
+  if (kind == NULLREGION || kind == ERROR) return;
+  if (kind == SIMPLEREGION) return MarkDirty(top, box);
+  for (const TRect& r : GetRegionRects(rgn)) MarkDirty(top, r);
 }
 
 void InvalidateWindowRgn(TWnd* w, HRGN rgn, bool erase, bool children) {
@@ -352,7 +372,7 @@ static HDC MakeDC(TWnd* w, TPoint originInTop, const TRgn& clip) {
   HDC dc = CreateSurfaceDC(SurfaceOf(top), originInTop, clip.Get());
   if (!dc) return nullptr;
   LiveDCs().emplace_back(dc, top->Id);
-  MarkDirty(top, clip.Box());
+  MarkDirty(top, clip.Get());
   return dc;
 }
 
@@ -703,11 +723,43 @@ int GetWindowRgn(HWND hwnd, HRGN rgn) {
   return CombineRgn(rgn, w->WindowRgn.Get(), nullptr, RGN_COPY);
 }
 
+static bool HasLiveDC(const TWnd* top) {
+  const auto& dcs = LiveDCs();
+  return std::any_of(dcs.begin(), dcs.end(), [top](const auto& e) { return e.second == top->Id; });
+}
+
+// What copying a rectangle costs, in pixels: each row costs as much again
+// as a few dozen pixels, so many thin pieces lose against their box.
+static int64_t CopyCost(const TRect& r) {
+  constexpr int64_t kRowCost = 32;
+  return int64_t(r.Height()) * (r.Width() + kRowCost);
+}
+
+// Copying the pieces pays when they leave out a good part of their box.
+static bool PiecesPay(const TTopLevel& t) {
+  if (t.WholeBox || t.DirtyRects.size() < 2) return false;
+  const int64_t box = CopyCost(t.Dirty);
+  int64_t pieces = 0;
+  for (const TRect& r : t.DirtyRects)
+    if ((pieces += CopyCost(r)) * 4 >= box * 3) return false;
+  return true;
+}
+
 void FlushWindowSurfaces() {
   for (TWnd* t : S().TopLevels) {
-    if (!t->Top || t->Top->Dirty.IsEmpty()) continue;
-    if (IsReallyVisible(t)) Backend().Present(t->Top->Native, t->Top->Surface, t->Top->Dirty);
-    t->Top->Dirty = {};
+    if (!t->Top) continue;
+    TTopLevel& top = *t->Top;
+    const bool kept = HasLiveDC(t);
+    if (!top.Dirty.IsEmpty() && IsReallyVisible(t)) {
+      if (!top.DCKept && PiecesPay(top))
+        Backend().PresentRects(top.Native, top.Surface, top.DirtyRects);
+      else
+        Backend().Present(top.Native, top.Surface, top.Dirty);
+    }
+    top.Dirty = {};
+    top.DirtyRects.clear();
+    top.WholeBox = false;
+    top.DCKept = kept;
   }
 }
 

@@ -64,6 +64,13 @@ struct TTopLevel {
   std::vector<uint32_t> Pixels;
   TSurface32 Surface;
   TRect Dirty;  // window coordinates, waiting to be presented
+  // The parts of Dirty that device contexts could touch, so that a present
+  // copies only those; unused once WholeBox says to present all of Dirty.
+  std::vector<TRect> DirtyRects;
+  bool WholeBox = false;
+  // A device context was out at the last present: it may have drawn since
+  // without marking anything, so the next present takes all of Dirty.
+  bool DCKept = false;
 };
 
 struct TClass {
@@ -249,6 +256,7 @@ TWnd* NextWindowToPaint();
 void PaintOne(TWnd* w);
 void CountPaint(TWnd* w);
 void MarkDirty(TWnd* top, const TRect& rectInTop);
+void MarkDirty(TWnd* top, HRGN rgnInTop);
 void EnsureSurface(TWnd* top);
 
 // Input.

@@ -1,5 +1,9 @@
 // Details of single buttons: the focus frame around the caption block, the
-// colour select's dialog, and automatic sizing to glyph and caption.
+// colour select's dialog, automatic sizing to glyph and caption, and the
+// caption's measure kept between paints.
+#include <cstring>
+#include <functional>
+
 #include "ButtonTestUtil.h"
 #include "controls/qCustomButton.h"
 
@@ -87,6 +91,61 @@ TEST_F(qButtonDetailsTest, AutoSizeFitsGlyphAndCaption) {
   b->SetGlyph(&glyph);
   EXPECT_EQ(b->Width(), 14);
   EXPECT_EQ(b->Height(), 12);
+}
+
+// The caption is measured once and kept between paints: after any input of
+// the measure changes, a button places and paints its caption as a new
+// button made with that value does.
+TEST_F(qButtonDetailsTest, KeptCaptionMeasureFollowsEveryInput) {
+  struct Case {
+    const char* Name;
+    std::function<void(TqSpeedButton*)> Change;
+  };
+  TBitmap wideGlyph(20, 8, pf24bit);
+  const Case cases[] = {
+      {"caption", [](TqSpeedButton* b) { b->SetCaption("Longer text"); }},
+      {"wrapped caption", [](TqSpeedButton* b) { b->SetCaption("one two three four five"); }},
+      {"font size", [](TqSpeedButton* b) { b->Font().SetSize(13); }},
+      {"font style", [](TqSpeedButton* b) { b->Font().SetStyle(TFontStyles{fsBold}); }},
+      {"font name", [](TqSpeedButton* b) { b->Font().SetName("DejaVu Serif"); }},
+      // Narrower room for the text: the caption wraps.
+      {"width", [](TqSpeedButton* b) { b->SetBounds(b->Left(), b->Top(), 44, 30); }},
+      {"margin", [](TqSpeedButton* b) { b->SetMargin(16); }},
+      {"spacing", [](TqSpeedButton* b) { b->SetSpacing(40); }},
+      {"glyph width", [&](TqSpeedButton* b) { b->SetGlyph(&wideGlyph); }},
+      {"no caption", [](TqSpeedButton* b) { b->SetShowCaption(false); }},
+      {"layout", [](TqSpeedButton* b) { b->SetLayout(blGlyphTop); }},
+  };
+  TBitmap glyph(10, 8, pf24bit);
+  for (const Case& c : cases) {
+    TForm* form = MakeForm();
+    auto make = [&](int x) {
+      auto* b = Make<TqSpeedButton>(form, x, 20, 90, 30, "Hello you");
+      b->SetGlyph(&glyph);
+      return b;
+    };
+    TqSpeedButton* kept = make(10);
+    form->Show();
+    session.Flush();  // the first measure is taken and kept
+    c.Change(kept);
+    TqSpeedButton* fresh = make(200);
+    c.Change(fresh);
+    session.Flush();
+    const TqButtonPlacement a = kept->Placement(), b = fresh->Placement();
+    EXPECT_EQ(a.Caption, b.Caption) << c.Name;
+    EXPECT_EQ(a.Glyph, b.Glyph) << c.Name;
+    EXPECT_EQ(a.Block, b.Block) << c.Name;
+    EXPECT_EQ(a.LineHeight, b.LineHeight) << c.Name;
+    EXPECT_EQ(kept->CaptionAlign(), fresh->CaptionAlign()) << c.Name;
+    TBitmap* ka = kept->qLook()->CacheBmp();
+    TBitmap* fa = fresh->qLook()->CacheBmp();
+    ASSERT_EQ(ka->Width(), fa->Width()) << c.Name;
+    ASSERT_EQ(ka->Height(), fa->Height()) << c.Name;
+    for (int y = 0; y < ka->Height(); ++y)
+      ASSERT_EQ(std::memcmp(ka->ScanLine(y), fa->ScanLine(y), size_t(ka->Width()) * 3), 0)
+          << c.Name << ", row " << y;
+    delete form;
+  }
 }
 
 }  // namespace velmora::test

@@ -160,6 +160,19 @@ TEST(BlendKernels, FillPixelRunWritesExactlyTheRun) {
   }
 }
 
+TEST(BlendKernels, FillPixelRunEqualsTheByteLoop) {
+  const TqRGB colours[] = {{10, 20, 30}, {255, 0, 128}, {0, 0, 0}, {1, 254, 7}};
+  for (const TqRGB& c : colours)
+    for (size_t offset = 0; offset < 8; ++offset)
+      for (size_t n = 0; n <= 90; ++n) {
+        std::vector<uint8_t> a(n * 3 + 16, 0xA5);
+        std::vector<uint8_t> b = a;
+        FillPixelRun(a.data() + offset, n, c);
+        FillPixelRunReference(b.data() + offset, n, c);
+        ASSERT_EQ(a, b) << "offset " << offset << ", " << n << " pixels";
+      }
+}
+
 TEST_P(BlendKernelsVs, RandomRectanglesMasksAndLevelsGiveIdenticalPixels) {
   std::mt19937 rng(2024);
   auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };

@@ -4,8 +4,12 @@
 
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <memory>
+#include <random>
+#include <vector>
 
+#include "graphics/qAlphaGraph.h"
 #include "graphics/qAlphaGraphMath.h"
 #include "graphics/qGradient.h"
 #include "platform/base/Exceptions.h"
@@ -216,6 +220,35 @@ TEST(PaintGradient, JunkValuesNeverReachOutsideTheBitmap) {
   for (const auto& t : texts)
     PaintGradient(bmp.get(), Rect(-2147483647, -5, 2147483647, 2147483647), Parse(t));
   EXPECT_EQ(bmp->Width(), 7);
+}
+
+// The kept colours give what walking the bands gives, for gradients and
+// extents coming back in any order (more of them than are kept at once).
+TEST(PaintGradient, KeptColoursEqualTheWalkedBands) {
+  std::mt19937 rng(77);
+  auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+  std::vector<TqGradArray> gradients;
+  for (int g = 0; g < 7; ++g) {
+    TqGradArray arr(size_t(pick(1, 4)));
+    for (TqGradientStep& step : arr) {
+      step.StartColor = TColor(rng() & 0xFFFFFF);
+      step.EndColor = TColor(rng() & 0xFFFFFF);
+      step.Percent = uint8_t(pick(0, 120));
+      step.Direction = pick(0, 1);
+    }
+    gradients.push_back(arr);
+  }
+  for (int round = 0; round < 300; ++round) {
+    const TqGradArray& arr = gradients[size_t(pick(0, 6))];
+    const int w = pick(1, 40), h = pick(1, 40);
+    const TRect r = Rect(pick(-5, w), pick(-5, h), pick(-5, w + 5), pick(-5, h + 5));
+    auto kept = MakeBitmap(w, h), walked = MakeBitmap(w, h);
+    PaintGradient(PixelView24(kept.get()), r, arr);
+    PaintGradientReference(PixelView24(walked.get()), r, arr);
+    for (int y = 0; y < h; ++y)
+      ASSERT_EQ(std::memcmp(kept->ScanLine(y), walked->ScanLine(y), size_t(w) * 3), 0)
+          << "round " << round << ", row " << y;
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string_view>
 
 #include "graphics/qGraphUtils.h"
 #include "platform/graphics/TCanvas.h"
@@ -185,6 +186,36 @@ TEST(FontLineHeight, CharacterHeightPlusSix) {
   ASSERT_TRUE(GetTextMetrics(c.Handle(), &tm));
   EXPECT_EQ(FontLineHeight(c.Font().Handle()), tm.tmHeight + 6);
   EXPECT_GT(FontLineHeight(nullptr), 6);
+}
+
+// The destination ends equal to the source in every case; only a change of
+// more than the colour makes a new handle.
+TEST(AssignFontIfChanged, EndsAsAssignAndKeepsTheHandleForAColour) {
+  struct Case {
+    const char* Name;
+    void (*Change)(TFont&);
+    bool NewHandle;
+  };
+  const Case cases[] = {
+      {"nothing", [](TFont&) {}, false},
+      {"colour", [](TFont& f) { f.SetColor(clRed); }, false},
+      {"size", [](TFont& f) { f.SetSize(15); }, true},
+      {"style", [](TFont& f) { f.SetStyle(TFontStyles{fsItalic}); }, true},
+      {"name", [](TFont& f) { f.SetName("DejaVu Serif"); }, true},
+      {"pitch", [](TFont& f) { f.SetPitch(fpFixed); }, true},
+      {"orientation", [](TFont& f) { f.SetOrientation(900); }, true},
+  };
+  for (const Case& c : cases) {
+    TFont source, dest;
+    c.Change(source);
+    const auto before = dest.Handle()->Serial;  // addresses may be reused
+    int changes = 0;
+    dest.OnChange = [&](TObject*) { ++changes; };
+    AssignFontIfChanged(dest, source);
+    EXPECT_TRUE(SameFont(dest, source)) << c.Name;
+    EXPECT_EQ(dest.Handle()->Serial != before, c.NewHandle) << c.Name;
+    EXPECT_EQ(changes, std::string_view(c.Name) == "nothing" ? 0 : 1) << c.Name;
+  }
 }
 
 }  // namespace

@@ -56,6 +56,25 @@ TEST(HeadlessBackend, PresentCopiesOnlyTheDirtyRectangle) {
   EXPECT_EQ(desk->PresentCount(), 2);
 }
 
+TEST(HeadlessBackend, PresentRectsCopiesEachRectangleInOnePresent) {
+  THeadlessFixture desk;
+  TNativeWindow a = desk->CreateNativeWindow(Bounds(0, 0, 6, 6), 0);
+  desk->ShowNativeWindow(a, true, false);
+  PresentSolid(*desk.operator->(), a, 6, 6, 0x111111);
+  auto px = Solid(6, 6, 0x222222);
+  TSurface32 s{reinterpret_cast<uint8_t*>(px.data()), 6, 6, 24};
+  // Overlapping and reaching outside the window are both fine.
+  desk->PresentRects(a, s, {Rect(0, 0, 2, 1), Rect(1, 0, 3, 1), Rect(4, 4, 9, 9)});
+  const TPixelImage shot = desk->ScreenshotWindow(a);
+  const struct {
+    int X, Y;
+    uint32_t Expected;
+  } cases[] = {{0, 0, 0x222222}, {2, 0, 0x222222}, {3, 0, 0x111111}, {0, 1, 0x111111},
+               {3, 3, 0x111111}, {4, 4, 0x222222}, {5, 5, 0x222222}, {3, 5, 0x111111}};
+  for (const auto& c : cases) EXPECT_EQ(shot.Pixel(c.X, c.Y), c.Expected) << c.X << "," << c.Y;
+  EXPECT_EQ(desk->PresentCount(), 2);
+}
+
 TEST(HeadlessBackend, TheClockMovesOnlyWhenTold_StoppingAtDeadlines) {
   THeadlessFixture desk;
   const int64_t t0 = desk->Now();

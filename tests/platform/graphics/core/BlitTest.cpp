@@ -212,6 +212,52 @@ TEST(Blit, ComplexClipRegionsCutEveryOperationExactly) {
   DeleteObject(clip);
 }
 
+// Plain copies of every depth pair, of pixels that all differ, through a clip
+// of many bands: each pixel inside the clip is its source pixel, each outside
+// keeps its old value.
+TEST(Blit, PlainCopiesOfEveryDepthPairMatchTheSourcePixelByPixel) {
+  uint32_t seed = 777;
+  auto next = [&](int n) {
+    seed = seed * 1103515245u + 12345u;
+    return int((seed >> 16) % unsigned(n));
+  };
+  HRGN clip = CreateRectRgn(0, 0, 0, 0);
+  for (int i = 0; i < 30; ++i) {
+    const int x = next(45), y = next(34);
+    HRGN r = CreateRectRgn(x, y, x + 1 + next(20), y + 1 + next(12));
+    CombineRgn(clip, clip, r, i % 5 == 4 ? RGN_DIFF : RGN_OR);
+    DeleteObject(r);
+  }
+  const TPixelFormat formats[] = {pf24bit, pf32bit};
+  for (TPixelFormat from : formats)
+    for (TPixelFormat to : formats) {
+      TBitmap source(50, 40, from), target(50, 40, to);
+      for (int y = 0; y < 40; ++y) {
+        for (int x = 0; x < 50 * source.BytesPerPixel(); ++x) source.ScanLine(y)[x] = uint8_t(x * 7 + y * 13);
+        for (int x = 0; x < 50 * target.BytesPerPixel(); ++x)
+          target.ScanLine(y)[x] = uint8_t(x * 3 + y * 5 + 1);
+      }
+      TBitmap before(50, 40, to);
+      for (int y = 0; y < 40; ++y)
+        std::copy(target.ScanLine(y), target.ScanLine(y) + 50 * target.BytesPerPixel(), before.ScanLine(y));
+      SelectClipRgn(target.Canvas().Handle(), clip);
+      // Shifted by (2, 1): the last source columns and rows fall off the target.
+      BitBlt(target.Canvas().Handle(), 2, 1, 50, 40, source.Canvas().Handle(), 0, 0, SRCCOPY);
+      SelectClipRgn(target.Canvas().Handle(), nullptr);
+      for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 50; ++x) {
+          const bool copied = x >= 2 && y >= 1 && PtInRegion(clip, x, y);
+          const TColor want = copied ? Px(source, x - 2, y - 1) : Px(before, x, y);
+          ASSERT_EQ(Px(target, x, y), want) << int(from) << "->" << int(to) << " at " << x << "," << y;
+          if (to == pf32bit && copied) {  // X: opaque from 24 bits, kept from 32
+            const int x32 = from == pf32bit ? source.ScanLine(y - 1)[(x - 2) * 4 + 3] : 255;
+            ASSERT_EQ(target.ScanLine(y)[x * 4 + 3], x32);
+          }
+        }
+    }
+  DeleteObject(clip);
+}
+
 TEST(Blit, StretchNearestPixelAndMirror) {
   TBitmap source(2, 2), target(4, 4);
   source.Canvas().SetPixels(0, 0, clRed);

@@ -278,6 +278,88 @@ TEST_F(Text, UnknownFamilyFallsBackToAFace) {
   EXPECT_GT(c->TextHeight("x"), 13);
 }
 
+// A face is found by family (any case), weight class, slant, height and
+// quarter turns; whatever else differs, and whatever was asked in between,
+// the same description gives the same face.
+TEST_F(Text, FaceLookupDependsOnWhatPicksTheFaceOnly) {
+  struct Case {
+    const char* name;
+    void (*change)(LOGFONT&);
+    bool same;
+  };
+  const Case cases[] = {
+      {"nothing", [](LOGFONT&) {}, true},
+      {"name case", [](LOGFONT& f) { f.lfFaceName = "dejavu SANS"; }, true},
+      {"underline", [](LOGFONT& f) { f.lfUnderline = true; }, true},
+      {"strike-out", [](LOGFONT& f) { f.lfStrikeOut = true; }, true},
+      {"charset", [](LOGFONT& f) { f.lfCharSet = 204; }, true},
+      {"semibold still regular", [](LOGFONT& f) { f.lfWeight = 599; }, true},
+      {"full turn", [](LOGFONT& f) { f.lfEscapement = 3600; }, true},
+      {"height", [](LOGFONT& f) { f.lfHeight = -12; }, false},
+      {"bold", [](LOGFONT& f) { f.lfWeight = FW_BOLD; }, false},
+      {"italic", [](LOGFONT& f) { f.lfItalic = true; }, false},
+      {"quarter turn", [](LOGFONT& f) { f.lfEscapement = 900; }, false},
+      {"family", [](LOGFONT& f) { f.lfFaceName = "DejaVu Serif"; }, false},
+  };
+  const LOGFONT base = DefaultLogFont();
+  TFontFace* face = FindFontFace(base);
+  for (const Case& k : cases) {
+    LOGFONT other = base;
+    k.change(other);
+    TFontFace* found = FindFontFace(other);
+    EXPECT_EQ(found == face, k.same) << k.name;
+    EXPECT_EQ(FindFontFace(base), face) << k.name;  // asked again after another
+    EXPECT_EQ(FindFontFace(other), found) << k.name;
+  }
+}
+
+// Assigning an equal font, pen or brush keeps the handle (the DCs that have it
+// selected keep it) but still notifies; a different one makes a new handle.
+TEST_F(Text, AssigningEqualObjectsKeepsTheirHandles) {
+  TFont font, same, other;
+  other.SetHeight(-15);
+  same.SetColor(clRed);  // the colour is not part of the handle
+  int changes = 0;
+  font.OnChange = [&](TObject*) { ++changes; };
+  HFONT handle = font.Handle();
+  const uint64_t serial = handle->Serial;
+  font.Assign(same);
+  EXPECT_EQ(font.Handle()->Serial, serial);
+  EXPECT_EQ(font.Color(), clRed);
+  font.Assign(other);
+  EXPECT_NE(font.Handle()->Serial, serial);
+  EXPECT_EQ(font.Height(), -15);
+  EXPECT_EQ(changes, 2);
+
+  TPen pen, sameMode, wider;
+  sameMode.SetMode(pmXor);  // the mode belongs to the DC
+  wider.SetWidth(3);
+  const uint64_t penSerial = pen.Handle()->Serial;
+  pen.Assign(sameMode);
+  EXPECT_EQ(pen.Handle()->Serial, penSerial);
+  EXPECT_EQ(pen.Mode(), pmXor);
+  pen.Assign(wider);
+  EXPECT_NE(pen.Handle()->Serial, penSerial);
+  EXPECT_EQ(pen.Handle()->Width, 3);
+
+  TBrush brush, sameBrush, clear;
+  clear.SetStyle(bsClear);
+  const uint64_t brushSerial = brush.Handle()->Serial;
+  brush.Assign(sameBrush);
+  EXPECT_EQ(brush.Handle()->Serial, brushSerial);
+  brush.Assign(clear);
+  EXPECT_NE(brush.Handle()->Serial, brushSerial);
+  EXPECT_EQ(brush.Handle()->Style, BS_NULL);
+
+  // The canvas's DC sees each change: the new font's height measures.
+  c->Font().Assign(same);
+  EXPECT_EQ(c->TextHeight("x"), 13);
+  c->Font().Assign(other);
+  EXPECT_GT(c->TextHeight("x"), 13);
+  c->Font().Assign(same);
+  EXPECT_EQ(c->TextHeight("x"), 13);
+}
+
 TEST_F(Text, CyrillicMenuTextRendersWithItsMnemonic) {
   const TRect r{0, 0, 150, 20};
   EXPECT_EQ(Calc("&Копировать", r, DT_SINGLELINE), Calc("Копировать", r, DT_SINGLELINE | DT_NOPREFIX));

@@ -1,0 +1,87 @@
+// Row converters of block transfers. The plain loop works everywhere; on x86
+// a byte shuffle spreads four pixels per instruction, chosen once at start.
+#include <bit>
+#include <cstring>
+
+#include "platform/graphics/PixelCopy_p.h"
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#define VELMORA_SHUFFLE_COPY 1
+#endif
+
+namespace velmora {
+
+// Four pixels are three little-endian words in and four out:
+//   in  B0G0R0B1 G1R1B2G2 R2B3G3R3   out B0G0R0FF B1G1R1FF B2G2R2FF B3G3R3FF
+void Copy24To32Plain(uint8_t* d, const uint8_t* s, int n) {
+  int i = 0;
+  if constexpr (std::endian::native == std::endian::little) {
+    for (; i + 4 <= n; i += 4, s += 12, d += 16) {
+      uint32_t a, b, c;
+      std::memcpy(&a, s, 4);
+      std::memcpy(&b, s + 4, 4);
+      std::memcpy(&c, s + 8, 4);
+      const uint32_t out[4] = {a | 0xFF000000u, (a >> 24) | (b << 8) | 0xFF000000u,
+                               (b >> 16) | (c << 16) | 0xFF000000u, (c >> 8) | 0xFF000000u};
+      std::memcpy(d, out, 16);
+    }
+  }
+  for (; i < n; ++i, d += 4, s += 3) {
+    d[0] = s[0];
+    d[1] = s[1];
+    d[2] = s[2];
+    d[3] = 255;
+  }
+}
+
+#ifdef VELMORA_SHUFFLE_COPY
+
+namespace {
+
+// Four pixels from the 16 bytes at `from`, picked by `mask`, made opaque.
+__attribute__((target("ssse3"))) inline void Four(uint8_t* to, const uint8_t* from, __m128i mask) {
+  const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(to),
+                   _mm_or_si128(_mm_shuffle_epi8(v, mask), _mm_set1_epi32(int(0xFF000000u))));
+}
+
+// Each 16-byte load holds four pixels and a third of a fifth, so it stays
+// inside the row while six pixels remain. The row's last four pixels come from
+// the load that ends exactly at the row's end (shuffled four bytes further),
+// rewriting up to three pixels already done with the same values.
+__attribute__((target("ssse3"))) void Copy24To32Ssse3(uint8_t* d, const uint8_t* s, int n) {
+  if (n < 6) return Copy24To32Plain(d, s, n);
+  const __m128i spread = _mm_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1);
+  const __m128i spreadEnd = _mm_setr_epi8(4, 5, 6, -1, 7, 8, 9, -1, 10, 11, 12, -1, 13, 14, 15, -1);
+  int i = 0;
+  for (; i + 10 <= n; i += 8) {
+    Four(d + 4 * i, s + 3 * i, spread);
+    Four(d + 4 * i + 16, s + 3 * i + 12, spread);
+  }
+  for (; i + 6 <= n; i += 4) Four(d + 4 * i, s + 3 * i, spread);
+  if (n - i == 5) Copy24To32Plain(d + 4 * i, s + 3 * i, 1);  // the end load covers four of five
+  if (i < n) Four(d + 4 * (n - 4), s + 3 * (n - 4) - 4, spreadEnd);
+}
+
+}  // namespace
+
+TRowCopy Copy24To32Shuffle() {
+  static const TRowCopy kernel = __builtin_cpu_supports("ssse3") ? &Copy24To32Ssse3 : nullptr;
+  return kernel;
+}
+
+#else
+
+TRowCopy Copy24To32Shuffle() {
+  return nullptr;
+}
+
+#endif
+
+TRowCopy Copy24To32Kernel() {
+  static const TRowCopy kernel = Copy24To32Shuffle() ? Copy24To32Shuffle() : &Copy24To32Plain;
+  return kernel;
+}
+
+}  // namespace velmora

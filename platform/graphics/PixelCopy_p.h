@@ -1,0 +1,19 @@
+#pragma once
+// Row converters of block transfers, kept apart so that tests can hold the fast
+// kernels against the plain loops they stand for.
+#include <cstdint>
+
+namespace velmora {
+
+using TRowCopy = void (*)(uint8_t* d, const uint8_t* s, int n);
+
+// n pixels B,G,R onto n pixels B,G,R,X with X = 255: the copy that ends every
+// exposure (24-bit caches onto 32-bit window surfaces). The fastest kernel the
+// processor runs, chosen once; callers fetch it once per block, not per row.
+TRowCopy Copy24To32Kernel();
+// The reference the fast kernels must equal, byte for byte.
+void Copy24To32Plain(uint8_t* d, const uint8_t* s, int n);
+// The shuffle kernel itself, or null when the processor lacks it (tests).
+TRowCopy Copy24To32Shuffle();
+
+}  // namespace velmora

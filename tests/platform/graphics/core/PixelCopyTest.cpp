@@ -1,0 +1,49 @@
+// Row converters of block transfers: every kernel equals the plain loop, for
+// every row width a blit can end in, and touches nothing outside the row.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/graphics/PixelCopy_p.h"
+
+namespace velmora {
+namespace {
+
+constexpr uint8_t kGuard = 0xA5;
+
+// Converts n pixels of a source row that ends exactly at the end of its buffer
+// (so any read past the row would leave it), into a row with guard bytes on
+// both sides.
+std::vector<uint8_t> Convert(TRowCopy copy, int n) {
+  std::vector<uint8_t> src(size_t(n) * 3 + 1);  // one byte more keeps data() valid for n = 0
+  for (size_t i = 0; i < src.size(); ++i) src[i] = uint8_t(i * 37 + 11);
+  std::vector<uint8_t> dst(size_t(n) * 4 + 32, kGuard);
+  copy(dst.data() + 16, src.data() + 1, n);
+  return dst;
+}
+
+TEST(PixelCopy, PlainLoopSpreadsPixelsAndMakesThemOpaque) {
+  const std::vector<uint8_t> src = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
+  std::vector<uint8_t> dst(20, 0);
+  Copy24To32Plain(dst.data(), src.data(), 5);
+  const std::vector<uint8_t> expected = {1, 2,   3,  255, 4,  5,   6,  255, 7,  8,
+                                         9, 255, 10, 11,  12, 255, 13, 14,  15, 255};
+  EXPECT_EQ(dst, expected);
+}
+
+TEST(PixelCopy, EveryKernelEqualsThePlainLoopAtEveryWidth) {
+  std::vector<TRowCopy> kernels{Copy24To32Kernel()};
+  if (TRowCopy shuffle = Copy24To32Shuffle()) kernels.push_back(shuffle);
+  for (TRowCopy kernel : kernels)
+    for (int n = 0; n <= 70; ++n) {
+      const std::vector<uint8_t> got = Convert(kernel, n), want = Convert(&Copy24To32Plain, n);
+      ASSERT_EQ(got, want) << "width " << n;
+      for (int i = 0; i < 16; ++i) {
+        ASSERT_EQ(got[size_t(i)], kGuard) << "width " << n;
+        ASSERT_EQ(got[got.size() - 1 - size_t(i)], kGuard) << "width " << n;
+      }
+    }
+}
+
+}  // namespace
+}  // namespace velmora
