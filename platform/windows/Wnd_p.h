@@ -73,6 +73,18 @@ struct TTopLevel {
   bool DCKept = false;
 };
 
+// The children of a window with many of them, listed per cell of a grid over
+// its client (CSR layout), so that hit testing looks only at the few whose
+// rectangles reach the cell of the point. Valid for one geometry epoch.
+struct THitGrid {
+  uint64_t Epoch = 0;
+  size_t Children = 0;
+  bool Usable = false;  // false: the children spread too widely for a grid
+  int Cols = 1, Rows = 1, CellW = 1, CellH = 1;
+  std::vector<uint32_t> Start;  // per cell, into Items; one more at the end
+  std::vector<uint32_t> Items;  // child indices, bottom to top within a cell
+};
+
 struct TClass {
   WNDCLASS wc;
   bool System = false;
@@ -113,8 +125,9 @@ struct TWnd {
   mutable uint64_t VisEpoch = 0;
   mutable bool VisClientOnly = false, VisClipChildren = false;
   mutable size_t SiblingHint = 0;
-  bool PaintListed = false;  // in TState::PaintCandidates
-  TRect Restore;             // bounds before maximising or minimising
+  mutable std::unique_ptr<THitGrid> HitGrid;  // made once the window has many children
+  bool PaintListed = false;                   // in TState::PaintCandidates
+  TRect Restore;                              // bounds before maximising or minimising
   TScrollBar HScroll, VScroll;
   TScrollBar CtlScroll;  // SB_CTL: the scroll information of a scroll-bar window itself
   int MenuRows = 0;
