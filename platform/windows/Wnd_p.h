@@ -161,8 +161,18 @@ struct TLoop {
   int ThumbOffset = 0;
 };
 
+// One slot of the handle lookup's cache, indexed by the low bits of the id.
+struct TFindSlot {
+  uintptr_t Id = 0;
+  TWnd* Wnd = nullptr;
+};
+constexpr size_t kFindSlots = 4096;
+
 struct TState {
   std::unordered_map<uintptr_t, std::unique_ptr<TWnd>> Windows;
+  // Live windows found lately. Ids are handed out in sequence and never
+  // reused, so a window's slot is cleared only when it goes.
+  TFindSlot FindCache[kFindSlots];
   uintptr_t NextId = 0x10000;
   std::map<String, std::shared_ptr<TClass>> Classes;  // upper-case names
   std::vector<TWnd*> TopLevels;                       // bottom to top
@@ -220,7 +230,10 @@ struct TState {
   std::vector<uintptr_t> PaintCandidates;
 };
 
-TState& S();
+inline TState& S() {
+  static TState state;
+  return state;
+}
 void EnsureInit();
 // Any change that can move, reshape, hide, show or restack a window calls this.
 inline void GeometryChanged() {
@@ -235,7 +248,15 @@ inline void SetNcPaint(TWnd* w, bool needed) {
 }
 // Position of w in its sibling list (or the top-level list), remembered per window.
 size_t SiblingIndex(const TWnd* w, const std::vector<TWnd*>& list);
-TWnd* Find(HWND h);
+TWnd* FindUncached(HWND h);
+inline TWnd* Find(HWND h) {
+  const uintptr_t id = reinterpret_cast<uintptr_t>(h);
+  const TFindSlot& e = S().FindCache[id % kFindSlots];
+  return e.Id == id ? e.Wnd : FindUncached(h);
+}
+// Removes w from the lookup (it is being destroyed), or every window.
+void ForgetWindow(const TWnd* w);
+void ForgetAllWindows();
 inline TWnd* Find(intptr_t v) {
   return Find(reinterpret_cast<HWND>(v));
 }
