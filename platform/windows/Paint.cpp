@@ -51,13 +51,12 @@ void TRgn::Intersect(const TRect& r) {
   if (!FRgn) return;
   TRect b;
   const int kind = GetRgnBox(FRgn, &b);
-  if (kind == NULLREGION) return;
+  if (kind == NULLREGION || (kind != ERROR && Inside(b, r))) return;
   TRect i;
   if (kind == SIMPLEREGION && IntersectRect(i, b, r)) {
     SetRectRgn(FRgn, i.Left, i.Top, i.Right, i.Bottom);
     return;
   }
-  if (kind != ERROR && Inside(b, r)) return;
   TRgn o(r);
   Intersect(o.Get());
 }
@@ -159,12 +158,31 @@ void MarkDirty(TWnd* top, const TRect& r) {
   }
 }
 
+// What copying a rectangle costs, in pixels: each row costs as much again
+// as a few dozen pixels, so many thin pieces lose against their box.
+static int64_t CopyCost(const TRect& r) {
+  constexpr int64_t kRowCost = 32;
+  return int64_t(r.Height()) * (r.Width() + kRowCost);
+}
+
+// Whether copying the pieces costs clearly less than copying their box.
+static bool PiecesPay(const std::vector<TRect>& pieces, const TRect& box) {
+  const int64_t whole = CopyCost(box);
+  int64_t sum = 0;
+  for (const TRect& r : pieces)
+    if ((sum += CopyCost(r)) * 4 >= whole * 3) return false;
+  return true;
+}
+
 void MarkDirty(TWnd* top, HRGN rgn) {
   TRect box;
   const int kind = GetRgnBox(rgn, &box);
   if (kind == NULLREGION || kind == ERROR) return;
   if (kind == SIMPLEREGION) return MarkDirty(top, box);
-  for (const TRect& r : GetRegionRects(rgn)) MarkDirty(top, r);
+  // A region of thin pieces (a parent's clip around its children) counts as its box.
+  const std::vector<TRect> rects = GetRegionRects(rgn);
+  if (!PiecesPay(rects, box)) return MarkDirty(top, box);
+  for (const TRect& r : rects) MarkDirty(top, r);
 }
 
 // InvalidateWindowRgn with its region (window coordinates) given over, so
@@ -771,21 +789,9 @@ static bool HasLiveDC(const TWnd* top) {
   return std::any_of(dcs.begin(), dcs.end(), [top](const auto& e) { return e.second == top->Id; });
 }
 
-// What copying a rectangle costs, in pixels: each row costs as much again
-// as a few dozen pixels, so many thin pieces lose against their box.
-static int64_t CopyCost(const TRect& r) {
-  constexpr int64_t kRowCost = 32;
-  return int64_t(r.Height()) * (r.Width() + kRowCost);
-}
-
 // Copying the pieces pays when they leave out a good part of their box.
 static bool PiecesPay(const TTopLevel& t) {
-  if (t.WholeBox || t.DirtyRects.size() < 2) return false;
-  const int64_t box = CopyCost(t.Dirty);
-  int64_t pieces = 0;
-  for (const TRect& r : t.DirtyRects)
-    if ((pieces += CopyCost(r)) * 4 >= box * 3) return false;
-  return true;
+  return !t.WholeBox && t.DirtyRects.size() >= 2 && PiecesPay(t.DirtyRects, t.Dirty);
 }
 
 void FlushWindowSurfaces() {
