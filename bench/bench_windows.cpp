@@ -1,5 +1,8 @@
-// The window system's costs: message dispatch, and one full paint of a
-// top-level window with 1,000 child windows against one copy of its surface.
+// The window system's costs: message dispatch; one full paint of a top-level
+// window with 1,000 child windows against one copy of its surface; on a grid
+// of 1,000 children as a form of buttons lays them out, an exposure around
+// them, a repaint of each, a repaint of two far apart (what the presents
+// copy); and the window under the pointer among 100 and 1,000 children.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
