@@ -74,12 +74,22 @@ void BuildHitGrid(const TWnd* w, THitGrid& g) {
 }
 
 // The grid of w's children, up to date; null when the list serves as well.
+// A grid costs a few searches to build, so it is built on the second search
+// within one geometry epoch: while windows keep moving between searches
+// (an animation under the pointer), the list serves as it did.
 const THitGrid* HitGridOf(const TWnd* w) {
   if (w->Children.size() < kGridChildren) return nullptr;
   if (!w->HitGrid) w->HitGrid = std::make_unique<THitGrid>();
-  if (w->HitGrid->Epoch != S().GeometryEpoch || w->HitGrid->Children != w->Children.size())
-    BuildHitGrid(w, *w->HitGrid);
-  return w->HitGrid->Usable ? w->HitGrid.get() : nullptr;
+  THitGrid& g = *w->HitGrid;
+  const uint64_t epoch = S().GeometryEpoch;
+  if (g.Epoch != epoch || g.Children != w->Children.size()) {
+    if (g.AskedEpoch != epoch) {
+      g.AskedEpoch = epoch;
+      return nullptr;
+    }
+    BuildHitGrid(w, g);
+  }
+  return g.Usable ? &g : nullptr;
 }
 
 // The deepest visible, enabled child of w under p (w's window coordinates):

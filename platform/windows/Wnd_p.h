@@ -78,6 +78,7 @@ struct TTopLevel {
 // rectangles reach the cell of the point. Valid for one geometry epoch.
 struct THitGrid {
   uint64_t Epoch = 0;
+  uint64_t AskedEpoch = 0;  // the epoch of the last search made without the grid
   size_t Children = 0;
   bool Usable = false;  // false: the children spread too widely for a grid
   int Cols = 1, Rows = 1, CellW = 1, CellH = 1;
