@@ -1,5 +1,9 @@
-// The window system's costs: message dispatch, and one full paint of a
-// top-level window with 1,000 child windows against one copy of its surface.
+// The window system's costs: message dispatch; one full paint of a top-level
+// window with 1,000 child windows against one copy of its surface; on a grid
+// of 1,000 children as a form of buttons lays them out, an exposure around
+// them, a repaint of each, a repaint of two far apart (what the presents
+// copy); and the window under the pointer among 100 and 1,000 children,
+// also while one of them keeps moving.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -163,6 +167,22 @@ void BM_WindowFromPoint(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_WindowFromPoint)->Arg(100)->Arg(1000);
+
+// The same while a child moves between every two searches (an animation
+// under the pointer): no search finds the tree as the one before left it.
+void BM_WindowFromPointWhileAChildMoves(benchmark::State& state) {
+  THeadlessDesktop desk;
+  TGridWindow g(int(state.range(0)));
+  HWND moving = g.children.back();
+  int step = 0;
+  for (auto _ : state) {
+    SetWindowPos(moving, nullptr, step % 40, 4, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
+    benchmark::DoNotOptimize(WindowFromPoint({10 + 41 * (step % 2), 10}));
+    ++step;
+  }
+}
+BENCHMARK(BM_WindowFromPointWhileAChildMoves)->Arg(1000);
 
 void BM_SurfaceMemcpy(benchmark::State& state) {
   std::vector<uint32_t> a(size_t(kWidth) * kHeight, 0x123456), b(a.size());

@@ -18,6 +18,19 @@ std::unordered_map<HWND, TWinControl*>& Bindings() {
   return map;
 }
 
+// The bindings looked up lately, one slot per low bits of the handle. Window
+// handles are never reused, so a slot is exact until its window is unbound.
+struct TBindingSlot {
+  HWND Hwnd = nullptr;
+  TWinControl* Control = nullptr;
+};
+constexpr size_t kBindingSlots = 4096;
+TBindingSlot gBindingCache[kBindingSlots];
+
+TBindingSlot& SlotOf(HWND hwnd) {
+  return gBindingCache[reinterpret_cast<uintptr_t>(hwnd) % kBindingSlots];
+}
+
 // The control whose window CreateWindowEx is making right now.
 TWinControl* gCreationControl = nullptr;
 
@@ -34,17 +47,23 @@ namespace detail {
 
 void BindWindow(HWND hwnd, TWinControl* control) {
   Bindings()[hwnd] = control;
+  SlotOf(hwnd) = {hwnd, control};
 }
 void UnbindWindow(HWND hwnd) {
   Bindings().erase(hwnd);
+  if (SlotOf(hwnd).Hwnd == hwnd) SlotOf(hwnd) = {};
 }
 
 }  // namespace detail
 
 TWinControl* FindWinControl(HWND hwnd) {
   if (!hwnd) return nullptr;
+  TBindingSlot& slot = SlotOf(hwnd);
+  if (slot.Hwnd == hwnd) return slot.Control;
   auto it = Bindings().find(hwnd);
-  return it == Bindings().end() ? nullptr : it->second;
+  if (it == Bindings().end()) return nullptr;
+  slot = {hwnd, it->second};
+  return it->second;
 }
 
 TControl* FindControl(HWND hwnd) {

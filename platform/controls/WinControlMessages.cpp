@@ -243,9 +243,7 @@ void TWinControl::Dispatch(TMessage& m) {
   if ((m.Msg == WM_NOTIFY || m.Msg == WM_DRAWITEM || m.Msg == WM_MEASUREITEM) && ReflectToChild(m)) return;
   switch (m.Msg) {
     case WM_PAINT: {
-      bool hasGraphicChildren =
-          std::any_of(FControls.begin(), FControls.end(), [](TControl* c) { return !c->FIsWindowed; });
-      if (m.WParam || hasGraphicChildren || FDefWndProc == &DefWindowProc)
+      if (m.WParam || FGraphicCount > 0 || FDefWndProc == &DefWindowProc)
         PaintHandler(m);
       else
         DefaultHandler(m);

@@ -3,6 +3,7 @@
 // to the capture window; a press in an inactive window activates it first,
 // so its deactivation reaches the old window before the click.
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "platform/windows/Wnd_p.h"
@@ -21,16 +22,94 @@ bool Skipped(const std::vector<TWnd*>& skip, const TWnd* w) {
   return std::find(skip.begin(), skip.end(), w) != skip.end();
 }
 
-// The deepest visible, enabled child of w under p (w's window coordinates).
+// Whether child c takes the point cp of its parent's client; q is then the
+// point in c's window coordinates.
+bool Takes(const TWnd* c, TPoint cp, const std::vector<TWnd*>& skip, TPoint& q) {
+  if (!c->Visible() || !c->Enabled() || Skipped(skip, c)) return false;
+  q = {cp.X - c->Rect.Left, cp.Y - c->Rect.Top};
+  return InShape(c, q);
+}
+
+// Fewer children than this are searched one by one.
+constexpr size_t kGridChildren = 32;
+
+// Lays the children of w out on a grid of about one cell per child.
+void BuildHitGrid(const TWnd* w, THitGrid& g) {
+  g.Epoch = S().GeometryEpoch;
+  g.Children = w->Children.size();
+  g.Usable = false;
+  const int cw = w->Client.Width(), ch = w->Client.Height();
+  const size_t n = w->Children.size();
+  if (cw <= 0 || ch <= 0) return;
+  g.Cols = std::clamp(int(std::lround(std::sqrt(double(n) * cw / ch))), 1, cw);
+  g.Rows = std::clamp(int((n + g.Cols - 1) / g.Cols), 1, ch);
+  g.CellW = (cw + g.Cols - 1) / g.Cols;
+  g.CellH = (ch + g.Rows - 1) / g.Rows;
+  // The cells a child's rectangle reaches, within the client: [x0, x1] x [y0, y1].
+  auto span = [&](const TWnd* c, int& x0, int& y0, int& x1, int& y1) {
+    TRect r;
+    if (!IntersectRect(r, c->Rect, {0, 0, cw, ch})) return false;
+    x0 = r.Left / g.CellW, x1 = (r.Right - 1) / g.CellW;
+    y0 = r.Top / g.CellH, y1 = (r.Bottom - 1) / g.CellH;
+    return true;
+  };
+  const size_t cells = size_t(g.Cols) * g.Rows;
+  g.Start.assign(cells + 1, 0);
+  size_t total = 0;
+  int x0, y0, x1, y1;
+  for (const TWnd* c : w->Children)
+    if (span(c, x0, y0, x1, y1))
+      for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) ++g.Start[size_t(y) * g.Cols + x + 1], ++total;
+  // Children that each cover much of the client make a grid no better than the list.
+  if (total > 8 * n + cells) return;
+  for (size_t i = 0; i < cells; ++i) g.Start[i + 1] += g.Start[i];
+  g.Items.resize(total);
+  std::vector<uint32_t> fill(g.Start.begin(), g.Start.end() - 1);
+  for (size_t i = 0; i < n; ++i)
+    if (span(w->Children[i], x0, y0, x1, y1))
+      for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) g.Items[fill[size_t(y) * g.Cols + x]++] = uint32_t(i);
+  g.Usable = true;
+}
+
+// The grid of w's children, up to date; null when the list serves as well.
+// A grid costs a few searches to build, so it is built on the second search
+// within one geometry epoch: while windows keep moving between searches
+// (an animation under the pointer), the list serves as it did.
+const THitGrid* HitGridOf(const TWnd* w) {
+  if (w->Children.size() < kGridChildren) return nullptr;
+  if (!w->HitGrid) w->HitGrid = std::make_unique<THitGrid>();
+  THitGrid& g = *w->HitGrid;
+  const uint64_t epoch = S().GeometryEpoch;
+  if (g.Epoch != epoch || g.Children != w->Children.size()) {
+    if (g.AskedEpoch != epoch) {
+      g.AskedEpoch = epoch;
+      return nullptr;
+    }
+    BuildHitGrid(w, g);
+  }
+  return g.Usable ? &g : nullptr;
+}
+
+// The deepest visible, enabled child of w under p (w's window coordinates):
+// the topmost child that takes the point, searched in the point's grid cell
+// when there is a grid (the same answer, among fewer children).
 TWnd* Descend(TWnd* w, TPoint p, const std::vector<TWnd*>& skip) {
   if (!w->Client.Contains(p)) return w;
   const TPoint cp{p.X - w->Client.Left, p.Y - w->Client.Top};
-  for (auto it = w->Children.rbegin(); it != w->Children.rend(); ++it) {
-    TWnd* c = *it;
-    if (!c->Visible() || !c->Enabled() || Skipped(skip, c)) continue;
-    const TPoint q{cp.X - c->Rect.Left, cp.Y - c->Rect.Top};
-    if (InShape(c, q)) return Descend(c, q, skip);
+  TPoint q;
+  if (const THitGrid* g = HitGridOf(w)) {
+    const size_t cell =
+        size_t(std::min(cp.Y / g->CellH, g->Rows - 1)) * g->Cols + std::min(cp.X / g->CellW, g->Cols - 1);
+    for (size_t k = g->Start[cell + 1]; k-- > g->Start[cell];) {
+      TWnd* c = w->Children[g->Items[k]];
+      if (Takes(c, cp, skip, q)) return Descend(c, q, skip);
+    }
+    return w;
   }
+  for (auto it = w->Children.rbegin(); it != w->Children.rend(); ++it)
+    if (Takes(*it, cp, skip, q)) return Descend(*it, q, skip);
   return w;
 }
 

@@ -88,8 +88,8 @@ TNcLayout NcLayout(const TWnd* w, const TRect& size) {
 int DefaultHitTest(const TWnd* w, TPoint p) {
   const TRect size = WindowBoundsInOwnCoords(w);
   if (!size.Contains(p)) return HTNOWHERE;
+  if (w->Client.Contains(p)) return HTCLIENT;  // most points: no layout needed
   const TNcLayout l = NcLayout(w, size);
-  if (w->Client.Contains(p)) return HTCLIENT;
   if (l.VScroll.Contains(p)) return HTVSCROLL;
   if (l.HScroll.Contains(p)) return HTHSCROLL;
   if (l.SizeBox.Contains(p)) return l.Sizable && !w->Parent ? HTBOTTOMRIGHT : HTGROWBOX;

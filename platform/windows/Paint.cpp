@@ -24,15 +24,48 @@ TRect TRgn::Box() const {
   return b;
 }
 
+// The rectangle forms answer at once where the result is plain from the
+// region's box (most update and visible regions are single rectangles) and
+// is not empty (an empty result keeps the form the region operations give
+// it); otherwise they combine with a rectangular region.
+
+static bool Inside(const TRect& inner, const TRect& outer) {
+  return inner.Left >= outer.Left && inner.Top >= outer.Top && inner.Right <= outer.Right &&
+         inner.Bottom <= outer.Bottom;
+}
+
 void TRgn::Union(const TRect& r) {
+  if (!FRgn || r.IsEmpty()) return;
+  TRect b;
+  const int kind = GetRgnBox(FRgn, &b);
+  if (kind == NULLREGION || (kind != ERROR && Inside(b, r))) {
+    SetRectRgn(FRgn, r.Left, r.Top, r.Right, r.Bottom);
+    return;
+  }
+  if (kind == SIMPLEREGION && Inside(r, b)) return;
   TRgn o(r);
   Union(o.Get());
 }
+
 void TRgn::Intersect(const TRect& r) {
+  if (!FRgn) return;
+  TRect b;
+  const int kind = GetRgnBox(FRgn, &b);
+  if (kind == NULLREGION || (kind != ERROR && Inside(b, r))) return;
+  TRect i;
+  if (kind == SIMPLEREGION && IntersectRect(i, b, r)) {
+    SetRectRgn(FRgn, i.Left, i.Top, i.Right, i.Bottom);
+    return;
+  }
   TRgn o(r);
   Intersect(o.Get());
 }
+
 void TRgn::Subtract(const TRect& r) {
+  if (!FRgn) return;
+  TRect b, overlap;
+  const int kind = GetRgnBox(FRgn, &b);
+  if (kind == NULLREGION || (kind != ERROR && !IntersectRect(overlap, b, r))) return;
   TRgn o(r);
   Subtract(o.Get());
 }
@@ -125,20 +158,39 @@ void MarkDirty(TWnd* top, const TRect& r) {
   }
 }
 
+// What copying a rectangle costs, in pixels: each row costs as much again
+// as a few dozen pixels, so many thin pieces lose against their box.
+static int64_t CopyCost(const TRect& r) {
+  constexpr int64_t kRowCost = 32;
+  return int64_t(r.Height()) * (r.Width() + kRowCost);
+}
+
+// Whether copying the pieces costs clearly less than copying their box.
+static bool PiecesPay(const std::vector<TRect>& pieces, const TRect& box) {
+  const int64_t whole = CopyCost(box);
+  int64_t sum = 0;
+  for (const TRect& r : pieces)
+    if ((sum += CopyCost(r)) * 4 >= whole * 3) return false;
+  return true;
+}
+
 void MarkDirty(TWnd* top, HRGN rgn) {
   TRect box;
   const int kind = GetRgnBox(rgn, &box);
   if (kind == NULLREGION || kind == ERROR) return;
   if (kind == SIMPLEREGION) return MarkDirty(top, box);
-  for (const TRect& r : GetRegionRects(rgn)) MarkDirty(top, r);
+  // A region of thin pieces (a parent's clip around its children) counts as its box.
+  const std::vector<TRect> rects = GetRegionRects(rgn);
+  if (!PiecesPay(rects, box)) return MarkDirty(top, box);
+  for (const TRect& r : rects) MarkDirty(top, r);
 }
 
-void InvalidateWindowRgn(TWnd* w, HRGN rgn, bool erase, bool children) {
+// InvalidateWindowRgn with its region (window coordinates) given over, so
+// that a window without children to pass it on to keeps it as it is.
+static void InvalidateTaking(TWnd* w, TRgn r, bool erase, bool children) {
   ++S().DirtyEpoch;
   if (!IsReallyVisible(w)) return;
-  const TRect whole = WindowBoundsInOwnCoords(w);
-  TRgn r = rgn ? TRgn(DuplicateRgn(rgn)) : TRgn(whole);
-  r.Intersect(whole);
+  r.Intersect(WindowBoundsInOwnCoords(w));
   const TRect box = r.Box();
   if (box.IsEmpty()) return;
   // Only a region reaching outside the client touches the frame.
@@ -148,13 +200,14 @@ void InvalidateWindowRgn(TWnd* w, HRGN rgn, bool erase, bool children) {
     nc.Subtract(w->Client);
     if (!nc.IsEmpty()) SetNcPaint(w, true);
   }
+  const bool descend = children && !w->Children.empty();
   if (!w->Update)
-    w->Update = r.Copy();
+    w->Update = descend ? r.Copy() : std::move(r);
   else
     w->Update.Union(r.Get());
   NotePaint(w);
   if (erase) w->EraseNeeded = true;
-  if (!children) return;
+  if (!descend) return;
   for (TWnd* c : w->Children) {
     if (!c->Visible()) continue;
     // Children away from the region keep their update regions as they are.
@@ -163,8 +216,12 @@ void InvalidateWindowRgn(TWnd* w, HRGN rgn, bool erase, bool children) {
     if (!IntersectRect(overlap, cb, box)) continue;
     TRgn cr = r.Copy();
     cr.Offset(-(w->Client.Left + c->Rect.Left), -(w->Client.Top + c->Rect.Top));
-    InvalidateWindowRgn(c, cr.Get(), erase, children);
+    InvalidateTaking(c, std::move(cr), erase, children);
   }
+}
+
+void InvalidateWindowRgn(TWnd* w, HRGN rgn, bool erase, bool children) {
+  InvalidateTaking(w, rgn ? TRgn(DuplicateRgn(rgn)) : TRgn(WindowBoundsInOwnCoords(w)), erase, children);
 }
 
 void InvalidateWhole(TWnd* w, bool erase) {
@@ -177,8 +234,7 @@ void InvalidateParentArea(TWnd* w, const TRect& rectInParentClient) {
   if (!p) return;
   TRect r = rectInParentClient;
   OffsetRect(r, p->Client.Left, p->Client.Top);
-  TRgn rgn(r);
-  InvalidateWindowRgn(p, rgn.Get(), true, true);
+  InvalidateTaking(p, TRgn(r), true, true);
 }
 
 // The shape's bounding rectangle in top-level coordinates, from the parent's origin.
@@ -251,7 +307,8 @@ static TRgn ComputeVisibleRegion(const TWnd* w, bool clientOnly, bool clipChildr
   return r;
 }
 
-TRgn VisibleRegion(const TWnd* w, bool clientOnly, bool clipChildren) {
+// The cached visible region, brought up to date.
+static const TRgn& CachedVisibleRegion(const TWnd* w, bool clientOnly, bool clipChildren) {
   const uint64_t epoch = S().GeometryEpoch;
   if (!w->VisCache || w->VisEpoch != epoch || w->VisClientOnly != clientOnly ||
       w->VisClipChildren != clipChildren) {
@@ -260,7 +317,11 @@ TRgn VisibleRegion(const TWnd* w, bool clientOnly, bool clipChildren) {
     w->VisClientOnly = clientOnly;
     w->VisClipChildren = clipChildren;
   }
-  return w->VisCache.Copy();
+  return w->VisCache;
+}
+
+TRgn VisibleRegion(const TWnd* w, bool clientOnly, bool clipChildren) {
+  return CachedVisibleRegion(w, clientOnly, clipChildren).Copy();
 }
 
 size_t SiblingIndex(const TWnd* w, const std::vector<TWnd*>& list) {
@@ -436,9 +497,8 @@ bool InvalidateRect(HWND hwnd, const TRect* rect, bool erase) {
   TRect r = rect ? *rect : TRect{0, 0, w->Client.Width(), w->Client.Height()};
   OffsetRect(r, w->Client.Left, w->Client.Top);
   IntersectRect(r, r, w->Client);
-  TRgn rgn(r);
   // Children repaint too unless the window keeps off them (WS_CLIPCHILDREN).
-  InvalidateWindowRgn(w, rgn.Get(), erase, !(w->Style & WS_CLIPCHILDREN));
+  InvalidateTaking(w, TRgn(r), erase, !(w->Style & WS_CLIPCHILDREN));
   return true;
 }
 
@@ -530,9 +590,10 @@ HDC BeginPaint(HWND hwnd, PAINTSTRUCT* ps) {
   }
   const TPoint origin = ClientOriginInTop(w);
   const TPoint wo = OriginInTop(w);
-  TRgn clip = VisibleRegion(w, true, (w->Style & WS_CLIPCHILDREN) != 0);
-  upd.Offset(wo.X, wo.Y);
-  clip.Intersect(upd.Get());
+  // The clip: the update region within the visible region.
+  TRgn& clip = upd;
+  clip.Offset(wo.X, wo.Y);
+  clip.Intersect(CachedVisibleRegion(w, true, (w->Style & WS_CLIPCHILDREN) != 0).Get());
   HDC dc = MakeDC(w, origin, clip);
   ps->hdc = dc;
   if (!box.IsEmpty()) OffsetRect(box, -w->Client.Left, -w->Client.Top);
@@ -728,21 +789,9 @@ static bool HasLiveDC(const TWnd* top) {
   return std::any_of(dcs.begin(), dcs.end(), [top](const auto& e) { return e.second == top->Id; });
 }
 
-// What copying a rectangle costs, in pixels: each row costs as much again
-// as a few dozen pixels, so many thin pieces lose against their box.
-static int64_t CopyCost(const TRect& r) {
-  constexpr int64_t kRowCost = 32;
-  return int64_t(r.Height()) * (r.Width() + kRowCost);
-}
-
 // Copying the pieces pays when they leave out a good part of their box.
 static bool PiecesPay(const TTopLevel& t) {
-  if (t.WholeBox || t.DirtyRects.size() < 2) return false;
-  const int64_t box = CopyCost(t.Dirty);
-  int64_t pieces = 0;
-  for (const TRect& r : t.DirtyRects)
-    if ((pieces += CopyCost(r)) * 4 >= box * 3) return false;
-  return true;
+  return !t.WholeBox && t.DirtyRects.size() >= 2 && PiecesPay(t.DirtyRects, t.Dirty);
 }
 
 void FlushWindowSurfaces() {

@@ -381,7 +381,7 @@ void ResetWindowSystem() {
       s.TopLevels.erase(std::remove(s.TopLevels.begin(), s.TopLevels.end(), w), s.TopLevels.end());
     }
   }
-  s.Windows.clear();
+  ForgetAllWindows();
   s.PaintCandidates.clear();
   s.TopLevels.clear();
   s.Posted.clear();

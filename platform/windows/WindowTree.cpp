@@ -10,11 +10,6 @@
 namespace velmora {
 namespace wnd {
 
-TState& S() {
-  static TState state;
-  return state;
-}
-
 static String Upper(const String& s) {
   String r = s;
   for (char& c : r) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -30,10 +25,25 @@ void EnsureInit() {
   AttachBackend();
 }
 
-TWnd* Find(HWND h) {
+TWnd* FindUncached(HWND h) {
   TState& s = S();
-  auto it = s.Windows.find(reinterpret_cast<uintptr_t>(h));
-  return it == s.Windows.end() ? nullptr : it->second.get();
+  const uintptr_t id = reinterpret_cast<uintptr_t>(h);
+  auto it = s.Windows.find(id);
+  if (it == s.Windows.end()) return nullptr;
+  s.FindCache[id % kFindSlots] = {id, it->second.get()};
+  return it->second.get();
+}
+
+void ForgetWindow(const TWnd* w) {
+  const uintptr_t id = w->Id;  // w goes with the erase
+  TFindSlot& e = S().FindCache[id % kFindSlots];
+  if (e.Id == id) e = {};
+  S().Windows.erase(id);
+}
+
+void ForgetAllWindows() {
+  std::fill(std::begin(S().FindCache), std::end(S().FindCache), TFindSlot{});
+  S().Windows.clear();
 }
 
 TWnd* Root(TWnd* w) {
@@ -288,7 +298,7 @@ void DestroyTree(TWnd* w, std::exception_ptr& failure) {
     if (other->Owner == w) other->Owner = nullptr;
   if (w->Top) DetachDCs(w);
   if (w->Top && w->Top->Native) Backend().DestroyNativeWindow(w->Top->Native);
-  s.Windows.erase(w->Id);
+  ForgetWindow(w);
 }
 
 }  // namespace

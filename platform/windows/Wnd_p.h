@@ -73,6 +73,19 @@ struct TTopLevel {
   bool DCKept = false;
 };
 
+// The children of a window with many of them, listed per cell of a grid over
+// its client (CSR layout), so that hit testing looks only at the few whose
+// rectangles reach the cell of the point. Valid for one geometry epoch.
+struct THitGrid {
+  uint64_t Epoch = 0;
+  uint64_t AskedEpoch = 0;  // the epoch of the last search made without the grid
+  size_t Children = 0;
+  bool Usable = false;  // false: the children spread too widely for a grid
+  int Cols = 1, Rows = 1, CellW = 1, CellH = 1;
+  std::vector<uint32_t> Start;  // per cell, into Items; one more at the end
+  std::vector<uint32_t> Items;  // child indices, bottom to top within a cell
+};
+
 struct TClass {
   WNDCLASS wc;
   bool System = false;
@@ -113,8 +126,9 @@ struct TWnd {
   mutable uint64_t VisEpoch = 0;
   mutable bool VisClientOnly = false, VisClipChildren = false;
   mutable size_t SiblingHint = 0;
-  bool PaintListed = false;  // in TState::PaintCandidates
-  TRect Restore;             // bounds before maximising or minimising
+  mutable std::unique_ptr<THitGrid> HitGrid;  // made once the window has many children
+  bool PaintListed = false;                   // in TState::PaintCandidates
+  TRect Restore;                              // bounds before maximising or minimising
   TScrollBar HScroll, VScroll;
   TScrollBar CtlScroll;  // SB_CTL: the scroll information of a scroll-bar window itself
   int MenuRows = 0;
@@ -148,8 +162,18 @@ struct TLoop {
   int ThumbOffset = 0;
 };
 
+// One slot of the handle lookup's cache, indexed by the low bits of the id.
+struct TFindSlot {
+  uintptr_t Id = 0;
+  TWnd* Wnd = nullptr;
+};
+constexpr size_t kFindSlots = 4096;
+
 struct TState {
   std::unordered_map<uintptr_t, std::unique_ptr<TWnd>> Windows;
+  // Live windows found lately. Ids are handed out in sequence and never
+  // reused, so a window's slot is cleared only when it goes.
+  TFindSlot FindCache[kFindSlots];
   uintptr_t NextId = 0x10000;
   std::map<String, std::shared_ptr<TClass>> Classes;  // upper-case names
   std::vector<TWnd*> TopLevels;                       // bottom to top
@@ -207,7 +231,10 @@ struct TState {
   std::vector<uintptr_t> PaintCandidates;
 };
 
-TState& S();
+inline TState& S() {
+  static TState state;
+  return state;
+}
 void EnsureInit();
 // Any change that can move, reshape, hide, show or restack a window calls this.
 inline void GeometryChanged() {
@@ -222,7 +249,15 @@ inline void SetNcPaint(TWnd* w, bool needed) {
 }
 // Position of w in its sibling list (or the top-level list), remembered per window.
 size_t SiblingIndex(const TWnd* w, const std::vector<TWnd*>& list);
-TWnd* Find(HWND h);
+TWnd* FindUncached(HWND h);
+inline TWnd* Find(HWND h) {
+  const uintptr_t id = reinterpret_cast<uintptr_t>(h);
+  const TFindSlot& e = S().FindCache[id % kFindSlots];
+  return e.Id == id ? e.Wnd : FindUncached(h);
+}
+// Removes w from the lookup (it is being destroyed), or every window.
+void ForgetWindow(const TWnd* w);
+void ForgetAllWindows();
 inline TWnd* Find(intptr_t v) {
   return Find(reinterpret_cast<HWND>(v));
 }

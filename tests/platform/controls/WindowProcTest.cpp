@@ -63,6 +63,28 @@ TEST_F(WindowProcTest, HandlesAreMadeOnDemand) {
   EXPECT_EQ(FindWinControl(h), button);
 }
 
+TEST_F(WindowProcTest, AWindowLeadsToItsControlOnlyWhileItIsTheControlsWindow) {
+  TForm* form = MakeForm();
+  std::vector<TButton*> buttons;
+  std::vector<HWND> first;
+  for (int i = 0; i < 50; ++i) {
+    buttons.push_back(MakeButton(form, 10 + i, 10, "B"));
+    first.push_back(buttons.back()->Handle());
+    EXPECT_EQ(FindWinControl(first.back()), buttons.back());
+  }
+  for (TButton* b : buttons) b->RecreateWnd();
+  for (size_t i = 0; i < buttons.size(); ++i) {
+    EXPECT_EQ(FindWinControl(first[i]), nullptr);  // the old window is gone
+    HWND now = buttons[i]->Handle();
+    EXPECT_NE(now, first[i]);
+    EXPECT_EQ(FindWinControl(now), buttons[i]);
+  }
+  HWND last = buttons.back()->Handle();
+  delete buttons.back();
+  EXPECT_EQ(FindWinControl(last), nullptr);
+  EXPECT_EQ(FindWinControl(buttons.front()->Handle()), buttons.front());
+}
+
 TEST_F(WindowProcTest, RecreateWndKeepsTextChildrenBoundsAndFocus) {
   TForm* form = MakeForm();
   form->SetCaption("Title");
