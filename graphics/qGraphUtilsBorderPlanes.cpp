@@ -34,6 +34,21 @@ uint32_t PixelBits(const uint8_t* p) {
   return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16;
 }
 
+// memcmp(a, b, n) == 0 a word at a time, the last word overlapping the one
+// before it: the mask rows compared on every paint are a few dozen bytes,
+// too short to pay for a library call each.
+bool SameBytes(const uint8_t* a, const uint8_t* b, size_t n) {
+  auto word = [](const uint8_t* p) {
+    uint64_t w;
+    std::memcpy(&w, p, 8);
+    return w;
+  };
+  if (n < 8) return std::memcmp(a, b, n) == 0;
+  uint64_t diff = word(a + n - 8) ^ word(b + n - 8);
+  for (size_t i = 0; i + 8 <= n; i += 8) diff |= word(a + i) ^ word(b + i);
+  return diff == 0;
+}
+
 // What to blend with, for one mask, state and destination size. The mask's
 // bytes are kept beside it and compared on every use, so that a mask
 // changed in place or a new one at the same address is laid out afresh.
@@ -60,7 +75,7 @@ struct TBorderLayout {
       return false;
     const size_t bytes = size_t(UsedRight - UsedLeft) * 3;
     for (int y = 0; bytes > 0 && y < m.Height; ++y)
-      if (std::memcmp(PixelAt(m, UsedLeft, y), &MaskCopy[size_t(y) * bytes], bytes) != 0) return false;
+      if (!SameBytes(PixelAt(m, UsedLeft, y), &MaskCopy[size_t(y) * bytes], bytes)) return false;
     return true;
   }
   bool Build(const TqPixelView24& d, const TqPixelView24& m, int state, bool centre, uint32_t key);
