@@ -16,6 +16,10 @@
 #include <cstring>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "graphics/qGraphUtils_p.h"
 #include "platform/graphics/Region.h"
 #include "platform/graphics/TBitmap.h"
@@ -34,19 +38,22 @@ uint32_t PixelBits(const uint8_t* p) {
   return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16;
 }
 
-// memcmp(a, b, n) == 0 a word at a time, the last word overlapping the one
+// memcmp(a, b, n) == 0 a block at a time, the last block overlapping the one
 // before it: the mask rows compared on every paint are a few dozen bytes,
 // too short to pay for a library call each.
 bool SameBytes(const uint8_t* a, const uint8_t* b, size_t n) {
-  auto word = [](const uint8_t* p) {
-    uint64_t w;
-    std::memcpy(&w, p, 8);
-    return w;
-  };
-  if (n < 8) return std::memcmp(a, b, n) == 0;
-  uint64_t diff = word(a + n - 8) ^ word(b + n - 8);
-  for (size_t i = 0; i + 8 <= n; i += 8) diff |= word(a + i) ^ word(b + i);
-  return diff == 0;
+#if defined(__SSE2__)
+  if (n >= 16) {
+    auto diff = [&](size_t i) {
+      return _mm_xor_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i)),
+                           _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i)));
+    };
+    __m128i any = diff(n - 16);
+    for (size_t i = 0; i + 16 <= n; i += 16) any = _mm_or_si128(any, diff(i));
+    return _mm_movemask_epi8(_mm_cmpeq_epi8(any, _mm_setzero_si128())) == 0xFFFF;
+  }
+#endif
+  return std::memcmp(a, b, n) == 0;
 }
 
 // What to blend with, for one mask, state and destination size. The mask's

@@ -96,5 +96,23 @@ TEST(PaintBordersMaskRegion, FollowsAMaskChangedInPlace) {
   }
 }
 
+// A change of any one byte the layout reads, anywhere along a row, is seen.
+TEST(PaintBordersMaskRegion, FollowsAChangeOfAnyByteOfARow) {
+  TNoise noise{4242};
+  auto mask = NoisyMask(90, 18, noise);  // state 1 reads columns 30 to 59: 90 bytes a row
+  auto picture = NoisyPicture(40, 30, noise);
+  for (int y : {4, 13}) {  // a picture row and an opacity row
+    for (int byte = 0; byte < 90; ++byte) {
+      mask->ScanLine(y)[90 + byte] ^= 0x5A;
+      TBitmap fast, slow;
+      fast.Assign(*picture);
+      slow.Assign(*picture);
+      PaintBordersMaskRegion(&fast, mask.get(), 1, true, SkinTransparentColor, nullptr);
+      PaintBordersMaskRegionPartwise(&slow, mask.get(), 1, true, SkinTransparentColor, nullptr);
+      ASSERT_TRUE(SameBytes(fast, slow)) << "row " << y << ", byte " << byte;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace velmora
