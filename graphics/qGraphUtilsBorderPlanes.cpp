@@ -75,6 +75,17 @@ struct TBorderLayout {
   std::vector<TRect> KeyRuns;   // key pixels, cut from the region
   size_t RowBytes = 0;
 
+  TBorderLayout() = default;
+  TBorderLayout(const TBorderLayout&) = delete;
+  TBorderLayout& operator=(const TBorderLayout&) = delete;
+  ~TBorderLayout() { DropKeyRegion(); }
+  // The key runs as one region, made on first use: one cut instead of one
+  // per run (the difference is the same pixels either way).
+  HRGN KeyRegion() {
+    if (!FKeyRegion) FKeyRegion = CreateRgnFromRects(KeyRuns);
+    return FKeyRegion;
+  }
+
   bool Matches(const TqPixelView24& d, const TqPixelView24& m, int state, bool centre, uint32_t key) const {
     if (!Valid || MaskBits != m.Bits || MaskStride != m.Stride || MaskWidth != m.Width ||
         MaskHeight != m.Height || State != state || Width != d.Width || Height != d.Height ||
@@ -88,6 +99,11 @@ struct TBorderLayout {
   bool Build(const TqPixelView24& d, const TqPixelView24& m, int state, bool centre, uint32_t key);
 
  private:
+  void DropKeyRegion() {
+    if (FKeyRegion) DeleteObject(FKeyRegion);
+    FKeyRegion = nullptr;
+  }
+  HRGN FKeyRegion = nullptr;
   bool LayOutPart(const TqPixelView24& m, const TqMaskPart& p);
   void DropKeyPixels(size_t at, const uint8_t* pic, size_t count, int dx, int dy);
   void CollectKeepRuns();
@@ -96,6 +112,7 @@ struct TBorderLayout {
 bool TBorderLayout::Build(const TqPixelView24& d, const TqPixelView24& m, int state, bool centre,
                           uint32_t key) {
   Valid = false;
+  DropKeyRegion();
   MaskBits = m.Bits, MaskStride = m.Stride, MaskWidth = m.Width, MaskHeight = m.Height;
   State = state, Width = d.Width, Height = d.Height, FillCentre = centre, Key = key;
   UsedLeft = m.Width, UsedRight = 0;
@@ -237,8 +254,12 @@ void PaintBordersMaskRegion(TBitmap* Dst, TBitmap* Mask, int State, bool FillCen
       const size_t row = size_t(y) * l->RowBytes;
       k.OpacityRow(d.Row(y), &l->Picture[row], &l->Opacity[row], l->RowBytes);
     }
-    if (Region)
-      for (const TRect& r : l->KeyRuns) CutRun(Region, r);
+    if (Region && !l->KeyRuns.empty()) {
+      if (HRGN keys = l->KeyRegion())
+        CombineRgn(Region, Region, keys, RGN_DIFF);
+      else
+        for (const TRect& r : l->KeyRuns) CutRun(Region, r);
+    }
   } catch (...) {
     // Painting never raises (the layout could not be allocated).
   }

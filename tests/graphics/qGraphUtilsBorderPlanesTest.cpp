@@ -69,6 +69,7 @@ TEST(PaintBordersMaskRegion, MatchesThePartByPartPainter) {
           PaintBordersMaskRegionPartwise(&slow, mask.get(), state, centre, SkinTransparentColor, slowRgn);
           EXPECT_TRUE(SameBytes(*fast, slow));
           EXPECT_TRUE(EqualRgn(fastRgn, slowRgn));
+          EXPECT_EQ(GetRegionRects(fastRgn), GetRegionRects(slowRgn));
           // Without a region only the painting happens, the same way.
           PaintBordersMaskRegion(fast.get(), mask.get(), state, centre, SkinTransparentColor, nullptr);
           PaintBordersMaskRegionPartwise(&slow, mask.get(), state, centre, SkinTransparentColor, nullptr);
