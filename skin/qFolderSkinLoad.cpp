@@ -1,6 +1,9 @@
 // Loading a skin folder: the general data rows and the images named by the
 // option file.
 #include <algorithm>
+#include <memory>
+#include <unordered_map>
+#include <vector>
 
 #include "foundation/qUtils.h"
 #include "platform/base/Exceptions.h"
@@ -183,6 +186,59 @@ static bool ReadSkinFile(String& file, std::vector<uint8_t>& bytes) {
   return true;
 }
 
+namespace {
+
+// Skin pictures by the bytes of their files. A skin switch reads every file
+// of the new skin; bytes that were read before give the picture they gave
+// then, which is copied instead of decoded again. The pictures of a few
+// skins are kept per thread; files too big to keep are decoded every time.
+template <class TImage>
+class TDecodedFiles {
+ public:
+  const TImage* Find(const String& file, const std::vector<uint8_t>& bytes) const {
+    const auto at = FEntries.find(file);
+    return at != FEntries.end() && at->second.Bytes == bytes ? at->second.Image.get() : nullptr;
+  }
+  void Keep(const String& file, const std::vector<uint8_t>& bytes, const TImage& image) {
+    if (bytes.size() > kMaxFileBytes) return;
+    if (FEntries.size() >= kMaxFiles && !FEntries.contains(file)) FEntries.clear();
+    TEntry& e = FEntries[file];
+    e.Bytes = bytes;
+    e.Image = std::make_unique<TImage>();
+    e.Image->Assign(image);
+  }
+
+ private:
+  static constexpr size_t kMaxFiles = 256;
+  static constexpr size_t kMaxFileBytes = size_t(4) << 20;
+  struct TEntry {
+    std::vector<uint8_t> Bytes;
+    std::unique_ptr<TImage> Image;
+  };
+  std::unordered_map<String, TEntry> FEntries;
+};
+
+template <class TImage>
+TDecodedFiles<TImage>& DecodedFiles() {
+  thread_local TDecodedFiles<TImage> files;
+  return files;
+}
+
+// The picture in a file's bytes: a copy of the one they gave before, or
+// decoded (and kept when decoding and the check succeed).
+template <class TImage, class Check>
+void DecodeSkinFile(TImage& image, const String& file, const std::vector<uint8_t>& bytes, Check check) {
+  TDecodedFiles<TImage>& decoded = DecodedFiles<TImage>();
+  if (const TImage* before = decoded.Find(file, bytes)) {
+    image.Assign(*before);
+    return;
+  }
+  image.LoadFromBytes(bytes, file);
+  if (check(image)) decoded.Keep(file, bytes, image);
+}
+
+}  // namespace
+
 // A skin bitmap, decoded and made 24 bits per pixel. Null when the file is
 // missing or holds no picture. A file that cannot be read
 // or decoded raises, naming the file, the section and the key.
@@ -191,18 +247,22 @@ static std::unique_ptr<TBitmap> LoadSkinBitmap(String file, const String& sectio
   try {
     std::vector<uint8_t> bytes;
     if (!ReadSkinFile(file, bytes)) return nullptr;
-    bmp->LoadFromBytes(bytes, file);
+    // Kept already made 24 bits per pixel, when that worked.
+    DecodeSkinFile(*bmp, file, bytes, [&](TBitmap& b) {
+      if (b.Width() < 1) return false;
+      if (b.PixelFormat() == pf24bit) return true;
+      try {
+        b.SetPixelFormat(pf24bit);
+      } catch (const Exception&) {
+        ShowError("Error of PixelFormat changing");
+        return false;
+      }
+      return true;
+    });
   } catch (const Exception& e) {
     RaiseImageError(file, section, key, e);
   }
   if (bmp->Width() < 1) return nullptr;
-  if (bmp->PixelFormat() != pf24bit) {
-    try {
-      bmp->SetPixelFormat(pf24bit);
-    } catch (const Exception&) {
-      ShowError("Error of PixelFormat changing");
-    }
-  }
   return bmp;
 }
 
@@ -211,7 +271,7 @@ static std::unique_ptr<TJPEGImage> LoadSkinJpeg(String file, const String& secti
   try {
     std::vector<uint8_t> bytes;
     if (!ReadSkinFile(file, bytes)) return nullptr;
-    img->LoadFromBytes(bytes, file);
+    DecodeSkinFile(*img, file, bytes, [](TJPEGImage& i) { return i.Width() >= 1; });
   } catch (const Exception& e) {
     RaiseImageError(file, section, key, e);
   }

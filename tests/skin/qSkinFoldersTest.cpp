@@ -2,6 +2,9 @@
 // missing-value markers, defaults, gradients, image keys and paths.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <iterator>
+
 #include "SkinTestUtil.h"
 #include "foundation/qUtils.h"
 #include "platform/base/Exceptions.h"
@@ -181,6 +184,41 @@ TEST_F(SkinFolderImagesTest, HostileFilesNeverCrash) {
   }
   TqPatternArray patterns;
   EXPECT_THROW(LoadFolderPatterns(IniOf("[S]\nK=junk.jpg\n"), dir.Path(), patterns), EInvalidGraphic);
+}
+
+// Pictures are decoded once per file content: a file read again with the
+// same bytes gives the same picture, one rewritten gives what it holds now.
+TEST_F(SkinFolderImagesTest, ReloadedFilesGiveWhatTheyHoldNow) {
+  const TMemIniFile ini = IniOf("[TqButton]\nBordersMask=a.bmp\nImageFile=j.jpg\n");
+  struct Step {
+    std::vector<uint8_t> Bmp, Jpeg;
+  };
+  const Step steps[] = {{BmpBytes(9, 6, 1, 2, 3), JpegBytes(8, 8)},
+                        {BmpBytes(9, 6, 1, 2, 3), JpegBytes(8, 8)},     // the same bytes again
+                        {BmpBytes(9, 6, 70, 80, 90), JpegBytes(8, 8)},  // same size, other pixels
+                        {BmpBytes(12, 5, 70, 80, 90), JpegBytes(16, 4)}};
+  for (size_t i = 0; i < std::size(steps); ++i) {
+    dir.Write("a.bmp", steps[i].Bmp);
+    dir.Write("j.jpg", steps[i].Jpeg);
+    TqMaskArray masks;
+    TqPatternArray patterns;
+    LoadFolderMasks(ini, dir.Path(), masks);
+    LoadFolderPatterns(ini, dir.Path(), patterns);
+    TBitmap expected;
+    expected.LoadFromBytes(steps[i].Bmp, "a.bmp");
+    ASSERT_EQ(masks.size(), 1u) << i;
+    const TBitmap& got = *masks[0].Bmp;
+    ASSERT_EQ(got.Width(), expected.Width()) << i;
+    ASSERT_EQ(got.Height(), expected.Height()) << i;
+    EXPECT_EQ(got.PixelFormat(), pf24bit) << i;
+    for (int y = 0; y < got.Height(); ++y)
+      EXPECT_EQ(std::memcmp(got.ScanLine(y), expected.ScanLine(y), size_t(got.Width()) * 3), 0) << i;
+    TJPEGImage jpeg;
+    jpeg.LoadFromBytes(steps[i].Jpeg, "j.jpg");
+    ASSERT_EQ(patterns.size(), 1u) << i;
+    EXPECT_EQ(patterns[0].Img->Width(), jpeg.Width()) << i;
+    EXPECT_EQ(patterns[0].Img->Height(), jpeg.Height()) << i;
+  }
 }
 
 TEST_F(SkinFolderImagesTest, StoreLoadersTakeTheFolderBranch) {
