@@ -16,8 +16,8 @@
 #include <cstring>
 #include <vector>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
 #endif
 
 #include "graphics/qGraphUtils_p.h"
@@ -40,8 +40,25 @@ uint32_t PixelBits(const uint8_t* p) {
 
 // memcmp(a, b, n) == 0 a block at a time, the last block overlapping the one
 // before it: the mask rows compared on every paint are a few dozen bytes,
-// too short to pay for a library call each.
+// too short to pay for a library call each. 32-byte blocks where the
+// processor has AVX2, 16-byte ones otherwise.
+#if defined(__x86_64__) || defined(__i386__)
+__attribute__((target("avx2"))) bool SameBytesAvx2(const uint8_t* a, const uint8_t* b, size_t n) {
+  const size_t last = n - 32;
+  __m256i any = _mm256_xor_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(a + last)),
+                                 _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b + last)));
+  for (size_t i = 0; i + 32 <= n; i += 32)
+    any = _mm256_or_si256(any, _mm256_xor_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(a + i)),
+                                                _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b + i))));
+  return _mm256_testz_si256(any, any) != 0;
+}
+#endif
+
 bool SameBytes(const uint8_t* a, const uint8_t* b, size_t n) {
+#if defined(__x86_64__) || defined(__i386__)
+  static const bool avx2 = __builtin_cpu_supports("avx2");
+  if (avx2 && n >= 32) return SameBytesAvx2(a, b, n);
+#endif
 #if defined(__SSE2__)
   if (n >= 16) {
     auto diff = [&](size_t i) {
