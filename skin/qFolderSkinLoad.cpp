@@ -1,6 +1,7 @@
 // Loading a skin folder: the general data rows and the images named by the
 // option file.
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -340,6 +341,28 @@ void LoadFolderGenerals(const TMemIniFile& ini, TqGeneralDataArray& out) {
 void LoadFolderGenerals(const TqOptionIndex& index, TqGeneralDataArray& out) {
   for (const TqOptionIndex::TSection& section : index.Sections())
     out.push_back(ReadGeneralRow(index, section.Name));
+}
+
+TqParsedOptions::TqParsedOptions(std::string_view text) : Index(text) {
+  LoadFolderGenerals(Index, Generals);
+}
+
+const TqParsedOptions& ParsedOptions(const TMemIniFile& ini) {
+  struct TKept {
+    String Text;
+    std::unique_ptr<TqParsedOptions> Parsed;
+  };
+  thread_local std::array<TKept, 4> kept;
+  thread_local size_t next = 0;
+  String text = ini.ToText();
+  for (const TKept& k : kept)
+    if (k.Parsed && k.Text == text) return *k.Parsed;
+  auto parsed = std::make_unique<TqParsedOptions>(text);
+  TKept& k = kept[next];
+  next = (next + 1) % kept.size();
+  k.Text = std::move(text);
+  k.Parsed = std::move(parsed);
+  return *k.Parsed;
 }
 
 // The folder branch of the store's loaders: each builds a fresh table and

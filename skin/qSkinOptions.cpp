@@ -66,9 +66,10 @@ const std::unordered_map<String, int>& TablePositions() {
 
 // Built from the file's canonical text (sections and keys already unique,
 // trimmed, comments gone) in one pass.
-TqOptionIndex::TqOptionIndex(const TMemIniFile& ini) {
+TqOptionIndex::TqOptionIndex(const TMemIniFile& ini) : TqOptionIndex(std::string_view(ini.ToText())) {}
+
+TqOptionIndex::TqOptionIndex(std::string_view text) {
   const auto& positions = TablePositions();
-  const String text = ini.ToText();
   TSection* section = nullptr;
   for (std::size_t start = 0; start < text.size();) {
     std::size_t end = text.find('\n', start);

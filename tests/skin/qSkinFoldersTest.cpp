@@ -186,6 +186,30 @@ TEST_F(SkinFolderImagesTest, HostileFilesNeverCrash) {
   EXPECT_THROW(LoadFolderPatterns(IniOf("[S]\nK=junk.jpg\n"), dir.Path(), patterns), EInvalidGraphic);
 }
 
+// Option files parsed once per text: whatever order texts come back in
+// (more of them than are kept), each gives the rows its text reads.
+TEST(SkinFolderKeysTest, ParsedOptionsFollowTheText) {
+  std::vector<std::string> texts;
+  for (int i = 0; i < 6; ++i)
+    texts.push_back("[TqButton]\nPaintingColor=" + std::to_string(100 + i) +
+                    "\nGradientData=1;2;50;0;0\n[TqBitBtn]\nParentClassName=TqButton\n");
+  for (int i : {0, 1, 0, 2, 3, 4, 5, 0, 5, 1}) {
+    const TMemIniFile ini = IniOf(texts[size_t(i)]);
+    const TqParsedOptions& parsed = ParsedOptions(ini);
+    TqGeneralDataArray fresh;
+    LoadFolderGenerals(TqOptionIndex(ini), fresh);
+    ASSERT_EQ(parsed.Generals.size(), fresh.size()) << i;
+    ASSERT_EQ(parsed.Generals.size(), 2u) << i;
+    for (size_t r = 0; r < fresh.size(); ++r) {
+      EXPECT_EQ(parsed.Generals[r].SectionName, fresh[r].SectionName) << i;
+      EXPECT_EQ(parsed.Generals[r].PaintingColor, 100 + i) << i;
+      EXPECT_EQ(parsed.Generals[r].GradientArray, fresh[r].GradientArray) << i;
+      EXPECT_EQ(parsed.Generals[r].ParentClassName, fresh[r].ParentClassName) << i;
+    }
+    EXPECT_EQ(parsed.Index.Sections().size(), 2u) << i;
+  }
+}
+
 // Pictures are decoded once per file content: a file read again with the
 // same bytes gives the same picture, one rewritten gives what it holds now.
 TEST_F(SkinFolderImagesTest, ReloadedFilesGiveWhatTheyHoldNow) {
