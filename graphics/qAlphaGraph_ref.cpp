@@ -1,7 +1,13 @@
 // The scalar reference kernels: one channel at a time through the named
 // rounding helpers, nothing clever. The fast kernels are proved against them.
+// FillPixelRun, which every table shares, stores whole words instead (its
+// byte loop stays as FillPixelRunReference).
 #include <bit>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "graphics/qAlphaGraphKernels.h"
 #include "graphics/qAlphaGraphMath.h"
@@ -83,6 +89,19 @@ void FillPixelRun(uint8_t* d, size_t pixels, TqRGB c) noexcept {
     const uint64_t* w = words.W;
     const size_t total = pixels * 3;
     size_t i = 0;
+#if defined(__SSE2__)
+    // 48 bytes (the pattern twice) in three 16-byte stores.
+    if (total >= 48) {
+      const __m128i a = _mm_set_epi64x(int64_t(w[1]), int64_t(w[0]));
+      const __m128i b = _mm_set_epi64x(int64_t(w[0]), int64_t(w[2]));
+      const __m128i e = _mm_set_epi64x(int64_t(w[2]), int64_t(w[1]));
+      for (; i + 48 <= total; i += 48) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), a);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i + 16), b);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i + 32), e);
+      }
+    }
+#endif
     for (; i + 24 <= total; i += 24) {
       std::memcpy(d + i, &w[0], 8);
       std::memcpy(d + i + 8, &w[1], 8);
