@@ -112,6 +112,11 @@ struct TqParsedOptions {
 };
 const TqParsedOptions& ParsedOptions(const TMemIniFile& ini);
 
+// Forgets the decoded pictures and parsed option files kept on this thread,
+// so that the next load of a skin does all its work again (benchmarks of a
+// first load).
+void ForgetKeptSkinFiles();
+
 // SkinDirectory made absolute: ".\x" and "./x" and any value without ':'
 // that does not start with '/' are relative to the program's folder.
 String AbsoluteSkinDirectory(const String& skinDirectory);

@@ -217,11 +217,15 @@ TEST_F(SkinFolderImagesTest, ReloadedFilesGiveWhatTheyHoldNow) {
   struct Step {
     std::vector<uint8_t> Bmp, Jpeg;
   };
-  const Step steps[] = {{BmpBytes(9, 6, 1, 2, 3), JpegBytes(8, 8)},
-                        {BmpBytes(9, 6, 1, 2, 3), JpegBytes(8, 8)},     // the same bytes again
-                        {BmpBytes(9, 6, 70, 80, 90), JpegBytes(8, 8)},  // same size, other pixels
-                        {BmpBytes(12, 5, 70, 80, 90), JpegBytes(16, 4)}};
+  // The same bytes three times (read, decoded again and kept, copied), then
+  // other pixels of the same size, then another size twice.
+  const Step steps[] = {
+      {BmpBytes(9, 6, 1, 2, 3), JpegBytes(8, 8)},      {BmpBytes(9, 6, 1, 2, 3), JpegBytes(8, 8)},
+      {BmpBytes(9, 6, 1, 2, 3), JpegBytes(8, 8)},      {BmpBytes(9, 6, 70, 80, 90), JpegBytes(8, 8)},
+      {BmpBytes(12, 5, 70, 80, 90), JpegBytes(16, 4)}, {BmpBytes(12, 5, 70, 80, 90), JpegBytes(16, 4)},
+      {BmpBytes(12, 5, 70, 80, 90), JpegBytes(16, 4)}};
   for (size_t i = 0; i < std::size(steps); ++i) {
+    if (i == 5) ForgetKeptSkinFiles();  // forgetting changes nothing of what loads
     dir.Write("a.bmp", steps[i].Bmp);
     dir.Write("j.jpg", steps[i].Jpeg);
     TqMaskArray masks;
