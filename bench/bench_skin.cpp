@@ -1,6 +1,8 @@
 // Loading the largest shipped skin through the manager (SkinName assignment,
 // no controls) against decoding its image files alone. Goal: the load takes
-// at most 1.5 times the decoding; the ratio is printed as a counter.
+// at most 1.5 times the decoding; the ratio is printed as a counter. The
+// loads are first loads: what the loader keeps of files it has read before
+// is forgotten ahead of each (a reload of the same files is measured apart).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -10,6 +12,7 @@
 #include "platform/controls/HeadlessSession.h"
 #include "platform/graphics/TBitmap.h"
 #include "platform/graphics/TJPEGImage.h"
+#include "skin/qSkinFolders.h"
 #include "skin/qSkinManager.h"
 
 namespace velmora {
@@ -73,10 +76,24 @@ TFixture& Fixture() {
 }
 
 void BM_LoadLargestSkin(benchmark::State& state) {
-  for (auto _ : state) Fixture().Load();
+  for (auto _ : state) {
+    state.PauseTiming();
+    ForgetKeptSkinFiles();
+    state.ResumeTiming();
+    Fixture().Load();
+  }
   state.SetLabel(Fixture().Name);
 }
 BENCHMARK(BM_LoadLargestSkin)->Unit(benchmark::kMicrosecond);
+
+// The same files loaded again: pictures and option text read before are
+// taken as they were.
+void BM_ReloadLargestSkin(benchmark::State& state) {
+  Fixture().Load();
+  for (auto _ : state) Fixture().Load();
+  state.SetLabel(Fixture().Name);
+}
+BENCHMARK(BM_ReloadLargestSkin)->Unit(benchmark::kMicrosecond);
 
 void BM_DecodeItsImages(benchmark::State& state) {
   for (auto _ : state) Fixture().Decode();
@@ -89,6 +106,7 @@ void BM_LoadOverDecodeRatio(benchmark::State& state) {
   using Clock = std::chrono::steady_clock;
   Clock::duration load{}, decode{};
   for (auto _ : state) {
+    ForgetKeptSkinFiles();
     const auto t0 = Clock::now();
     Fixture().Load();
     const auto t1 = Clock::now();

@@ -199,7 +199,6 @@ void TqButtonControl::PaintBorders(TBitmap* B) {
   const bool regionChanged = FLook->RegionChanged;
   HRGN region = regionChanged ? CreateRectRgn(0, 0, FWidth, FHeight) : nullptr;
   const int state = FDown ? 2 : IsHot() ? 1 : 0;
-  const TRect bevelRect{0, 0, ClientWidth() - DropDownWidth(), ClientHeight()};
   TBitmap* mask = nullptr;
   TColor key = SkinTransparentColor;
   if (SectionIndexValid(FLook->SkinIndex)) {
@@ -213,7 +212,7 @@ void TqButtonControl::PaintBorders(TBitmap* B) {
   if (mask && !mask->Empty())
     PaintBordersMaskRegion(B, mask, state, true, key, region);
   else
-    FLook->PaintBevel(B, bevelRect);
+    FLook->PaintBevel(B, {0, 0, ClientWidth() - DropDownWidth(), ClientHeight()});
   if (regionChanged) {
     // A region equal to the window's own is not applied again: applying it
     // would repaint the parent under the button for nothing.

@@ -1,6 +1,9 @@
 // The broadcast routines.
 #include "core/qLookSimply.h"
 
+#include <array>
+#include <typeinfo>
+
 #include "foundation/qVclUtils.h"
 #include "platform/controls/TApplication.h"
 #include "platform/controls/TForm.h"
@@ -21,13 +24,38 @@ void SendToWindow(TWinControl* control, TMessage& m) {
   m.Result = SendMessage(control->Handle(), m.Msg, m.WParam, m.LParam);
 }
 
+// What a dynamic type is to a broadcast. A failing cross cast to the
+// receiver interface walks the whole class hierarchy, for every component
+// of every form and every message; the answers are the same for every
+// object of one dynamic type, so they are kept per type.
+struct TDeliveryKind {
+  const std::type_info* Type = nullptr;
+  bool Receiver = false, Control = false, Windowed = false;
+};
+
+const TDeliveryKind& DeliveryKindOf(TComponent* c) {
+  thread_local std::array<TDeliveryKind, 16> kinds;
+  thread_local size_t next = 0;
+  const std::type_info* type = &typeid(*c);
+  for (const TDeliveryKind& k : kinds)
+    if (k.Type == type) return k;
+  TDeliveryKind& k = kinds[next];
+  next = (next + 1) % kinds.size();
+  k.Type = type;
+  k.Receiver = dynamic_cast<TqBroadcastReceiver*>(c) != nullptr;
+  k.Control = dynamic_cast<TControl*>(c) != nullptr;
+  k.Windowed = dynamic_cast<TWinControl*>(c) != nullptr;
+  return k;
+}
+
 void DeliverToOwned(TComponent* owned, TMessage& m) {
-  auto* control = dynamic_cast<TControl*>(owned);
+  const TDeliveryKind kind = DeliveryKindOf(owned);
+  auto* control = kind.Control ? static_cast<TControl*>(owned) : nullptr;
   if (control && !CanPaintControl(control)) return;
-  if (auto* receiver = dynamic_cast<TqBroadcastReceiver*>(owned)) {
-    receiver->ReceiveBroadcast(m);
-  } else if (auto* windowed = dynamic_cast<TWinControl*>(owned)) {
-    SendToWindow(windowed, m);
+  if (kind.Receiver) {
+    dynamic_cast<TqBroadcastReceiver*>(owned)->ReceiveBroadcast(m);
+  } else if (kind.Windowed) {
+    SendToWindow(static_cast<TWinControl*>(owned), m);
   } else if (control) {
     if (control->WindowProc) control->WindowProc(m);
   }

@@ -177,11 +177,9 @@ TqCacheInfo TqGenStyle::GetParentCache() const {
 }
 
 void TqGenStyle::CopyToDC(HDC dc, int x, int y, int w, int h) {
-  if (dc != nullptr && FCacheBmp && !FCacheBmp->Empty()) {
-    const int level = SaveDC(dc);
+  // A copy changes nothing of the context's state, so there is none to save.
+  if (dc != nullptr && FCacheBmp && !FCacheBmp->Empty())
     BitBlt(dc, x, y, w, h, FCacheBmp->Canvas().Handle(), x, y, SRCCOPY);
-    RestoreDC(dc, level);
-  }
   BGChanged = false;
 }
 

@@ -238,7 +238,7 @@ class TqGenStyle : public TPersistent {
   void UpdateCacheSize();
   TqCacheInfo GetParentCache() const;
   // Copies that rectangle of the cache to the same place of the context
-  // (state saved and restored) and clears BGChanged.
+  // (whose state stays as it was) and clears BGChanged.
   void CopyToDC(HDC dc, int x, int y, int w, int h);
   // The control passes every message here first. True when the message is
   // consumed (the control should not handle it further).

@@ -138,26 +138,43 @@ VELMORA_AVX2 void FillRowAvx2(uint8_t* d, size_t pixels, unsigned percent, TqRGB
   Sse2BlendKernels()->FillRow(d, pixels - i, percent, c);
 }
 
-// D = (D * A + S * (256 - A)) div 256 per byte, 32 bytes at a time; the
-// rest goes to the SSE2 kernel.
-VELMORA_AVX2 void OpacityRowAvx2(uint8_t* d, const uint8_t* s, const uint8_t* a, size_t bytes) noexcept {
+// D = (D * A + S * (256 - A)) div 256 for 32 bytes.
+VELMORA_AVX2 inline __m256i Opacity32(const uint8_t* d, const uint8_t* s, const uint8_t* a) {
   const __m256i zero = _mm256_setzero_si256();
   const __m256i c256 = _mm256_set1_epi16(256);
+  __m256i dv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d));
+  __m256i sv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s));
+  __m256i av = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(a));
+  __m256i al = _mm256_unpacklo_epi8(av, zero), ah = _mm256_unpackhi_epi8(av, zero);
+  // d * a + s * (256 - a) <= 255 * 256: exact in 16 bits.
+  __m256i lo =
+      _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(dv, zero), al),
+                       _mm256_mullo_epi16(_mm256_unpacklo_epi8(sv, zero), _mm256_sub_epi16(c256, al)));
+  __m256i hi =
+      _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(dv, zero), ah),
+                       _mm256_mullo_epi16(_mm256_unpackhi_epi8(sv, zero), _mm256_sub_epi16(c256, ah)));
+  return _mm256_packus_epi16(_mm256_srli_epi16(lo, 8), _mm256_srli_epi16(hi, 8));
+}
+
+bool Apart(const uint8_t* x, const uint8_t* y, size_t bytes) {
+  return x + bytes <= y || y + bytes <= x;
+}
+
+// D = (D * A + S * (256 - A)) div 256 per byte, 32 bytes at a time. A row
+// of 32 bytes or more that shares no byte with S and A ends with one more
+// block over its last 32 bytes, worked out before the row is touched, so the
+// bytes it shares with the last full block get the same values; otherwise
+// the rest goes to the SSE2 kernel.
+VELMORA_AVX2 void OpacityRowAvx2(uint8_t* d, const uint8_t* s, const uint8_t* a, size_t bytes) noexcept {
+  const bool overlapEnd = bytes >= 32 && bytes % 32 != 0 && Apart(d, s, bytes) && Apart(d, a, bytes);
+  __m256i last{};
+  if (overlapEnd) last = Opacity32(d + bytes - 32, s + bytes - 32, a + bytes - 32);
   size_t i = 0;
-  for (; i + 32 <= bytes; i += 32) {
-    __m256i dv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + i));
-    __m256i sv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i));
-    __m256i av = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(a + i));
-    __m256i al = _mm256_unpacklo_epi8(av, zero), ah = _mm256_unpackhi_epi8(av, zero);
-    // d * a + s * (256 - a) <= 255 * 256: exact in 16 bits.
-    __m256i lo =
-        _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(dv, zero), al),
-                         _mm256_mullo_epi16(_mm256_unpacklo_epi8(sv, zero), _mm256_sub_epi16(c256, al)));
-    __m256i hi =
-        _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(dv, zero), ah),
-                         _mm256_mullo_epi16(_mm256_unpackhi_epi8(sv, zero), _mm256_sub_epi16(c256, ah)));
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i),
-                        _mm256_packus_epi16(_mm256_srli_epi16(lo, 8), _mm256_srli_epi16(hi, 8)));
+  for (; i + 32 <= bytes; i += 32)
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), Opacity32(d + i, s + i, a + i));
+  if (overlapEnd) {
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + bytes - 32), last);
+    return;
   }
   Sse2BlendKernels()->OpacityRow(d + i, s + i, a + i, bytes - i);
 }

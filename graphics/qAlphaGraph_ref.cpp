@@ -1,7 +1,13 @@
 // The scalar reference kernels: one channel at a time through the named
 // rounding helpers, nothing clever. The fast kernels are proved against them.
+// FillPixelRun, which every table shares, stores whole words instead (its
+// byte loop stays as FillPixelRunReference).
 #include <bit>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "graphics/qAlphaGraphKernels.h"
 #include "graphics/qAlphaGraphMath.h"
@@ -48,13 +54,16 @@ const TqBlendKernels& ReferenceBlendKernels() noexcept {
 
 namespace {
 
-// Eight bytes of the repeating B, G, R pattern, starting at byte `phase` of
-// it (0, 1 or 2), in memory order on a little-endian machine.
-uint64_t PatternWord(TqRGB c, unsigned phase) noexcept {
-  const uint8_t bgr[3] = {c.B, c.G, c.R};
-  uint64_t w = 0;
-  for (unsigned k = 0; k < 8; ++k) w |= uint64_t(bgr[(k + phase) % 3]) << (8 * k);
-  return w;
+// The 24 bytes B, G, R, B, G, R ... as three words in memory order on a
+// little-endian machine: the first starts with B, the second (byte 8) with
+// R, the third (byte 16) with G. Bits shifted past 64 fall off.
+struct TPatternWords {
+  uint64_t W[3];
+};
+
+TPatternWords PatternWords(TqRGB c) noexcept {
+  const uint64_t p = uint64_t(c.B) | uint64_t(c.G) << 8 | uint64_t(c.R) << 16;
+  return {{p | p << 24 | p << 48, p >> 16 | p << 8 | p << 32 | p << 56, p >> 8 | p << 16 | p << 40}};
 }
 
 }  // namespace
@@ -76,9 +85,23 @@ void FillPixelRun(uint8_t* d, size_t pixels, TqRGB c) noexcept {
     // stored whole. (Copying the row's filled start forward instead reads
     // bytes that narrower stores have just written, and every such read
     // waits for the stores to drain: slow on the short rows of controls.)
-    const uint64_t w[3] = {PatternWord(c, 0), PatternWord(c, 2), PatternWord(c, 1)};
+    const TPatternWords words = PatternWords(c);
+    const uint64_t* w = words.W;
     const size_t total = pixels * 3;
     size_t i = 0;
+#if defined(__SSE2__)
+    // 48 bytes (the pattern twice) in three 16-byte stores.
+    if (total >= 48) {
+      const __m128i a = _mm_set_epi64x(int64_t(w[1]), int64_t(w[0]));
+      const __m128i b = _mm_set_epi64x(int64_t(w[0]), int64_t(w[2]));
+      const __m128i e = _mm_set_epi64x(int64_t(w[2]), int64_t(w[1]));
+      for (; i + 48 <= total; i += 48) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), a);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i + 16), b);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i + 32), e);
+      }
+    }
+#endif
     for (; i + 24 <= total; i += 24) {
       std::memcpy(d + i, &w[0], 8);
       std::memcpy(d + i + 8, &w[1], 8);

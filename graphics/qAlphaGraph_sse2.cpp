@@ -166,22 +166,40 @@ void MaskColorRowSse2(uint8_t* d, const uint8_t* m, size_t pixels, TqRGB c) noex
   ReferenceBlendKernels().MaskColorRow(d, m, pixels - i, c);
 }
 
-void OpacityRowSse2(uint8_t* d, const uint8_t* s, const uint8_t* a, size_t bytes) noexcept {
+// D = (D * A + S * (256 - A)) div 256 for 16 bytes.
+inline __m128i Opacity16(const uint8_t* d, const uint8_t* s, const uint8_t* a) {
   const __m128i zero = _mm_setzero_si128();
   const __m128i c256 = _mm_set1_epi16(256);
+  __m128i dv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d));
+  __m128i sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
+  __m128i av = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a));
+  __m128i al = _mm_unpacklo_epi8(av, zero), ah = _mm_unpackhi_epi8(av, zero);
+  // d * a + s * (256 - a) <= 255 * 256: exact in 16 bits.
+  __m128i lo = _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(dv, zero), al),
+                             _mm_mullo_epi16(_mm_unpacklo_epi8(sv, zero), _mm_sub_epi16(c256, al)));
+  __m128i hi = _mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(dv, zero), ah),
+                             _mm_mullo_epi16(_mm_unpackhi_epi8(sv, zero), _mm_sub_epi16(c256, ah)));
+  return _mm_packus_epi16(_mm_srli_epi16(lo, 8), _mm_srli_epi16(hi, 8));
+}
+
+bool Apart(const uint8_t* x, const uint8_t* y, size_t bytes) {
+  return x + bytes <= y || y + bytes <= x;
+}
+
+// 16 bytes at a time. A row of 16 bytes or more that shares no byte with S
+// and A ends with one more block over its last 16 bytes, worked out before
+// the row is touched, so the bytes it shares with the last full block get
+// the same values; otherwise the rest goes to the reference kernel.
+void OpacityRowSse2(uint8_t* d, const uint8_t* s, const uint8_t* a, size_t bytes) noexcept {
+  const bool overlapEnd = bytes >= 16 && bytes % 16 != 0 && Apart(d, s, bytes) && Apart(d, a, bytes);
+  __m128i last{};
+  if (overlapEnd) last = Opacity16(d + bytes - 16, s + bytes - 16, a + bytes - 16);
   size_t i = 0;
-  for (; i + 16 <= bytes; i += 16) {
-    __m128i dv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
-    __m128i sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
-    __m128i av = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i));
-    __m128i al = _mm_unpacklo_epi8(av, zero), ah = _mm_unpackhi_epi8(av, zero);
-    // d * a + s * (256 - a) <= 255 * 256: exact in 16 bits.
-    __m128i lo = _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(dv, zero), al),
-                               _mm_mullo_epi16(_mm_unpacklo_epi8(sv, zero), _mm_sub_epi16(c256, al)));
-    __m128i hi = _mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(dv, zero), ah),
-                               _mm_mullo_epi16(_mm_unpackhi_epi8(sv, zero), _mm_sub_epi16(c256, ah)));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i),
-                     _mm_packus_epi16(_mm_srli_epi16(lo, 8), _mm_srli_epi16(hi, 8)));
+  for (; i + 16 <= bytes; i += 16)
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), Opacity16(d + i, s + i, a + i));
+  if (overlapEnd) {
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d + bytes - 16), last);
+    return;
   }
   ReferenceBlendKernels().OpacityRow(d + i, s + i, a + i, bytes - i);
 }

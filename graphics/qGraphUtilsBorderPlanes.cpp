@@ -16,6 +16,10 @@
 #include <cstring>
 #include <vector>
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
+
 #include "graphics/qGraphUtils_p.h"
 #include "platform/graphics/Region.h"
 #include "platform/graphics/TBitmap.h"
@@ -32,6 +36,41 @@ enum : uint8_t { kUntouched = 0, kBlended = 1, kKey = 2 };
 
 uint32_t PixelBits(const uint8_t* p) {
   return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16;
+}
+
+// memcmp(a, b, n) == 0 a block at a time, the last block overlapping the one
+// before it: the mask rows compared on every paint are a few dozen bytes,
+// too short to pay for a library call each. 32-byte blocks where the
+// processor has AVX2, 16-byte ones otherwise.
+#if defined(__x86_64__) || defined(__i386__)
+__attribute__((target("avx2"))) bool SameBytesAvx2(const uint8_t* a, const uint8_t* b, size_t n) {
+  const size_t last = n - 32;
+  __m256i any = _mm256_xor_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(a + last)),
+                                 _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b + last)));
+  for (size_t i = 0; i + 32 <= n; i += 32)
+    any = _mm256_or_si256(any, _mm256_xor_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(a + i)),
+                                                _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b + i))));
+  return _mm256_testz_si256(any, any) != 0;
+}
+#endif
+
+bool SameBytes(const uint8_t* a, const uint8_t* b, size_t n) {
+#if defined(__x86_64__) || defined(__i386__)
+  static const bool avx2 = __builtin_cpu_supports("avx2");
+  if (avx2 && n >= 32) return SameBytesAvx2(a, b, n);
+#endif
+#if defined(__SSE2__)
+  if (n >= 16) {
+    auto diff = [&](size_t i) {
+      return _mm_xor_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i)),
+                           _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i)));
+    };
+    __m128i any = diff(n - 16);
+    for (size_t i = 0; i + 16 <= n; i += 16) any = _mm_or_si128(any, diff(i));
+    return _mm_movemask_epi8(_mm_cmpeq_epi8(any, _mm_setzero_si128())) == 0xFFFF;
+  }
+#endif
+  return std::memcmp(a, b, n) == 0;
 }
 
 // What to blend with, for one mask, state and destination size. The mask's
@@ -53,6 +92,17 @@ struct TBorderLayout {
   std::vector<TRect> KeyRuns;   // key pixels, cut from the region
   size_t RowBytes = 0;
 
+  TBorderLayout() = default;
+  TBorderLayout(const TBorderLayout&) = delete;
+  TBorderLayout& operator=(const TBorderLayout&) = delete;
+  ~TBorderLayout() { DropKeyRegion(); }
+  // The key runs as one region, made on first use: one cut instead of one
+  // per run (the difference is the same pixels either way).
+  HRGN KeyRegion() {
+    if (!FKeyRegion) FKeyRegion = CreateRgnFromRects(KeyRuns);
+    return FKeyRegion;
+  }
+
   bool Matches(const TqPixelView24& d, const TqPixelView24& m, int state, bool centre, uint32_t key) const {
     if (!Valid || MaskBits != m.Bits || MaskStride != m.Stride || MaskWidth != m.Width ||
         MaskHeight != m.Height || State != state || Width != d.Width || Height != d.Height ||
@@ -60,12 +110,17 @@ struct TBorderLayout {
       return false;
     const size_t bytes = size_t(UsedRight - UsedLeft) * 3;
     for (int y = 0; bytes > 0 && y < m.Height; ++y)
-      if (std::memcmp(PixelAt(m, UsedLeft, y), &MaskCopy[size_t(y) * bytes], bytes) != 0) return false;
+      if (!SameBytes(PixelAt(m, UsedLeft, y), &MaskCopy[size_t(y) * bytes], bytes)) return false;
     return true;
   }
   bool Build(const TqPixelView24& d, const TqPixelView24& m, int state, bool centre, uint32_t key);
 
  private:
+  void DropKeyRegion() {
+    if (FKeyRegion) DeleteObject(FKeyRegion);
+    FKeyRegion = nullptr;
+  }
+  HRGN FKeyRegion = nullptr;
   bool LayOutPart(const TqPixelView24& m, const TqMaskPart& p);
   void DropKeyPixels(size_t at, const uint8_t* pic, size_t count, int dx, int dy);
   void CollectKeepRuns();
@@ -74,6 +129,7 @@ struct TBorderLayout {
 bool TBorderLayout::Build(const TqPixelView24& d, const TqPixelView24& m, int state, bool centre,
                           uint32_t key) {
   Valid = false;
+  DropKeyRegion();
   MaskBits = m.Bits, MaskStride = m.Stride, MaskWidth = m.Width, MaskHeight = m.Height;
   State = state, Width = d.Width, Height = d.Height, FillCentre = centre, Key = key;
   UsedLeft = m.Width, UsedRight = 0;
@@ -215,8 +271,12 @@ void PaintBordersMaskRegion(TBitmap* Dst, TBitmap* Mask, int State, bool FillCen
       const size_t row = size_t(y) * l->RowBytes;
       k.OpacityRow(d.Row(y), &l->Picture[row], &l->Opacity[row], l->RowBytes);
     }
-    if (Region)
-      for (const TRect& r : l->KeyRuns) CutRun(Region, r);
+    if (Region && !l->KeyRuns.empty()) {
+      if (HRGN keys = l->KeyRegion())
+        CombineRgn(Region, Region, keys, RGN_DIFF);
+      else
+        for (const TRect& r : l->KeyRuns) CutRun(Region, r);
+    }
   } catch (...) {
     // Painting never raises (the layout could not be allocated).
   }

@@ -1,6 +1,10 @@
 // Loading a skin folder: the general data rows and the images named by the
 // option file.
 #include <algorithm>
+#include <array>
+#include <memory>
+#include <unordered_map>
+#include <vector>
 
 #include "foundation/qUtils.h"
 #include "platform/base/Exceptions.h"
@@ -183,6 +187,71 @@ static bool ReadSkinFile(String& file, std::vector<uint8_t>& bytes) {
   return true;
 }
 
+namespace {
+
+// Skin pictures by the bytes of their files. A skin switch reads every file
+// of the new skin; bytes that were read before give the picture they gave
+// then, which is copied instead of decoded again. A file's bytes are kept
+// the first time it is read (they are not needed any more), its picture
+// only when the same bytes come again, so a skin loaded once costs no
+// copies. A few skins' files are kept per thread; files too big to keep are
+// decoded every time.
+template <class TImage>
+class TDecodedFiles {
+ public:
+  struct TEntry {
+    std::vector<uint8_t> Bytes;
+    std::unique_ptr<TImage> Image;  // null until the bytes came a second time
+  };
+  // The entry of a file that holds these bytes, or null.
+  TEntry* Find(const String& file, const std::vector<uint8_t>& bytes) {
+    const auto at = FEntries.find(file);
+    return at != FEntries.end() && at->second.Bytes == bytes ? &at->second : nullptr;
+  }
+  void Clear() { FEntries.clear(); }
+  // Keeps a file's bytes (taken over) without a picture.
+  void KeepBytes(const String& file, std::vector<uint8_t>&& bytes) {
+    if (bytes.size() > kMaxFileBytes) return;
+    if (FEntries.size() >= kMaxFiles && !FEntries.contains(file)) FEntries.clear();
+    TEntry& e = FEntries[file];
+    e.Bytes = std::move(bytes);
+    e.Image.reset();
+  }
+
+ private:
+  static constexpr size_t kMaxFiles = 256;
+  static constexpr size_t kMaxFileBytes = size_t(4) << 20;
+  std::unordered_map<String, TEntry> FEntries;
+};
+
+template <class TImage>
+TDecodedFiles<TImage>& DecodedFiles() {
+  thread_local TDecodedFiles<TImage> files;
+  return files;
+}
+
+// The picture in a file's bytes (taken over): a copy of the one they gave
+// before, or decoded. What check accepts is kept for the next time.
+template <class TImage, class Check>
+void DecodeSkinFile(TImage& image, const String& file, std::vector<uint8_t>&& bytes, Check check) {
+  TDecodedFiles<TImage>& decoded = DecodedFiles<TImage>();
+  typename TDecodedFiles<TImage>::TEntry* seen = decoded.Find(file, bytes);
+  if (seen && seen->Image) {
+    image.Assign(*seen->Image);
+    return;
+  }
+  image.LoadFromBytes(bytes, file);
+  if (!check(image)) return;
+  if (!seen) {
+    decoded.KeepBytes(file, std::move(bytes));
+    return;
+  }
+  seen->Image = std::make_unique<TImage>();
+  seen->Image->Assign(image);
+}
+
+}  // namespace
+
 // A skin bitmap, decoded and made 24 bits per pixel. Null when the file is
 // missing or holds no picture. A file that cannot be read
 // or decoded raises, naming the file, the section and the key.
@@ -191,18 +260,22 @@ static std::unique_ptr<TBitmap> LoadSkinBitmap(String file, const String& sectio
   try {
     std::vector<uint8_t> bytes;
     if (!ReadSkinFile(file, bytes)) return nullptr;
-    bmp->LoadFromBytes(bytes, file);
+    // Kept already made 24 bits per pixel, when that worked.
+    DecodeSkinFile(*bmp, file, std::move(bytes), [&](TBitmap& b) {
+      if (b.Width() < 1) return false;
+      if (b.PixelFormat() == pf24bit) return true;
+      try {
+        b.SetPixelFormat(pf24bit);
+      } catch (const Exception&) {
+        ShowError("Error of PixelFormat changing");
+        return false;
+      }
+      return true;
+    });
   } catch (const Exception& e) {
     RaiseImageError(file, section, key, e);
   }
   if (bmp->Width() < 1) return nullptr;
-  if (bmp->PixelFormat() != pf24bit) {
-    try {
-      bmp->SetPixelFormat(pf24bit);
-    } catch (const Exception&) {
-      ShowError("Error of PixelFormat changing");
-    }
-  }
   return bmp;
 }
 
@@ -211,7 +284,7 @@ static std::unique_ptr<TJPEGImage> LoadSkinJpeg(String file, const String& secti
   try {
     std::vector<uint8_t> bytes;
     if (!ReadSkinFile(file, bytes)) return nullptr;
-    img->LoadFromBytes(bytes, file);
+    DecodeSkinFile(*img, file, std::move(bytes), [](TJPEGImage& i) { return i.Width() >= 1; });
   } catch (const Exception& e) {
     RaiseImageError(file, section, key, e);
   }
@@ -280,6 +353,40 @@ void LoadFolderGenerals(const TMemIniFile& ini, TqGeneralDataArray& out) {
 void LoadFolderGenerals(const TqOptionIndex& index, TqGeneralDataArray& out) {
   for (const TqOptionIndex::TSection& section : index.Sections())
     out.push_back(ReadGeneralRow(index, section.Name));
+}
+
+TqParsedOptions::TqParsedOptions(std::string_view text) : Index(text) {
+  LoadFolderGenerals(Index, Generals);
+}
+
+namespace {
+
+struct TKeptOptions {
+  String Text;
+  std::unique_ptr<TqParsedOptions> Parsed;
+};
+thread_local std::array<TKeptOptions, 4> keptOptions;
+
+}  // namespace
+
+const TqParsedOptions& ParsedOptions(const TMemIniFile& ini) {
+  std::array<TKeptOptions, 4>& kept = keptOptions;
+  thread_local size_t next = 0;
+  String text = ini.ToText();
+  for (const TKeptOptions& k : kept)
+    if (k.Parsed && k.Text == text) return *k.Parsed;
+  auto parsed = std::make_unique<TqParsedOptions>(text);
+  TKeptOptions& k = kept[next];
+  next = (next + 1) % kept.size();
+  k.Text = std::move(text);
+  k.Parsed = std::move(parsed);
+  return *k.Parsed;
+}
+
+void ForgetKeptSkinFiles() {
+  for (TKeptOptions& k : keptOptions) k = TKeptOptions{};
+  DecodedFiles<TBitmap>().Clear();
+  DecodedFiles<TJPEGImage>().Clear();
 }
 
 // The folder branch of the store's loaders: each builds a fresh table and

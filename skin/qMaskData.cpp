@@ -1,6 +1,8 @@
 // The skin data store and its lookups.
 #include "skin/qMaskData.h"
 
+#include <array>
+
 #include "platform/base/IniFiles.h"
 #include "platform/graphics/TBitmap.h"
 #include "platform/graphics/TJPEGImage.h"
@@ -59,19 +61,48 @@ int ScanImages(const Entries& list, std::string_view sectionUpper, std::string_v
   return -1;
 }
 
+// The rows a walk along ParentClassName has visited. Chains are a few rows
+// long, so they are listed without allocating; a long one is marked in a
+// table of every row.
+class TVisitedRows {
+ public:
+  // False when the row was visited before.
+  bool Visit(std::size_t row) {
+    if (!FAll.empty()) return Mark(row);
+    for (std::size_t i = 0; i < FCount; ++i)
+      if (FRows[i] == row) return false;
+    if (FCount < FRows.size()) {
+      FRows[FCount++] = row;
+      return true;
+    }
+    FAll.assign(GeneralTable.size(), false);
+    for (std::size_t r : FRows) FAll[r] = true;
+    return Mark(row);
+  }
+
+ private:
+  bool Mark(std::size_t row) {
+    if (FAll[row]) return false;
+    FAll[row] = true;
+    return true;
+  }
+  std::array<std::size_t, 8> FRows{};
+  std::size_t FCount = 0;
+  std::vector<bool> FAll;
+};
+
 // Finds an image of a section or, failing that, of its ancestors. Each row is
 // visited once at most, so a ParentClassName chain that loops (A -> B -> A, or
 // a section naming itself in another letter case) ends with -1.
 template <typename Entries>
 int FindImageIndex(const Entries& list, int sectionIndex, std::string_view sectionName,
                    std::string_view propertyName) {
-  std::vector<bool> visited(GeneralTable.size(), false);
+  TVisitedRows visited;
   String name(sectionName);
   int index = sectionIndex;
   for (;;) {
     if (!SectionIndexValid(index) || name.empty()) return -1;
-    if (visited[static_cast<std::size_t>(index)]) return -1;
-    visited[static_cast<std::size_t>(index)] = true;
+    if (!visited.Visit(static_cast<std::size_t>(index))) return -1;
 
     const String upper = SkinUpperCase(name);
     const int found = ScanImages(list, upper, propertyName);

@@ -11,6 +11,7 @@
 // the outermost call substitutes the default. ShadowColor and
 // ParentClassName are not inherited (see qSkinKeys.h for every key).
 #include <optional>
+#include <string_view>
 #include <unordered_map>
 
 #include "skin/qMaskData.h"
@@ -40,6 +41,8 @@ class TqOptionIndex {
   };
 
   explicit TqOptionIndex(const TMemIniFile& ini);
+  // The same over the file's text (as TMemIniFile::ToText gives it).
+  explicit TqOptionIndex(std::string_view text);
   const std::vector<TSection>& Sections() const { return FSections; }
   const TSection* Section(std::string_view name) const;
   // Index into section.Keys of a key given in upper case, or -1.
@@ -97,6 +100,22 @@ void LoadFolderGenerals(const TMemIniFile& ini, TqGeneralDataArray& out);
 void LoadFolderMasks(const TqOptionIndex& index, const String& skinPath, TqMaskArray& out);
 void LoadFolderPatterns(const TqOptionIndex& index, const String& skinPath, TqPatternArray& out);
 void LoadFolderGenerals(const TqOptionIndex& index, TqGeneralDataArray& out);
+
+// An option file indexed, with its general rows read. Kept per thread for
+// the last few texts, so switching back to a skin whose option file reads
+// the same takes them as they were; the reference lives until four other
+// texts have been parsed.
+struct TqParsedOptions {
+  explicit TqParsedOptions(std::string_view text);
+  TqOptionIndex Index;
+  TqGeneralDataArray Generals;
+};
+const TqParsedOptions& ParsedOptions(const TMemIniFile& ini);
+
+// Forgets the decoded pictures and parsed option files kept on this thread,
+// so that the next load of a skin does all its work again (benchmarks of a
+// first load).
+void ForgetKeptSkinFiles();
 
 // SkinDirectory made absolute: ".\x" and "./x" and any value without ':'
 // that does not start with '/' are relative to the program's folder.

@@ -149,10 +149,10 @@ void TqSkinManager::LoadSelectedSkin() {
     }
     if (!optionFile.empty()) {
       SkinData.IniFile = std::make_unique<TMemIniFile>(optionFile);
-      const TqOptionIndex index(*SkinData.IniFile);
-      LoadFolderMasks(index, SkinData.SkinPath, MaskTable);
-      LoadFolderPatterns(index, SkinData.SkinPath, PatternTable);
-      LoadFolderGenerals(index, GeneralTable);
+      const TqParsedOptions& options = ParsedOptions(*SkinData.IniFile);
+      LoadFolderMasks(options.Index, SkinData.SkinPath, MaskTable);
+      LoadFolderPatterns(options.Index, SkinData.SkinPath, PatternTable);
+      GeneralTable.insert(GeneralTable.end(), options.Generals.begin(), options.Generals.end());
     } else if (const TqStoredSkin* skin = FindStoredSkin(*FInternalSkins, FSkinName)) {
       LoadMaskTableFromSkin(*skin);
       LoadPatternTableFromSkin(*skin);

@@ -64,30 +64,41 @@ const std::unordered_map<String, int>& TablePositions() {
 
 }  // namespace
 
-// Built from the file's contents (sections and keys already unique within
-// the file's own rules, trimmed, comments gone) in one pass.
-TqOptionIndex::TqOptionIndex(const TMemIniFile& ini) {
+// Built from the file's canonical text (sections and keys already unique,
+// trimmed, comments gone) in one pass.
+TqOptionIndex::TqOptionIndex(const TMemIniFile& ini) : TqOptionIndex(std::string_view(ini.ToText())) {}
+
+TqOptionIndex::TqOptionIndex(std::string_view text) {
   const auto& positions = TablePositions();
   TSection* section = nullptr;
-  ini.Visit(
-      [&](const String& name) {
-        if (!FBySection.emplace(SkinUpperCase(name), FSections.size()).second) {
-          section = nullptr;  // a repeat: the first counts
-          return;
-        }
-        FSections.push_back({name, {}, {}, -1, std::vector<int>(positions.size(), -1)});
-        section = &FSections.back();
-      },
-      [&](const String& key, const String& value) {
-        if (!section) return;
-        String upper = SkinUpperCase(key);
-        if (KeyIndex(*section, upper) >= 0) return;
-        const auto pos = positions.find(upper);
-        if (pos != positions.end())
-          section->TableKeys[static_cast<std::size_t>(pos->second)] = static_cast<int>(section->Keys.size());
-        section->Keys.push_back({key, value});
-        section->UpperKeys.push_back(std::move(upper));
-      });
+  for (std::size_t start = 0; start < text.size();) {
+    std::size_t end = text.find('\n', start);
+    if (end == String::npos) end = text.size();
+    std::string_view line(text.data() + start, end - start);
+    start = end + 1;
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (line.empty()) continue;
+    if (line.front() == '[' && line.back() == ']') {
+      String name(line.substr(1, line.size() - 2));
+      if (!FBySection.emplace(SkinUpperCase(name), FSections.size()).second) {
+        section = nullptr;  // a repeat: the first counts
+        continue;
+      }
+      FSections.push_back({std::move(name), {}, {}, -1, std::vector<int>(positions.size(), -1)});
+      section = &FSections.back();
+      continue;
+    }
+    if (!section) continue;
+    const std::size_t eq = line.find('=');
+    String key(line.substr(0, eq)), upper = SkinUpperCase(key);
+    if (KeyIndex(*section, upper) >= 0) continue;
+    const auto pos = positions.find(upper);
+    if (pos != positions.end())
+      section->TableKeys[static_cast<std::size_t>(pos->second)] = static_cast<int>(section->Keys.size());
+    section->Keys.push_back(
+        {std::move(key), eq == std::string_view::npos ? String() : String(line.substr(eq + 1))});
+    section->UpperKeys.push_back(std::move(upper));
+  }
   const int parentPos = positions.at("PARENTCLASSNAME");
   for (TSection& s : FSections) {
     const int k = s.TableKeys[static_cast<std::size_t>(parentPos)];

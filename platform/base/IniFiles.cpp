@@ -127,14 +127,6 @@ std::string TMemIniFile::ToText() const {
   return text;
 }
 
-void TMemIniFile::Visit(const std::function<void(const std::string&)>& onSection,
-                        const std::function<void(const std::string&, const std::string&)>& onKey) const {
-  for (const Section& s : sections_) {
-    onSection(s.Name);
-    for (const Key& k : s.Keys) onKey(k.Name, k.Value);
-  }
-}
-
 void TMemIniFile::UpdateFile() const {
   std::string text = ToText();
   WriteFileBytes(fileName_, text.data(), text.size());

@@ -11,7 +11,6 @@
 // Every key remembers its line number, so a checker can say "file, section,
 // key, line".
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -41,10 +40,6 @@ class TMemIniFile {
   void SetStrings(const TStrings* Lines);
   void GetStrings(TStrings* Lines) const;
   std::string ToText() const;
-  // Visits the contents in file order: onSection(name) for each section,
-  // then onKey(name, value) for each of its keys.
-  void Visit(const std::function<void(const std::string&)>& onSection,
-             const std::function<void(const std::string&, const std::string&)>& onKey) const;
   // Writes the contents back to FileName (EFCreateError on failure).
   void UpdateFile() const;
   void Clear();

@@ -284,4 +284,45 @@ TEST_F(StyleMessagesTest, SkinSwitchResolvesEveryControlBeforeAnyRepaint) {
   EXPECT_TRUE(a->qLook()->RegionChanged);
 }
 
+namespace {
+
+// A component outside the window tree that takes broadcasts itself.
+class TCountingReceiver : public TComponent, public TqBroadcastReceiver {
+ public:
+  using TComponent::TComponent;
+  void ReceiveBroadcast(TMessage& m) override { Seen.push_back(m.Msg); }
+  std::vector<uint32_t> Seen;
+};
+
+}  // namespace
+
+// Each kind of component the form owns is reached its own way, on every
+// broadcast alike: a receiver through ReceiveBroadcast, a windowed control
+// through its window, a windowless one through WindowProc, a plain
+// component not at all.
+TEST_F(StyleMessagesTest, BroadcastReachesEachKindOfComponentItsOwnWay) {
+  auto* receiver = new TCountingReceiver(form);
+  auto* windowed = Make<TqTestButton>(form, 0, 0);
+  auto* windowless = new TGraphicControl(form);
+  windowless->SetParent(form);
+  new TComponent(form);
+  auto* orphan = new TGraphicControl(form);  // no parent: not painted, not reached
+  std::vector<uint32_t> windowedSeen, windowlessSeen, orphanSeen;
+  auto hook = [](TControl* c, std::vector<uint32_t>& seen) {
+    c->WindowProc = [c, &seen, previous = c->WindowProc](TMessage& m) {
+      if (m.Msg == QM_SETBGCHANGED) seen.push_back(m.Msg);
+      previous(m);
+    };
+  };
+  hook(windowed, windowedSeen);
+  hook(windowless, windowlessSeen);
+  hook(orphan, orphanSeen);
+  for (int round = 0; round < 3; ++round) BroadcastToForms(QM_SETBGCHANGED, 0, 1);
+  const std::vector<uint32_t> three(3, QM_SETBGCHANGED);
+  EXPECT_EQ(receiver->Seen, three);
+  EXPECT_EQ(windowedSeen, three);
+  EXPECT_EQ(windowlessSeen, three);
+  EXPECT_TRUE(orphanSeen.empty());
+}
+
 }  // namespace velmora::test

@@ -120,6 +120,24 @@ TEST_P(BlendKernelsVs, OpacityRowAgreesForEveryValuePictureAndOpacity) {
   EXPECT_EQ(OpacityChannel(255, 0, 255), 254);
 }
 
+// Every byte count (the last block may overlap the one before it), with the
+// picture apart from the row and with the row as its own picture.
+TEST_P(BlendKernelsVs, OpacityRowAgreesForEveryByteCount) {
+  std::mt19937 rng(11);
+  std::vector<uint8_t> src(260), base(260), mask(260);
+  for (auto* v : {&src, &base, &mask})
+    for (auto& b : *v) b = uint8_t(rng());
+  for (size_t bytes = 0; bytes <= 200; ++bytes) {
+    std::vector<uint8_t> a = base, b = base;
+    Ref().OpacityRow(a.data() + 5, src.data() + 3, mask.data() + 1, bytes);
+    Fast().OpacityRow(b.data() + 5, src.data() + 3, mask.data() + 1, bytes);
+    ASSERT_EQ(a, b) << bytes << " bytes";
+    Ref().OpacityRow(a.data() + 5, a.data() + 5, mask.data(), bytes);
+    Fast().OpacityRow(b.data() + 5, b.data() + 5, mask.data(), bytes);
+    ASSERT_EQ(a, b) << bytes << " bytes in place";
+  }
+}
+
 TEST_P(BlendKernelsVs, EveryTailLengthAndAlignmentAgrees) {
   std::mt19937 rng(7);
   std::vector<uint8_t> src(300), base(300), mask(300);

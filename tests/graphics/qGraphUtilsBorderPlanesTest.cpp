@@ -69,6 +69,7 @@ TEST(PaintBordersMaskRegion, MatchesThePartByPartPainter) {
           PaintBordersMaskRegionPartwise(&slow, mask.get(), state, centre, SkinTransparentColor, slowRgn);
           EXPECT_TRUE(SameBytes(*fast, slow));
           EXPECT_TRUE(EqualRgn(fastRgn, slowRgn));
+          EXPECT_EQ(GetRegionRects(fastRgn), GetRegionRects(slowRgn));
           // Without a region only the painting happens, the same way.
           PaintBordersMaskRegion(fast.get(), mask.get(), state, centre, SkinTransparentColor, nullptr);
           PaintBordersMaskRegionPartwise(&slow, mask.get(), state, centre, SkinTransparentColor, nullptr);
@@ -93,6 +94,24 @@ TEST(PaintBordersMaskRegion, FollowsAMaskChangedInPlace) {
     // State 1 reads columns 9 to 17.
     SetPx(*mask, 9 + 2 * round, 1, kMagenta);                 // a key pixel more
     SetPx(*mask, 10 + round, 12, Gray(uint8_t(40 * round)));  // another opacity
+  }
+}
+
+// A change of any one byte the layout reads, anywhere along a row, is seen.
+TEST(PaintBordersMaskRegion, FollowsAChangeOfAnyByteOfARow) {
+  TNoise noise{4242};
+  auto mask = NoisyMask(90, 18, noise);  // state 1 reads columns 30 to 59: 90 bytes a row
+  auto picture = NoisyPicture(40, 30, noise);
+  for (int y : {4, 13}) {  // a picture row and an opacity row
+    for (int byte = 0; byte < 90; ++byte) {
+      mask->ScanLine(y)[90 + byte] ^= 0x5A;
+      TBitmap fast, slow;
+      fast.Assign(*picture);
+      slow.Assign(*picture);
+      PaintBordersMaskRegion(&fast, mask.get(), 1, true, SkinTransparentColor, nullptr);
+      PaintBordersMaskRegionPartwise(&slow, mask.get(), 1, true, SkinTransparentColor, nullptr);
+      ASSERT_TRUE(SameBytes(fast, slow)) << "row " << y << ", byte " << byte;
+    }
   }
 }
 

@@ -2,6 +2,9 @@
 // missing-value markers, defaults, gradients, image keys and paths.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <iterator>
+
 #include "SkinTestUtil.h"
 #include "foundation/qUtils.h"
 #include "platform/base/Exceptions.h"
@@ -181,6 +184,69 @@ TEST_F(SkinFolderImagesTest, HostileFilesNeverCrash) {
   }
   TqPatternArray patterns;
   EXPECT_THROW(LoadFolderPatterns(IniOf("[S]\nK=junk.jpg\n"), dir.Path(), patterns), EInvalidGraphic);
+}
+
+// Option files parsed once per text: whatever order texts come back in
+// (more of them than are kept), each gives the rows its text reads.
+TEST(SkinFolderKeysTest, ParsedOptionsFollowTheText) {
+  std::vector<std::string> texts;
+  for (int i = 0; i < 6; ++i)
+    texts.push_back("[TqButton]\nPaintingColor=" + std::to_string(100 + i) +
+                    "\nGradientData=1;2;50;0;0\n[TqBitBtn]\nParentClassName=TqButton\n");
+  for (int i : {0, 1, 0, 2, 3, 4, 5, 0, 5, 1}) {
+    const TMemIniFile ini = IniOf(texts[size_t(i)]);
+    const TqParsedOptions& parsed = ParsedOptions(ini);
+    TqGeneralDataArray fresh;
+    LoadFolderGenerals(TqOptionIndex(ini), fresh);
+    ASSERT_EQ(parsed.Generals.size(), fresh.size()) << i;
+    ASSERT_EQ(parsed.Generals.size(), 2u) << i;
+    for (size_t r = 0; r < fresh.size(); ++r) {
+      EXPECT_EQ(parsed.Generals[r].SectionName, fresh[r].SectionName) << i;
+      EXPECT_EQ(parsed.Generals[r].PaintingColor, 100 + i) << i;
+      EXPECT_EQ(parsed.Generals[r].GradientArray, fresh[r].GradientArray) << i;
+      EXPECT_EQ(parsed.Generals[r].ParentClassName, fresh[r].ParentClassName) << i;
+    }
+    EXPECT_EQ(parsed.Index.Sections().size(), 2u) << i;
+  }
+}
+
+// Pictures are decoded once per file content: a file read again with the
+// same bytes gives the same picture, one rewritten gives what it holds now.
+TEST_F(SkinFolderImagesTest, ReloadedFilesGiveWhatTheyHoldNow) {
+  const TMemIniFile ini = IniOf("[TqButton]\nBordersMask=a.bmp\nImageFile=j.jpg\n");
+  struct Step {
+    std::vector<uint8_t> Bmp, Jpeg;
+  };
+  // The same bytes three times (read, decoded again and kept, copied), then
+  // other pixels of the same size, then another size twice.
+  const Step steps[] = {
+      {BmpBytes(9, 6, 1, 2, 3), JpegBytes(8, 8)},      {BmpBytes(9, 6, 1, 2, 3), JpegBytes(8, 8)},
+      {BmpBytes(9, 6, 1, 2, 3), JpegBytes(8, 8)},      {BmpBytes(9, 6, 70, 80, 90), JpegBytes(8, 8)},
+      {BmpBytes(12, 5, 70, 80, 90), JpegBytes(16, 4)}, {BmpBytes(12, 5, 70, 80, 90), JpegBytes(16, 4)},
+      {BmpBytes(12, 5, 70, 80, 90), JpegBytes(16, 4)}};
+  for (size_t i = 0; i < std::size(steps); ++i) {
+    if (i == 5) ForgetKeptSkinFiles();  // forgetting changes nothing of what loads
+    dir.Write("a.bmp", steps[i].Bmp);
+    dir.Write("j.jpg", steps[i].Jpeg);
+    TqMaskArray masks;
+    TqPatternArray patterns;
+    LoadFolderMasks(ini, dir.Path(), masks);
+    LoadFolderPatterns(ini, dir.Path(), patterns);
+    TBitmap expected;
+    expected.LoadFromBytes(steps[i].Bmp, "a.bmp");
+    ASSERT_EQ(masks.size(), 1u) << i;
+    const TBitmap& got = *masks[0].Bmp;
+    ASSERT_EQ(got.Width(), expected.Width()) << i;
+    ASSERT_EQ(got.Height(), expected.Height()) << i;
+    EXPECT_EQ(got.PixelFormat(), pf24bit) << i;
+    for (int y = 0; y < got.Height(); ++y)
+      EXPECT_EQ(std::memcmp(got.ScanLine(y), expected.ScanLine(y), size_t(got.Width()) * 3), 0) << i;
+    TJPEGImage jpeg;
+    jpeg.LoadFromBytes(steps[i].Jpeg, "j.jpg");
+    ASSERT_EQ(patterns.size(), 1u) << i;
+    EXPECT_EQ(patterns[0].Img->Width(), jpeg.Width()) << i;
+    EXPECT_EQ(patterns[0].Img->Height(), jpeg.Height()) << i;
+  }
 }
 
 TEST_F(SkinFolderImagesTest, StoreLoadersTakeTheFolderBranch) {
