@@ -194,8 +194,16 @@ namespace {
 // then, which is copied instead of decoded again. A file's bytes are kept
 // the first time it is read (they are not needed any more), its picture
 // only when the same bytes come again, so a skin loaded once costs no
-// copies. A few skins' files are kept per thread; files too big to keep are
-// decoded every time.
+// copies. A few skins' files are kept per thread, 32 MiB of bytes and
+// pictures at most; files too big to keep are decoded every time.
+// The memory a kept picture holds.
+size_t Footprint(const TBitmap& b) {
+  return size_t(b.Stride()) * size_t(b.Height());
+}
+size_t Footprint(const TJPEGImage& j) {
+  return j.Data().size();
+}
+
 template <class TImage>
 class TDecodedFiles {
  public:
@@ -208,20 +216,40 @@ class TDecodedFiles {
     const auto at = FEntries.find(file);
     return at != FEntries.end() && at->second.Bytes == bytes ? &at->second : nullptr;
   }
-  void Clear() { FEntries.clear(); }
+  void Clear() {
+    FEntries.clear();
+    FHeld = 0;
+  }
+  size_t Held() const { return FHeld; }
   // Keeps a file's bytes (taken over) without a picture.
   void KeepBytes(const String& file, std::vector<uint8_t>&& bytes) {
     if (bytes.size() > kMaxFileBytes) return;
-    if (FEntries.size() >= kMaxFiles && !FEntries.contains(file)) FEntries.clear();
-    TEntry& e = FEntries[file];
-    e.Bytes = std::move(bytes);
-    e.Image.reset();
+    if (FEntries.contains(file)) Forget(file);
+    if (FEntries.size() >= kMaxFiles || FHeld + bytes.size() > kMaxHeldBytes) Clear();
+    FHeld += bytes.size();
+    FEntries[file].Bytes = std::move(bytes);
+  }
+  // Keeps the picture of an entry found by Find, while the budget allows.
+  void KeepImage(TEntry& e, const TImage& image) {
+    const size_t size = Footprint(image);
+    if (FHeld + size > kMaxHeldBytes) return;
+    e.Image = std::make_unique<TImage>();
+    e.Image->Assign(image);
+    FHeld += size;
   }
 
  private:
+  void Forget(const String& file) {
+    const auto at = FEntries.find(file);
+    FHeld -= at->second.Bytes.size() + (at->second.Image ? Footprint(*at->second.Image) : 0);
+    FEntries.erase(at);
+  }
   static constexpr size_t kMaxFiles = 256;
   static constexpr size_t kMaxFileBytes = size_t(4) << 20;
+  // All bytes and pictures kept together: a few skins of ordinary size.
+  static constexpr size_t kMaxHeldBytes = size_t(32) << 20;
   std::unordered_map<String, TEntry> FEntries;
+  size_t FHeld = 0;
 };
 
 template <class TImage>
@@ -246,8 +274,7 @@ void DecodeSkinFile(TImage& image, const String& file, std::vector<uint8_t>&& by
     decoded.KeepBytes(file, std::move(bytes));
     return;
   }
-  seen->Image = std::make_unique<TImage>();
-  seen->Image->Assign(image);
+  decoded.KeepImage(*seen, image);
 }
 
 }  // namespace
@@ -381,6 +408,10 @@ const TqParsedOptions& ParsedOptions(const TMemIniFile& ini) {
   k.Text = std::move(text);
   k.Parsed = std::move(parsed);
   return *k.Parsed;
+}
+
+size_t KeptSkinFileBytes() {
+  return DecodedFiles<TBitmap>().Held() + DecodedFiles<TJPEGImage>().Held();
 }
 
 void ForgetKeptSkinFiles() {

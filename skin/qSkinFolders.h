@@ -116,6 +116,8 @@ const TqParsedOptions& ParsedOptions(const TMemIniFile& ini);
 // so that the next load of a skin does all its work again (benchmarks of a
 // first load).
 void ForgetKeptSkinFiles();
+// The bytes of files and pictures kept on this thread (32 MiB at most).
+size_t KeptSkinFileBytes();
 
 // SkinDirectory made absolute: ".\x" and "./x" and any value without ':'
 // that does not start with '/' are relative to the program's folder.

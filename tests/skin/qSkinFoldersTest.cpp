@@ -249,6 +249,30 @@ TEST_F(SkinFolderImagesTest, ReloadedFilesGiveWhatTheyHoldNow) {
   }
 }
 
+// Big pictures loaded again and again never pile up: what is kept stays
+// within its budget and every load still gives the right picture.
+TEST_F(SkinFolderImagesTest, KeptPicturesStayWithinTheirBudget) {
+  ForgetKeptSkinFiles();
+  // Five files of 3.6 MB, each as much again decoded: 36 MB in all.
+  String options;
+  for (int i = 0; i < 5; ++i) {
+    const String name = String(1, char('a' + i)) + ".bmp";
+    options += "[S" + std::to_string(i) + "]\nBordersMask=" + name + "\n";
+    dir.Write(name, BmpBytes(1100, 1100, uint8_t(i), 0, 0));
+  }
+  const TMemIniFile ini = IniOf(options);
+  for (int round = 0; round < 3; ++round) {
+    TqMaskArray masks;
+    LoadFolderMasks(ini, dir.Path(), masks);
+    ASSERT_EQ(masks.size(), 5u);
+    for (size_t i = 0; i < 5; ++i) EXPECT_EQ(masks[i].Bmp->ScanLine(1099)[1099 * 3], i) << round << " " << i;
+    EXPECT_LE(KeptSkinFileBytes(), size_t(32) << 20) << round;
+  }
+  EXPECT_GT(KeptSkinFileBytes(), 0u);
+  ForgetKeptSkinFiles();
+  EXPECT_EQ(KeptSkinFileBytes(), 0u);
+}
+
 TEST_F(SkinFolderImagesTest, StoreLoadersTakeTheFolderBranch) {
   dir.Write("a.bmp", BmpBytes(9, 6));
   SkinData.IniFile = std::make_unique<TMemIniFile>();
