@@ -25,6 +25,10 @@ void WalkText(TFontFace& face, std::string_view text, const TextLayoutOptions& o
   fn(text.size(), x, face.Glyph(0));  // the end position
 }
 
+// Every pixel of the glyph box goes through the blend, whose ends are exact
+// (coverage 0 keeps the pixel, 255 gives the colour): no branch per pixel to
+// mispredict on the holes and stems of small glyphs. 32-bit targets become
+// opaque only where coverage is not 0.
 void BlendGlyph(const Target& t, const TGlyph& g, int gx, int gy, const TRect& clip, uint32_t color) {
   TRect box{gx, gy, gx + g.Width, gy + g.Rows};
   if (!IntersectRect(box, box, clip)) return;
@@ -33,20 +37,15 @@ void BlendGlyph(const Target& t, const TGlyph& g, int gx, int gy, const TRect& c
     for (int y = c.Top; y < c.Bottom; ++y) {
       const uint8_t* cov = g.Coverage.data() + ptrdiff_t(y - gy) * g.Width + (c.Left - gx);
       uint8_t* p = t.Bits + ptrdiff_t(y) * t.Stride + ptrdiff_t(c.Left) * t.Bpp;
-      for (int x = c.Left; x < c.Right; ++x, ++cov, p += t.Bpp) {
-        const unsigned a = *cov;
-        if (a == 0) continue;
-        if (a == 255) {
-          StorePixel(p, t.Bpp, color);
-          continue;
+      const int n = c.Width();
+      if (t.Bpp == 3) {
+        for (int i = 0; i < n; ++i, p += 3) BlendCoverage(p, cb, cg, cr, cov[i]);
+      } else {
+        for (int i = 0; i < n; ++i, p += 4) {
+          const unsigned a = cov[i];
+          BlendCoverage(p, cb, cg, cr, a);
+          p[3] = a ? 255 : p[3];
         }
-        // All three read before any is written: the stores then need no reloads.
-        const uint8_t b = MixCoverage(p[0], cb, a), g = MixCoverage(p[1], cg, a),
-                      r = MixCoverage(p[2], cr, a);
-        p[0] = b;
-        p[1] = g;
-        p[2] = r;
-        if (t.Bpp == 4) p[3] = 255;
       }
     }
   });

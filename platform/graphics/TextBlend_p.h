@@ -10,4 +10,13 @@ inline uint8_t MixCoverage(uint8_t d, uint8_t c, unsigned a) {
   return uint8_t((c * a + d * (255u - a) + 127u) / 255u);
 }
 
+// One B,G,R pixel under coverage a; all three are read before any is written,
+// so the stores force no reloads.
+inline void BlendCoverage(uint8_t* p, uint8_t cb, uint8_t cg, uint8_t cr, unsigned a) {
+  const uint8_t b = MixCoverage(p[0], cb, a), g = MixCoverage(p[1], cg, a), r = MixCoverage(p[2], cr, a);
+  p[0] = b;
+  p[1] = g;
+  p[2] = r;
+}
+
 }  // namespace velmora

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <vector>
 
 #include "platform/graphics/Fonts.h"
 #include "platform/graphics/TCanvas.h"
@@ -276,6 +277,26 @@ TEST_F(Text, UnknownFamilyFallsBackToAFace) {
   EXPECT_GT(c->TextHeight("x"), 13);
   c->Font().SetHeight(std::numeric_limits<int>::max());
   EXPECT_GT(c->TextHeight("x"), 13);
+}
+
+// On a 32-bit surface, ink makes its pixels opaque and leaves every other
+// pixel, X byte included, as it was, also between the strokes of a glyph.
+// (Black over 0xF0 changes a pixel for any coverage above 0.)
+TEST_F(Text, InkOn32BitSurfacesTouchesOnlyCoveredPixels) {
+  const int w = 40, h = 20;
+  std::vector<uint8_t> bits(size_t(w) * h * 4, 0xF0);
+  HDC win = CreateSurfaceDC({bits.data(), w, h, w * 4, 4});
+  SetBkMode(win, TRANSPARENT);
+  SetTextColor(win, clBlack);
+  TextOut(win, 2, 2, "BOX");
+  DeleteDC(win);
+  int inked = 0;
+  for (size_t i = 0; i < bits.size(); i += 4) {
+    const bool changed = bits[i] != 0xF0 || bits[i + 1] != 0xF0 || bits[i + 2] != 0xF0;
+    inked += changed;
+    ASSERT_EQ(bits[i + 3], changed ? 255 : 0xF0) << i / 4;
+  }
+  EXPECT_GT(inked, 30);
 }
 
 // A face is found by family (any case), weight class, slant, height and
