@@ -34,20 +34,16 @@ void BlendGlyph(const Target& t, const TGlyph& g, int gx, int gy, const TRect& c
   if (!IntersectRect(box, box, clip)) return;
   const uint8_t cb = uint8_t(color), cg = uint8_t(color >> 8), cr = uint8_t(color >> 16);
   ForEachClipRect(t, box, [&](const TRect& c) {
-    for (int y = c.Top; y < c.Bottom; ++y) {
-      const uint8_t* cov = g.Coverage.data() + ptrdiff_t(y - gy) * g.Width + (c.Left - gx);
-      uint8_t* p = t.Bits + ptrdiff_t(y) * t.Stride + ptrdiff_t(c.Left) * t.Bpp;
-      const int n = c.Width();
-      if (t.Bpp == 3) {
-        for (int i = 0; i < n; ++i, p += 3) BlendCoverage(p, cb, cg, cr, cov[i]);
-      } else {
-        for (int i = 0; i < n; ++i, p += 4) {
-          const unsigned a = cov[i];
-          BlendCoverage(p, cb, cg, cr, a);
-          p[3] = a ? 255 : p[3];
-        }
+    const uint8_t* cov = g.Coverage.data() + ptrdiff_t(c.Top - gy) * g.Width + (c.Left - gx);
+    uint8_t* p = t.Bits + ptrdiff_t(c.Top) * t.Stride + ptrdiff_t(c.Left) * t.Bpp;
+    const int n = c.Width();
+    if (t.Bpp == 3) return BlendCoverageRows24Kernel()(p, t.Stride, cov, g.Width, n, c.Height(), color);
+    for (int y = c.Top; y < c.Bottom; ++y, p += t.Stride, cov += g.Width)
+      for (int i = 0; i < n; ++i) {
+        const unsigned a = cov[i];
+        BlendCoverage(p + 4 * i, cb, cg, cr, a);
+        p[4 * i + 3] = a ? 255 : p[4 * i + 3];
       }
-    }
   });
 }
 

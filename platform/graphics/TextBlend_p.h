@@ -20,3 +20,20 @@ inline void BlendCoverage(uint8_t* p, uint8_t cb, uint8_t cg, uint8_t cr, unsign
 }
 
 }  // namespace velmora
+
+namespace velmora {
+
+// n B,G,R pixels under the coverage bytes cov, in the colour c = B | G << 8 | R << 16.
+void BlendCoverageRow24Plain(uint8_t* p, const uint8_t* cov, int n, uint32_t color);
+// A block of rows of that: a glyph's box (strides in bytes).
+using TCoverageRows = void (*)(uint8_t* p, int stride, const uint8_t* cov, int covStride, int n, int rows,
+                               uint32_t color);
+// The fastest kernel the processor runs, chosen once.
+TCoverageRows BlendCoverageRows24Kernel();
+// The reference the fast kernels must equal, byte for byte.
+void BlendCoverageRows24Plain(uint8_t* p, int stride, const uint8_t* cov, int covStride, int n, int rows,
+                              uint32_t color);
+// The shuffle kernel itself, or null when the processor lacks it (tests).
+TCoverageRows BlendCoverageRows24Shuffle();
+
+}  // namespace velmora
