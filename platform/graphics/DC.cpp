@@ -346,12 +346,21 @@ bool RestoreDC(HDC dc, int level) {
   int depth = int(dc->Saved.size());
   int target = level < 0 ? depth + level + 1 : level;  // the depth whose state comes back
   if (target < 1 || target > depth) return false;
-  std::vector<BitmapObject*> before{dc->S.Bitmap};
-  for (const DCState& st : dc->Saved) before.push_back(st.Bitmap);
-  dc->S = dc->Saved[size_t(target - 1)];
+  // Window DCs select no bitmap: then there is nothing to stop tracking.
+  std::vector<BitmapObject*> before;
+  if (dc->S.Bitmap ||
+      std::any_of(dc->Saved.begin(), dc->Saved.end(), [](const DCState& st) { return st.Bitmap; })) {
+    before.push_back(dc->S.Bitmap);
+    for (const DCState& st : dc->Saved) before.push_back(st.Bitmap);
+  }
+  // Of what comes back, the effective clip depends on the user clip and the
+  // bitmap (a memory DC's surface) only.
+  const DCState& back = dc->Saved[size_t(target - 1)];
+  const bool clipChanges = dc->S.HasClip || back.HasClip || dc->S.Bitmap != back.Bitmap;
+  dc->S = std::move(dc->Saved[size_t(target - 1)]);
   dc->Saved.resize(size_t(target - 1));
-  dc->Retrack(before);
-  dc->ClipChanged();
+  if (!before.empty()) dc->Retrack(before);
+  if (clipChanges) dc->ClipChanged();
   return true;
 }
 
