@@ -381,6 +381,62 @@ TEST_F(Text, AssigningEqualObjectsKeepsTheirHandles) {
   EXPECT_EQ(c->TextHeight("x"), 13);
 }
 
+// A kept handle is selected again all the same, as a new one would be: what
+// foreign code set on the DC gives way to the canvas's colours and modes
+// after an Assign, even of equal values.
+TEST_F(Text, CanvasSelectsAKeptHandleAgainWithItsColoursAndModes) {
+  TFont font;
+  font.SetColor(clBlack);
+  TBrush brush;
+  brush.SetStyle(bsClear);
+  c->Font().Assign(font);
+  c->Brush().Assign(brush);
+  c->RequiredState();
+  SetTextColor(dc, clRed);  // foreign changes on the DC
+  SetBkMode(dc, OPAQUE);
+  c->RequiredState();
+  EXPECT_EQ(GetTextColor(dc), clRed);  // nothing changed on the canvas: they stay
+  EXPECT_EQ(GetBkMode(dc), OPAQUE);
+  c->Font().Assign(font);  // equal values: same handles, selected again
+  c->Brush().Assign(brush);
+  c->RequiredState();
+  EXPECT_EQ(GetTextColor(dc), clBlack);
+  EXPECT_EQ(GetBkMode(dc), TRANSPARENT);
+}
+
+// Flipping a property and back gives the handle of the earlier value again.
+TEST_F(Text, ObjectsFlippedBackGetTheirEarlierHandles) {
+  TBrush brush;
+  const uint64_t solid = brush.Handle()->Serial;
+  brush.SetStyle(bsClear);
+  const uint64_t clear = brush.Handle()->Serial;
+  EXPECT_NE(clear, solid);
+  EXPECT_EQ(brush.Handle()->Style, BS_NULL);
+  brush.SetStyle(bsSolid);
+  EXPECT_EQ(brush.Handle()->Serial, solid);
+  EXPECT_EQ(brush.Handle()->Style, BS_SOLID);
+  brush.SetStyle(bsClear);
+  EXPECT_EQ(brush.Handle()->Serial, clear);
+  brush.SetColor(clRed);  // a new value: a new handle
+  EXPECT_NE(brush.Handle()->Serial, solid);
+  EXPECT_EQ(brush.Handle()->Color, clRed);
+
+  TFont font;
+  const uint64_t regular = font.Handle()->Serial;
+  font.SetStyle({fsBold});
+  EXPECT_EQ(font.Handle()->Log.lfWeight, FW_BOLD);
+  font.SetStyle({});
+  EXPECT_EQ(font.Handle()->Serial, regular);
+  EXPECT_EQ(font.Handle()->Log.lfWeight, FW_NORMAL);
+
+  TPen pen;
+  const uint64_t thin = pen.Handle()->Serial;
+  pen.SetWidth(3);
+  EXPECT_EQ(pen.Handle()->Width, 3);
+  pen.SetWidth(1);
+  EXPECT_EQ(pen.Handle()->Serial, thin);
+}
+
 TEST_F(Text, CyrillicMenuTextRendersWithItsMnemonic) {
   const TRect r{0, 0, 150, 20};
   EXPECT_EQ(Calc("&Копировать", r, DT_SINGLELINE), Calc("Копировать", r, DT_SINGLELINE | DT_NOPREFIX));
