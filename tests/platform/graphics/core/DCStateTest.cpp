@@ -2,6 +2,7 @@
 // canvas staying in step with its DC.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "platform/graphics/TCanvas.h"
@@ -153,6 +154,55 @@ TEST_F(DCState, RestoreBringsBackTheClipOfTheSavedState) {
   DeleteDC(mem);
   EXPECT_EQ(Px(big, 7, 1), clLime);
   EXPECT_EQ(Px(small, 1, 1), clWhite);
+}
+
+// DCs are reused after DeleteDC: whatever the last one was left with, every
+// new DC starts in the state of a new one.
+TEST_F(DCState, NewDCsStartFreshWhateverEarlierOnesWereLeftWith) {
+  HPEN pen = CreatePen(PS_SOLID, 3, clRed);
+  HBRUSH brush = CreateSolidBrush(clRed);
+  for (int round = 0; round < 3; ++round) {
+    {
+      auto source = std::make_unique<TBitmap>(4, 4);
+      HDC mem = CreateCompatibleDC(nullptr);
+      SelectObject(mem, source->Handle());
+      SaveDC(mem);
+      HDC used = CreateSurfaceDC(bmp.Surface(), {2, 1});
+      SelectObject(used, pen);
+      SelectObject(used, brush);
+      SetBkMode(used, TRANSPARENT);
+      SetTextColor(used, clRed);
+      SetViewportOrgEx(used, 3, 3);
+      IntersectClipRect(used, 0, 0, 1, 1);
+      SaveDC(used);
+      DeleteDC(used);
+      DeleteDC(mem);
+    }  // the bitmap once selected dies after its DC: nothing refers to it any more
+    HDC fresh = CreateSurfaceDC(bmp.Surface());
+    HDC mem = CreateCompatibleDC(nullptr);
+    for (HDC dc : {fresh, mem}) {
+      EXPECT_EQ(GetBkMode(dc), OPAQUE);
+      EXPECT_EQ(GetTextColor(dc), clBlack);
+      EXPECT_EQ(GetCurrentObject(dc, GdiKind::Pen), GetStockObject(BLACK_PEN));
+      EXPECT_EQ(GetCurrentObject(dc, GdiKind::Brush), GetStockObject(WHITE_BRUSH));
+      EXPECT_EQ(GetCurrentObject(dc, GdiKind::Bitmap), nullptr);
+      TPoint org{9, 9};
+      GetViewportOrgEx(dc, &org);
+      EXPECT_EQ(org, TPoint{});
+      HRGN clip = CreateRectRgn(0, 0, 0, 0);
+      EXPECT_EQ(GetClipRgn(dc, clip), 0);
+      DeleteObject(clip);
+      EXPECT_EQ(SaveDC(dc), 1);  // nothing saved before
+    }
+    EXPECT_EQ(GetDCDeviceOrigin(fresh), TPoint{});
+    test::White(bmp, 8, 6);
+    FillRect(fresh, Rect(0, 0, 8, 6), static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    EXPECT_EQ(G(), Rows({"########", "########", "########", "########", "########", "########"}));
+    DeleteDC(fresh);
+    DeleteDC(mem);
+  }
+  DeleteObject(pen);
+  DeleteObject(brush);
 }
 
 TEST_F(DCState, CanvasReselectsItsObjectsAfterARestore) {
