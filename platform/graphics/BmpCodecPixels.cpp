@@ -27,7 +27,8 @@ void DecodeIndexedRow(const Layout& l, const uint8_t* src, uint8_t* dst, const S
   const int bpp = l.Info.BitsPerPixel;
   const int perByte = 8 / bpp;
   const uint32_t mask = (1u << bpp) - 1;
-  for (int x = 0; x < l.Info.Width; ++x, dst += 3) {
+  const int width = l.Info.Width;  // read once: the stores below could alias it
+  for (int x = 0; x < width; ++x, dst += 3) {
     const int shift = 8 - bpp * (x % perByte + 1);  // most significant bits first
     PutIndex(l, dst, (src[x / perByte] >> shift) & mask, sourceName);
   }
@@ -35,7 +36,8 @@ void DecodeIndexedRow(const Layout& l, const uint8_t* src, uint8_t* dst, const S
 
 void DecodeMaskedRow(const Layout& l, const uint8_t* src, uint8_t* dst) {
   const int bytes = l.Info.BitsPerPixel / 8;
-  for (int x = 0; x < l.Info.Width; ++x, src += bytes, dst += 3) {
+  const int width = l.Info.Width;  // read once: the stores below could alias it
+  for (int x = 0; x < width; ++x, src += bytes, dst += 3) {
     const uint32_t pixel = bytes == 2 ? U16(src) : U32(src);
     dst[0] = l.Blue.Scale(pixel);
     dst[1] = l.Green.Scale(pixel);
@@ -45,12 +47,8 @@ void DecodeMaskedRow(const Layout& l, const uint8_t* src, uint8_t* dst) {
 
 void DecodeRow(const Layout& l, const uint8_t* src, uint8_t* dst, const String& sourceName) {
   switch (l.Info.BitsPerPixel) {
-    case 24:
-      for (int x = 0; x < l.Info.Width; ++x, src += 3, dst += 3) {
-        dst[0] = src[0];
-        dst[1] = src[1];
-        dst[2] = src[2];
-      }
+    case 24:  // the output's own layout
+      std::memcpy(dst, src, size_t(l.Info.Width) * 3);
       break;
     case 16:
     case 32:

@@ -7,6 +7,10 @@
 namespace velmora {
 
 DC::DC() {
+  SelectStockObjects();
+}
+
+void DC::SelectStockObjects() {
   S.Font.Log = DefaultLogFont();
   auto* pen = static_cast<HPEN>(GetStockObject(BLACK_PEN));
   S.Pen = {pen->Style, pen->Width, pen->Color, pen, pen->Serial};
@@ -21,6 +25,54 @@ DC::~DC() {
   Untrack(S.Bitmap);
   for (DCState& st : Saved) Untrack(st.Bitmap);
 }
+
+void DC::Reset() {
+  Untrack(S.Bitmap);
+  for (DCState& st : Saved) Untrack(st.Bitmap);
+  Saved.clear();  // keeps its room: the point of reusing a DC
+  S = DCState();
+  SelectStockObjects();
+  Memory = false;
+  Protected = false;
+  Fixed = {};
+  DeviceOrigin = {};
+  HasSystemClip = false;
+  SystemClip = PixRegion();
+  FClip = PixRegion();
+  FClipValid = false;
+  FClipSurface = {};
+}
+
+namespace {
+
+// Window DCs are made and dropped at every paint: a few dropped DCs are kept
+// and handed out again, in the state of new ones, without allocating.
+constexpr size_t kSpareDCs = 8;
+
+std::vector<DC*>& SpareDCs() {
+  static auto* spares = new std::vector<DC*>;  // lives for the program, like stock objects
+  return *spares;
+}
+
+DC* NewDC() {
+  auto& spares = SpareDCs();
+  if (spares.empty()) return new DC;
+  DC* dc = spares.back();
+  spares.pop_back();
+  return dc;
+}
+
+void DropDC(DC* dc) {
+  auto& spares = SpareDCs();
+  if (spares.size() >= kSpareDCs) {
+    delete dc;
+    return;
+  }
+  dc->Reset();
+  spares.push_back(dc);
+}
+
+}  // namespace
 
 TSurface DC::Surface() const {
   if (!Memory) return Fixed;
@@ -103,7 +155,7 @@ COLORREF ResolveColor(TColor color) {
 }
 
 HDC CreateSurfaceDC(const TSurface& surface, TPoint deviceOrigin, HRGN systemClip) {
-  auto* dc = new DC;
+  DC* dc = NewDC();
   dc->Fixed = surface;
   dc->DeviceOrigin = ClampPoint(deviceOrigin);
   SetDCSystemClip(dc, systemClip);
@@ -135,7 +187,7 @@ TPoint GetDCDeviceOrigin(HDC dc) {
 }
 
 HDC CreateCompatibleDC(HDC) {
-  auto* dc = new DC;
+  DC* dc = NewDC();
   dc->Memory = true;
   return dc;
 }
@@ -152,7 +204,7 @@ HBITMAP CreateCompatibleBitmap(HDC, int width, int height) {
 
 bool DeleteDC(HDC dc) {
   if (!dc || dc->Protected) return false;
-  delete dc;
+  DropDC(dc);
   return true;
 }
 
@@ -346,12 +398,21 @@ bool RestoreDC(HDC dc, int level) {
   int depth = int(dc->Saved.size());
   int target = level < 0 ? depth + level + 1 : level;  // the depth whose state comes back
   if (target < 1 || target > depth) return false;
-  std::vector<BitmapObject*> before{dc->S.Bitmap};
-  for (const DCState& st : dc->Saved) before.push_back(st.Bitmap);
-  dc->S = dc->Saved[size_t(target - 1)];
+  // Window DCs select no bitmap: then there is nothing to stop tracking.
+  std::vector<BitmapObject*> before;
+  if (dc->S.Bitmap ||
+      std::any_of(dc->Saved.begin(), dc->Saved.end(), [](const DCState& st) { return st.Bitmap; })) {
+    before.push_back(dc->S.Bitmap);
+    for (const DCState& st : dc->Saved) before.push_back(st.Bitmap);
+  }
+  // Of what comes back, the effective clip depends on the user clip and the
+  // bitmap (a memory DC's surface) only.
+  const DCState& back = dc->Saved[size_t(target - 1)];
+  const bool clipChanges = dc->S.HasClip || back.HasClip || dc->S.Bitmap != back.Bitmap;
+  dc->S = std::move(dc->Saved[size_t(target - 1)]);
   dc->Saved.resize(size_t(target - 1));
-  dc->Retrack(before);
-  dc->ClipChanged();
+  if (!before.empty()) dc->Retrack(before);
+  if (clipChanges) dc->ClipChanged();
   return true;
 }
 

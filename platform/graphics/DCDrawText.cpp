@@ -34,21 +34,27 @@ TextLine StripPrefixes(std::string_view s, bool prefixes) {
   return line;
 }
 
-std::vector<std::string_view> SplitLines(std::string_view text, bool single) {
-  std::vector<std::string_view> out;
-  if (single) {
-    out.push_back(text);
-    return out;
-  }
+// Calls fn(line) for each line of the text (the whole text when single).
+template <class Fn>
+void ForEachLine(std::string_view text, bool single, Fn&& fn) {
+  if (single) return fn(text);
   size_t start = 0;
   for (size_t i = 0; i <= text.size(); ++i) {
     if (i == text.size() || text[i] == '\n' || text[i] == '\r') {
-      out.push_back(text.substr(start, i - start));
+      fn(text.substr(start, i - start));
       if (i < text.size() && text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
       start = i + 1;
     }
   }
-  return out;
+}
+
+// The lines of the DrawText under way. Captions are laid out at every paint:
+// the list keeps its room from call to call instead of allocating anew (DrawText
+// calls nothing that could draw text in turn).
+std::vector<TextLine>& LineScratch() {
+  static std::vector<TextLine> lines;
+  lines.clear();
+  return lines;
 }
 
 TextLine Slice(const TextLine& line, size_t from, size_t to) {
@@ -122,15 +128,15 @@ int DrawText(HDC dc, std::string_view text, TRect* given, unsigned format) {
   opt.TabWidth = 8 * std::max(1, m.AveCharWidth);
   const int width = rect->Width();
 
-  std::vector<TextLine> lines;
+  std::vector<TextLine>& lines = LineScratch();
   if (!text.empty()) {
-    for (std::string_view raw : SplitLines(text, single)) {
+    ForEachLine(text, single, [&](std::string_view raw) {
       TextLine line = StripPrefixes(raw, !(format & DT_NOPREFIX));
       if ((format & DT_WORDBREAK) && !single)
         BreakWords(face, line, width, opt, lines);
       else
         lines.push_back(std::move(line));
-    }
+    });
   }
   if (format & (DT_END_ELLIPSIS | DT_WORD_ELLIPSIS | DT_PATH_ELLIPSIS))  // all cut at the end
     for (TextLine& line : lines) EndEllipsis(face, line, width, opt);

@@ -25,30 +25,25 @@ void WalkText(TFontFace& face, std::string_view text, const TextLayoutOptions& o
   fn(text.size(), x, face.Glyph(0));  // the end position
 }
 
+// Every pixel of the glyph box goes through the blend, whose ends are exact
+// (coverage 0 keeps the pixel, 255 gives the colour): no branch per pixel to
+// mispredict on the holes and stems of small glyphs. 32-bit targets become
+// opaque only where coverage is not 0.
 void BlendGlyph(const Target& t, const TGlyph& g, int gx, int gy, const TRect& clip, uint32_t color) {
   TRect box{gx, gy, gx + g.Width, gy + g.Rows};
   if (!IntersectRect(box, box, clip)) return;
   const uint8_t cb = uint8_t(color), cg = uint8_t(color >> 8), cr = uint8_t(color >> 16);
   ForEachClipRect(t, box, [&](const TRect& c) {
-    for (int y = c.Top; y < c.Bottom; ++y) {
-      const uint8_t* cov = g.Coverage.data() + ptrdiff_t(y - gy) * g.Width + (c.Left - gx);
-      uint8_t* p = t.Bits + ptrdiff_t(y) * t.Stride + ptrdiff_t(c.Left) * t.Bpp;
-      for (int x = c.Left; x < c.Right; ++x, ++cov, p += t.Bpp) {
-        const unsigned a = *cov;
-        if (a == 0) continue;
-        if (a == 255) {
-          StorePixel(p, t.Bpp, color);
-          continue;
-        }
-        // All three read before any is written: the stores then need no reloads.
-        const uint8_t b = MixCoverage(p[0], cb, a), g = MixCoverage(p[1], cg, a),
-                      r = MixCoverage(p[2], cr, a);
-        p[0] = b;
-        p[1] = g;
-        p[2] = r;
-        if (t.Bpp == 4) p[3] = 255;
+    const uint8_t* cov = g.Coverage.data() + ptrdiff_t(c.Top - gy) * g.Width + (c.Left - gx);
+    uint8_t* p = t.Bits + ptrdiff_t(c.Top) * t.Stride + ptrdiff_t(c.Left) * t.Bpp;
+    const int n = c.Width();
+    if (t.Bpp == 3) return BlendCoverageRows24Kernel()(p, t.Stride, cov, g.Width, n, c.Height(), color);
+    for (int y = c.Top; y < c.Bottom; ++y, p += t.Stride, cov += g.Width)
+      for (int i = 0; i < n; ++i) {
+        const unsigned a = cov[i];
+        BlendCoverage(p + 4 * i, cb, cg, cr, a);
+        p[4 * i + 3] = a ? 255 : p[4 * i + 3];
       }
-    }
   });
 }
 

@@ -58,6 +58,8 @@ class DC {
   ~DC();
   DC(const DC&) = delete;
   DC& operator=(const DC&) = delete;
+  // Back to the state of a new DC (for reuse), keeping only allocated room.
+  void Reset();
 
   bool Memory = false;
   bool Protected = false;  // owned by a canvas: DeleteDC refuses it
@@ -82,6 +84,7 @@ class DC {
   TFontFace* Face();
 
  private:
+  void SelectStockObjects();
   void Track(BitmapObject* bitmap);
   void Untrack(BitmapObject* bitmap);
   PixRegion FClip;

@@ -214,7 +214,9 @@ class FaceImpl final : public TFontFace {
   const String& FileName() const override { return FFile.Path; }
   int QuarterTurns() const override { return FTurns; }
 
-  const TGlyph& Glyph(char32_t cp) override {
+ protected:
+  // Elements of an unordered map stay where they are when it grows.
+  const TGlyph& LoadGlyph(char32_t cp) override {
     auto it = FGlyphs.find(cp);
     if (it != FGlyphs.end()) return it->second;
     return FGlyphs.emplace(cp, Render(cp)).first->second;

@@ -51,8 +51,14 @@ class TFontFace {
   virtual ~TFontFace() = default;
   virtual const TFontMetrics& Metrics() const = 0;
   // The glyph of a code point (missing characters give the face's missing glyph);
-  // control characters give an empty glyph without advance.
-  virtual const TGlyph& Glyph(char32_t codePoint) = 0;
+  // control characters give an empty glyph without advance. ASCII, what
+  // captions are made of, is looked up in a table, without hashing.
+  const TGlyph& Glyph(char32_t codePoint) {
+    if (codePoint < kAsciiGlyphs && FAscii[codePoint]) return *FAscii[codePoint];
+    const TGlyph& g = LoadGlyph(codePoint);
+    if (codePoint < kAsciiGlyphs) FAscii[codePoint] = &g;
+    return g;
+  }
   virtual bool Bold() const = 0;
   virtual bool Italic() const = 0;
   virtual const String& FileName() const = 0;
@@ -62,6 +68,15 @@ class TFontFace {
   virtual int QuarterTurns() const = 0;
   // The sum of the advances of the UTF-8 text.
   int TextWidth(std::string_view text);
+
+ protected:
+  // The glyph as the face keeps it: the reference must stay valid for the
+  // face's life (the table above holds on to it).
+  virtual const TGlyph& LoadGlyph(char32_t codePoint) = 0;
+
+ private:
+  static constexpr char32_t kAsciiGlyphs = 128;
+  const TGlyph* FAscii[kAsciiGlyphs] = {};
 };
 
 // Quarter turns of an escapement in tenths of a degree, to the nearest quarter.

@@ -32,6 +32,17 @@ class PixRegion {
     if (this != &o) pixman_region32_copy(&FRgn, const_cast<pixman_region32_t*>(&o.FRgn));
     return *this;
   }
+  // Moves hand over the rectangles (a pixman region is its extents and a
+  // pointer to them) and leave the source empty.
+  PixRegion(PixRegion&& o) noexcept : FRgn(o.FRgn) { pixman_region32_init(&o.FRgn); }
+  PixRegion& operator=(PixRegion&& o) noexcept {
+    if (this != &o) {
+      pixman_region32_fini(&FRgn);
+      FRgn = o.FRgn;
+      pixman_region32_init(&o.FRgn);
+    }
+    return *this;
+  }
   ~PixRegion() { pixman_region32_fini(&FRgn); }
 
   pixman_region32_t* Get() { return &FRgn; }

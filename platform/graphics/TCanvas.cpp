@@ -76,23 +76,28 @@ void TCanvas::RequiredState() {
   const bool force = FForceSelect;
   FForceSelect = false;
   HPEN pen = FPen.Handle();
-  if (force || GetCurrentObjectSerial(dc, GdiKind::Pen) != pen->Serial || FAppliedPenMode != FPen.Mode()) {
+  if (force || GetCurrentObjectSerial(dc, GdiKind::Pen) != pen->Serial ||
+      FAppliedPenGeneration != FPen.Generation() || FAppliedPenMode != FPen.Mode()) {
     SelectObject(dc, pen);
     SetROP2(dc, Rop2Of(FPen.Mode()));
     FAppliedPenMode = FPen.Mode();
+    FAppliedPenGeneration = FPen.Generation();
   }
   HBRUSH brush = FBrush.Handle();
-  if (force || GetCurrentObjectSerial(dc, GdiKind::Brush) != brush->Serial) {
+  if (force || GetCurrentObjectSerial(dc, GdiKind::Brush) != brush->Serial ||
+      FAppliedBrushGeneration != FBrush.Generation()) {
     SelectObject(dc, brush);
     SetBkColor(dc, FBrush.Color());
     SetBkMode(dc, FBrush.Style() == bsClear ? TRANSPARENT : OPAQUE);
+    FAppliedBrushGeneration = FBrush.Generation();
   }
   HFONT font = FFont.Handle();
   if (force || GetCurrentObjectSerial(dc, GdiKind::Font) != font->Serial ||
-      FAppliedFontColor != FFont.Color()) {
+      FAppliedFontGeneration != FFont.Generation() || FAppliedFontColor != FFont.Color()) {
     SelectObject(dc, font);
     SetTextColor(dc, FFont.Color());
     FAppliedFontColor = FFont.Color();
+    FAppliedFontGeneration = FFont.Generation();
   }
 }
 

@@ -55,9 +55,17 @@ class TGraphicsObject : public TPersistent {
   VELMORA_CLASS(TGraphicsObject, TPersistent)
  public:
   TNotifyEvent OnChange;
+  // Counts the times the handle was made anew, or would have been had an equal
+  // value not kept the one there was: a canvas selects its object again, with
+  // its colours and modes, whenever this moves.
+  uint64_t Generation() const { return FGeneration; }
 
  protected:
   void Changed();
+  void Renewed() { ++FGeneration; }
+
+ private:
+  uint64_t FGeneration = 0;
 };
 
 class TFont : public TGraphicsObject {
@@ -96,6 +104,7 @@ class TFont : public TGraphicsObject {
   TFontStyles FStyle;
   TFontPitch FPitch = fpDefault;
   mutable std::unique_ptr<FontObject> FHandle;
+  mutable std::unique_ptr<FontObject> FSpares[2];  // handles of the last values (see Modify)
 };
 
 class TPen : public TGraphicsObject {
@@ -122,6 +131,7 @@ class TPen : public TGraphicsObject {
   TPenStyle FStyle = psSolid;
   TPenMode FMode = pmCopy;
   mutable std::unique_ptr<PenObject> FHandle;
+  mutable std::unique_ptr<PenObject> FSpares[2];  // handles of the last values (see Modify)
 };
 
 class TBrush : public TGraphicsObject {
@@ -142,6 +152,7 @@ class TBrush : public TGraphicsObject {
   TColor FColor = clWhite;
   TBrushStyle FStyle = bsSolid;
   mutable std::unique_ptr<BrushObject> FHandle;
+  mutable std::unique_ptr<BrushObject> FSpares[2];  // handles of the last values (see Modify)
 };
 
 class TCanvas : public TPersistent {
@@ -239,6 +250,9 @@ class TCanvas : public TPersistent {
   // What RequiredState last gave the DC besides the objects themselves.
   TColor FAppliedFontColor = clNone;
   TPenMode FAppliedPenMode = TPenMode(-1);
+  uint64_t FAppliedPenGeneration = 0;  // the objects' generations at their last selection
+  uint64_t FAppliedBrushGeneration = 0;
+  uint64_t FAppliedFontGeneration = 0;
   bool FForceSelect = false;
   unsigned FTextFlags = 0;
 };

@@ -37,6 +37,28 @@ void TGraphicsObject::Changed() {
   if (OnChange) OnChange(this);
 }
 
+namespace {
+
+// A changed object keeps the handles of its last two values: paint code flips
+// a brush between clear and solid, or a font between two styles, at every
+// paint, and then gets back the handle it had instead of making one. (Canvases
+// select it again all the same: the generation moved.)
+template <class T>
+void KeepSpare(std::unique_ptr<T> (&spares)[2], std::unique_ptr<T> handle) {
+  if (!handle) return;
+  spares[1] = std::move(spares[0]);
+  spares[0] = std::move(handle);
+}
+
+template <class T, class Same>
+std::unique_ptr<T> TakeSpare(std::unique_ptr<T> (&spares)[2], Same same) {
+  for (auto& spare : spares)
+    if (spare && same(*spare)) return std::move(spare);
+  return nullptr;
+}
+
+}  // namespace
+
 // ---- TFont
 
 TFont::TFont() {
@@ -45,7 +67,8 @@ TFont::TFont() {
 TFont::~TFont() = default;
 
 void TFont::Modify() {
-  FHandle.reset();
+  KeepSpare(FSpares, std::move(FHandle));
+  Renewed();
   Changed();
 }
 
@@ -112,10 +135,12 @@ void TFont::Assign(const TFont& source) {
   FColor = source.FColor;
   FStyle = source.FStyle;
   FPitch = source.FPitch;
-  if (sameHandle)
+  if (sameHandle) {
+    Renewed();  // as if made anew: canvases select it again
     Changed();
-  else
+  } else {
     Modify();
+  }
 }
 
 void TFont::Assign(const TPersistent* source) {
@@ -124,6 +149,7 @@ void TFont::Assign(const TPersistent* source) {
 }
 
 HFONT TFont::Handle() const {
+  if (!FHandle) FHandle = TakeSpare(FSpares, [&](const FontObject& f) { return f.Log == FLog; });
   if (!FHandle) {
     FHandle = std::make_unique<FontObject>();
     FHandle->Log = FLog;
@@ -149,7 +175,8 @@ TPen::TPen() = default;
 TPen::~TPen() = default;
 
 void TPen::Modify() {
-  FHandle.reset();
+  KeepSpare(FSpares, std::move(FHandle));
+  Renewed();
   Changed();
 }
 
@@ -185,10 +212,12 @@ void TPen::Assign(const TPen& source) {
   FWidth = source.FWidth;
   FStyle = source.FStyle;
   FMode = source.FMode;
-  if (sameHandle)
-    Changed();  // the mode belongs to the DC, as with SetMode
-  else
+  if (sameHandle) {
+    Renewed();  // as if made anew: canvases select it again
+    Changed();
+  } else {
     Modify();
+  }
 }
 
 void TPen::Assign(const TPersistent* source) {
@@ -197,9 +226,13 @@ void TPen::Assign(const TPersistent* source) {
 }
 
 HPEN TPen::Handle() const {
+  static const int kStyles[] = {PS_SOLID,      PS_DASH, PS_DOT,        PS_DASHDOT,
+                                PS_DASHDOTDOT, PS_NULL, PS_INSIDEFRAME};
+  if (!FHandle)
+    FHandle = TakeSpare(FSpares, [&](const PenObject& p) {
+      return p.Style == kStyles[FStyle] && p.Width == FWidth && p.Color == FColor;
+    });
   if (!FHandle) {
-    static const int kStyles[] = {PS_SOLID,      PS_DASH, PS_DOT,        PS_DASHDOT,
-                                  PS_DASHDOTDOT, PS_NULL, PS_INSIDEFRAME};
     FHandle.reset(CreatePen(kStyles[FStyle], FWidth, FColor));
   }
   return FHandle.get();
@@ -211,7 +244,8 @@ TBrush::TBrush() = default;
 TBrush::~TBrush() = default;
 
 void TBrush::Modify() {
-  FHandle.reset();
+  KeepSpare(FSpares, std::move(FHandle));
+  Renewed();
   Changed();
 }
 
@@ -233,10 +267,12 @@ void TBrush::Assign(const TBrush& source) {
   const bool sameHandle = FColor == source.FColor && FStyle == source.FStyle;
   FColor = source.FColor;
   FStyle = source.FStyle;
-  if (sameHandle)
+  if (sameHandle) {
+    Renewed();  // as if made anew: canvases select it again
     Changed();
-  else
+  } else {
     Modify();
+  }
 }
 
 void TBrush::Assign(const TPersistent* source) {
@@ -245,6 +281,13 @@ void TBrush::Assign(const TPersistent* source) {
 }
 
 HBRUSH TBrush::Handle() const {
+  if (!FHandle)
+    FHandle = TakeSpare(FSpares, [&](const BrushObject& b) {
+      const bool hatched = FStyle != bsSolid && FStyle != bsClear;
+      const int style = FStyle == bsSolid ? BS_SOLID : FStyle == bsClear ? BS_NULL : BS_HATCHED;
+      return b.Style == style && b.Hatch == (hatched ? int(FStyle) - int(bsHorizontal) : 0) &&
+             b.Color == FColor;
+    });
   if (!FHandle) {
     if (FStyle == bsSolid) {
       FHandle.reset(CreateSolidBrush(FColor));

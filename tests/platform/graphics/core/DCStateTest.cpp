@@ -2,6 +2,9 @@
 // canvas staying in step with its DC.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 #include "platform/graphics/TCanvas.h"
 #include "tests/platform/graphics/core/PixelTestUtil.h"
 
@@ -97,6 +100,109 @@ TEST_F(DCState, SaveAndRestoreBringBackOriginClipAndObjects) {
   EXPECT_FALSE(RestoreDC(dc, 1));     // nothing saved any more
   SelectObject(dc, old);
   DeleteObject(red);
+}
+
+// What a restore brings back decides the clip: the user clip of the saved
+// state (none, or one), within the system clip; and for a memory DC the
+// bitmap it had, with that bitmap's bounds.
+TEST_F(DCState, RestoreBringsBackTheClipOfTheSavedState) {
+  struct Case {
+    const char* name;
+    bool clipBeforeSave;
+    bool clipAfterSave;
+    int paintedColumns;  // of 8, in the system clip's 6
+  };
+  const Case cases[] = {
+      {"no clip either side", false, false, 6},
+      {"clip set after the save", false, true, 6},
+      {"clip removed after the save", true, false, 2},
+      {"another clip after the save", true, true, 2},
+  };
+  for (const Case& k : cases) {
+    std::vector<uint8_t> bits(8 * 2 * 4, 0);
+    HRGN system = CreateRectRgn(0, 0, 6, 2);
+    HDC win = CreateSurfaceDC({bits.data(), 8, 2, 32, 4}, {}, system);
+    DeleteObject(system);
+    HRGN two = CreateRectRgn(0, 0, 2, 2);
+    if (k.clipBeforeSave) SelectClipRgn(win, two);
+    HBRUSH red = CreateSolidBrush(clRed);
+    FillRect(win, Rect(0, 0, 1, 1), red);  // the clip in use before the save
+    SaveDC(win);
+    if (k.clipAfterSave) IntersectClipRect(win, 7, 0, 8, 2);
+    if (k.clipBeforeSave && !k.clipAfterSave) SelectClipRgn(win, nullptr);
+    FillRect(win, Rect(0, 0, 8, 2), static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    RestoreDC(win, -1);
+    FillRect(win, Rect(0, 0, 8, 2), red);
+    DeleteObject(red);
+    DeleteObject(two);
+    DeleteDC(win);
+    for (int x = 0; x < 8; ++x)
+      EXPECT_EQ(bits[size_t(x) * 4 + 2] == 255, x < k.paintedColumns) << k.name << " column " << x;
+  }
+  // A memory DC gets its bitmap back, with that bitmap's bounds.
+  TBitmap big(8, 2), small(2, 2);
+  HDC mem = CreateCompatibleDC(nullptr);
+  SelectObject(mem, big.Handle());
+  FillRect(mem, Rect(0, 0, 1, 1), static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  SaveDC(mem);
+  SelectObject(mem, small.Handle());
+  FillRect(mem, Rect(0, 0, 8, 2), static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  RestoreDC(mem, -1);
+  HBRUSH lime = CreateSolidBrush(clLime);
+  FillRect(mem, Rect(0, 0, 8, 2), lime);
+  DeleteObject(lime);
+  DeleteDC(mem);
+  EXPECT_EQ(Px(big, 7, 1), clLime);
+  EXPECT_EQ(Px(small, 1, 1), clWhite);
+}
+
+// DCs are reused after DeleteDC: whatever the last one was left with, every
+// new DC starts in the state of a new one.
+TEST_F(DCState, NewDCsStartFreshWhateverEarlierOnesWereLeftWith) {
+  HPEN pen = CreatePen(PS_SOLID, 3, clRed);
+  HBRUSH brush = CreateSolidBrush(clRed);
+  for (int round = 0; round < 3; ++round) {
+    {
+      auto source = std::make_unique<TBitmap>(4, 4);
+      HDC mem = CreateCompatibleDC(nullptr);
+      SelectObject(mem, source->Handle());
+      SaveDC(mem);
+      HDC used = CreateSurfaceDC(bmp.Surface(), {2, 1});
+      SelectObject(used, pen);
+      SelectObject(used, brush);
+      SetBkMode(used, TRANSPARENT);
+      SetTextColor(used, clRed);
+      SetViewportOrgEx(used, 3, 3);
+      IntersectClipRect(used, 0, 0, 1, 1);
+      SaveDC(used);
+      DeleteDC(used);
+      DeleteDC(mem);
+    }  // the bitmap once selected dies after its DC: nothing refers to it any more
+    HDC fresh = CreateSurfaceDC(bmp.Surface());
+    HDC mem = CreateCompatibleDC(nullptr);
+    for (HDC dc : {fresh, mem}) {
+      EXPECT_EQ(GetBkMode(dc), OPAQUE);
+      EXPECT_EQ(GetTextColor(dc), clBlack);
+      EXPECT_EQ(GetCurrentObject(dc, GdiKind::Pen), GetStockObject(BLACK_PEN));
+      EXPECT_EQ(GetCurrentObject(dc, GdiKind::Brush), GetStockObject(WHITE_BRUSH));
+      EXPECT_EQ(GetCurrentObject(dc, GdiKind::Bitmap), nullptr);
+      TPoint org{9, 9};
+      GetViewportOrgEx(dc, &org);
+      EXPECT_EQ(org, TPoint{});
+      HRGN clip = CreateRectRgn(0, 0, 0, 0);
+      EXPECT_EQ(GetClipRgn(dc, clip), 0);
+      DeleteObject(clip);
+      EXPECT_EQ(SaveDC(dc), 1);  // nothing saved before
+    }
+    EXPECT_EQ(GetDCDeviceOrigin(fresh), TPoint{});
+    test::White(bmp, 8, 6);
+    FillRect(fresh, Rect(0, 0, 8, 6), static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    EXPECT_EQ(G(), Rows({"########", "########", "########", "########", "########", "########"}));
+    DeleteDC(fresh);
+    DeleteDC(mem);
+  }
+  DeleteObject(pen);
+  DeleteObject(brush);
 }
 
 TEST_F(DCState, CanvasReselectsItsObjectsAfterARestore) {

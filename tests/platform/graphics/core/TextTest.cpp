@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <vector>
 
 #include "platform/graphics/Fonts.h"
 #include "platform/graphics/TCanvas.h"
@@ -278,6 +279,26 @@ TEST_F(Text, UnknownFamilyFallsBackToAFace) {
   EXPECT_GT(c->TextHeight("x"), 13);
 }
 
+// On a 32-bit surface, ink makes its pixels opaque and leaves every other
+// pixel, X byte included, as it was, also between the strokes of a glyph.
+// (Black over 0xF0 changes a pixel for any coverage above 0.)
+TEST_F(Text, InkOn32BitSurfacesTouchesOnlyCoveredPixels) {
+  const int w = 40, h = 20;
+  std::vector<uint8_t> bits(size_t(w) * h * 4, 0xF0);
+  HDC win = CreateSurfaceDC({bits.data(), w, h, w * 4, 4});
+  SetBkMode(win, TRANSPARENT);
+  SetTextColor(win, clBlack);
+  TextOut(win, 2, 2, "BOX");
+  DeleteDC(win);
+  int inked = 0;
+  for (size_t i = 0; i < bits.size(); i += 4) {
+    const bool changed = bits[i] != 0xF0 || bits[i + 1] != 0xF0 || bits[i + 2] != 0xF0;
+    inked += changed;
+    ASSERT_EQ(bits[i + 3], changed ? 255 : 0xF0) << i / 4;
+  }
+  EXPECT_GT(inked, 30);
+}
+
 // A face is found by family (any case), weight class, slant, height and
 // quarter turns; whatever else differs, and whatever was asked in between,
 // the same description gives the same face.
@@ -358,6 +379,62 @@ TEST_F(Text, AssigningEqualObjectsKeepsTheirHandles) {
   EXPECT_GT(c->TextHeight("x"), 13);
   c->Font().Assign(same);
   EXPECT_EQ(c->TextHeight("x"), 13);
+}
+
+// A kept handle is selected again all the same, as a new one would be: what
+// foreign code set on the DC gives way to the canvas's colours and modes
+// after an Assign, even of equal values.
+TEST_F(Text, CanvasSelectsAKeptHandleAgainWithItsColoursAndModes) {
+  TFont font;
+  font.SetColor(clBlack);
+  TBrush brush;
+  brush.SetStyle(bsClear);
+  c->Font().Assign(font);
+  c->Brush().Assign(brush);
+  c->RequiredState();
+  SetTextColor(dc, clRed);  // foreign changes on the DC
+  SetBkMode(dc, OPAQUE);
+  c->RequiredState();
+  EXPECT_EQ(GetTextColor(dc), clRed);  // nothing changed on the canvas: they stay
+  EXPECT_EQ(GetBkMode(dc), OPAQUE);
+  c->Font().Assign(font);  // equal values: same handles, selected again
+  c->Brush().Assign(brush);
+  c->RequiredState();
+  EXPECT_EQ(GetTextColor(dc), clBlack);
+  EXPECT_EQ(GetBkMode(dc), TRANSPARENT);
+}
+
+// Flipping a property and back gives the handle of the earlier value again.
+TEST_F(Text, ObjectsFlippedBackGetTheirEarlierHandles) {
+  TBrush brush;
+  const uint64_t solid = brush.Handle()->Serial;
+  brush.SetStyle(bsClear);
+  const uint64_t clear = brush.Handle()->Serial;
+  EXPECT_NE(clear, solid);
+  EXPECT_EQ(brush.Handle()->Style, BS_NULL);
+  brush.SetStyle(bsSolid);
+  EXPECT_EQ(brush.Handle()->Serial, solid);
+  EXPECT_EQ(brush.Handle()->Style, BS_SOLID);
+  brush.SetStyle(bsClear);
+  EXPECT_EQ(brush.Handle()->Serial, clear);
+  brush.SetColor(clRed);  // a new value: a new handle
+  EXPECT_NE(brush.Handle()->Serial, solid);
+  EXPECT_EQ(brush.Handle()->Color, clRed);
+
+  TFont font;
+  const uint64_t regular = font.Handle()->Serial;
+  font.SetStyle({fsBold});
+  EXPECT_EQ(font.Handle()->Log.lfWeight, FW_BOLD);
+  font.SetStyle({});
+  EXPECT_EQ(font.Handle()->Serial, regular);
+  EXPECT_EQ(font.Handle()->Log.lfWeight, FW_NORMAL);
+
+  TPen pen;
+  const uint64_t thin = pen.Handle()->Serial;
+  pen.SetWidth(3);
+  EXPECT_EQ(pen.Handle()->Width, 3);
+  pen.SetWidth(1);
+  EXPECT_EQ(pen.Handle()->Serial, thin);
 }
 
 TEST_F(Text, CyrillicMenuTextRendersWithItsMnemonic) {
