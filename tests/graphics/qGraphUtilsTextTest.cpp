@@ -189,7 +189,7 @@ TEST(FontLineHeight, CharacterHeightPlusSix) {
 }
 
 // The destination ends equal to the source in every case; only a change of
-// more than the colour makes a new handle.
+// the handle's description makes a new handle.
 TEST(AssignFontIfChanged, EndsAsAssignAndKeepsTheHandleForAColour) {
   struct Case {
     const char* Name;
@@ -202,7 +202,9 @@ TEST(AssignFontIfChanged, EndsAsAssignAndKeepsTheHandleForAColour) {
       {"size", [](TFont& f) { f.SetSize(15); }, true},
       {"style", [](TFont& f) { f.SetStyle(TFontStyles{fsItalic}); }, true},
       {"name", [](TFont& f) { f.SetName("DejaVu Serif"); }, true},
-      {"pitch", [](TFont& f) { f.SetPitch(fpFixed); }, true},
+      // The pitch is not part of a handle's description: the kept handle
+      // of the same description comes back.
+      {"pitch", [](TFont& f) { f.SetPitch(fpFixed); }, false},
       {"orientation", [](TFont& f) { f.SetOrientation(900); }, true},
   };
   for (const Case& c : cases) {
