@@ -4,28 +4,32 @@
 // with skinning off) as DIR/gallery-<skin>.png.
 //
 // For the end-to-end test: VELMORA_SCREENSHOT_ON_EXIT=file writes the main
-// form's picture when the loop ends; VELMORA_E2E=1 prints where the buttons
-// of each form lie on the screen, so a test can click them.
+// form's picture when the loop ends, VELMORA_GALLERY_SHOT=file the gallery's;
+// VELMORA_E2E=1 prints where the buttons of each form lie on
+// the screen, so a test can click them.
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
 
+#include "controls/qButtonControl.h"
+#include "controls/qControlsRegistry.h"
 #include "demo/DemoForm.h"
 #include "demo/GalleryForm.h"
 #include "demo/Screenshot.h"
-#include "controls/qControlsRegistry.h"
 #include "platform/backend/HeadlessBackend.h"
 
 using namespace velmora;
 
 namespace {
 
+// Plain and skinned buttons, by name or else by caption.
 void PrintButtons(const char* prefix, TCustomForm* form) {
   for (int i = 0; i < form->ComponentCount(); ++i) {
-    auto* b = dynamic_cast<TButton*>(form->Components(i));
+    auto* b = dynamic_cast<TControl*>(form->Components(i));
     if (!b || !b->Showing()) continue;
+    if (!dynamic_cast<TButton*>(b) && !dynamic_cast<TqButtonControl*>(b)) continue;
     TPoint p = b->ClientToScreen({b->Width() / 2, b->Height() / 2});
     std::printf("%s %s %d %d\n", prefix, b->Name().empty() ? b->Caption().c_str() : b->Name().c_str(), p.X,
                 p.Y);
@@ -86,6 +90,9 @@ int RunInteractive() {
   Application->Run();
   if (const char* shot = std::getenv("VELMORA_SCREENSHOT_ON_EXIT")) {
     if (form->HandleAllocated()) WriteWindowPng(form->HandleValue(), shot);
+  }
+  if (const char* shot = std::getenv("VELMORA_GALLERY_SHOT")) {
+    if (form->Gallery()->HandleAllocated()) WriteWindowPng(form->Gallery()->HandleValue(), shot);
   }
   std::printf("answer: %s\n", form->Answer().empty() ? "none" : form->Answer().c_str());
   return 0;

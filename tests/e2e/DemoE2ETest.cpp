@@ -152,25 +152,40 @@ bool WaitWindow(const std::string& display, const std::string& title) {
 
 }  // namespace
 
-TEST(DemoE2E, AskButtonConfirmationAndClose) {
-  // A free display for our own Xvfb.
-  std::unique_ptr<TChild> xvfb;
-  std::string display;
-  for (int n = 91; n < 120 && display.empty(); ++n) {
-    std::string socket = "/tmp/.X11-unix/X" + std::to_string(n);
-    std::string lock = "/tmp/.X" + std::to_string(n) + "-lock";
-    if (std::filesystem::exists(socket) || std::filesystem::exists(lock)) continue;
-    auto x = std::make_unique<TChild>(std::vector<std::string>{"Xvfb", ":" + std::to_string(n), "-screen",
-                                                               "0", "1024x768x24", "-nolisten", "tcp"},
-                                      std::map<std::string, std::string>{}, false);
-    auto deadline = Clock::now() + std::chrono::seconds(5);
-    while (x->Running() && !std::filesystem::exists(socket) && Clock::now() < deadline)
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    if (x->Running() && std::filesystem::exists(socket)) {
-      display = ":" + std::to_string(n);
-      xvfb = std::move(x);
+// Our own Xvfb on a free display; empty Display() when none could start.
+struct TXServer {
+  std::unique_ptr<TChild> Process;
+  std::string Display;
+  TXServer() {
+    for (int n = 91; n < 120 && Display.empty(); ++n) {
+      std::string socket = "/tmp/.X11-unix/X" + std::to_string(n);
+      std::string lock = "/tmp/.X" + std::to_string(n) + "-lock";
+      if (std::filesystem::exists(socket) || std::filesystem::exists(lock)) continue;
+      auto x = std::make_unique<TChild>(std::vector<std::string>{"Xvfb", ":" + std::to_string(n), "-screen",
+                                                                 "0", "1024x768x24", "-nolisten", "tcp"},
+                                        std::map<std::string, std::string>{}, false);
+      auto deadline = Clock::now() + std::chrono::seconds(5);
+      while (x->Running() && !std::filesystem::exists(socket) && Clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      if (x->Running() && std::filesystem::exists(socket)) {
+        Display = ":" + std::to_string(n);
+        Process = std::move(x);
+      }
     }
   }
+};
+
+// Under the address sanitizer the demo's own leak check stays off: the display
+// libraries below SDL keep allocations to the end; our code's leaks are
+// checked by the unit tests.
+std::string DemoAsanOptions() {
+  const char* asan = std::getenv("ASAN_OPTIONS");
+  return std::string(asan ? asan : "") + ":detect_leaks=0";
+}
+
+TEST(DemoE2E, AskButtonConfirmationAndClose) {
+  TXServer x;
+  const std::string& display = x.Display;
   if (display.empty())
     GTEST_SKIP() << "Xvfb cannot start (no free display or no Xvfb), so there is no X server to drive";
 
@@ -178,17 +193,12 @@ TEST(DemoE2E, AskButtonConfirmationAndClose) {
   std::filesystem::create_directories(dir);
   std::string shot = dir + "/demo-exit.png";
   const auto deadline = Clock::now() + std::chrono::seconds(25);
-  // Under the address sanitizer the demo's own leak check stays off: the display
-  // libraries below SDL keep allocations to the end; our code's leaks are
-  // checked by the unit tests.
-  const char* asan = std::getenv("ASAN_OPTIONS");
-  std::string asanOptions = std::string(asan ? asan : "") + ":detect_leaks=0";
   TChild demo({VELMORA_DEMO_PATH},
               {{"DISPLAY", display},
                {"VELMORA_BACKEND", "sdl"},
                {"VELMORA_E2E", "1"},
                {"VELMORA_SCREENSHOT_ON_EXIT", shot},
-               {"ASAN_OPTIONS", asanOptions}},
+               {"ASAN_OPTIONS", DemoAsanOptions()}},
               true);
   ASSERT_TRUE(demo.Started());
   std::string ask, close, yes;
@@ -220,6 +230,49 @@ TEST(DemoE2E, AskButtonConfirmationAndClose) {
   std::filesystem::remove_all(dir);
 }
 
+// The gallery opened from the demo in a real window and switched to the dark
+// skin by a click on its selector; the demo closed from its own form, which
+// the gallery does not cover; the gallery's last picture shows the dark
+// skin's form colour.
+TEST(DemoE2E, GallerySwitchesSkinInARealWindow) {
+  TXServer x;
+  const std::string& display = x.Display;
+  if (display.empty())
+    GTEST_SKIP() << "Xvfb cannot start (no free display or no Xvfb), so there is no X server to drive";
+  std::string dir = std::filesystem::temp_directory_path() / ("velmora-gallery-" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir);
+  const std::string shot = dir + "/gallery.png";
+  const auto deadline = Clock::now() + std::chrono::seconds(25);
+  TChild demo({VELMORA_DEMO_PATH},
+              {{"DISPLAY", display},
+               {"VELMORA_BACKEND", "sdl"},
+               {"VELMORA_E2E", "1"},
+               {"VELMORA_GALLERY_SHOT", shot},
+               {"ASAN_OPTIONS", DemoAsanOptions()}},
+              true);
+  ASSERT_TRUE(demo.Started());
+  std::string open, close, nightfall;
+  ASSERT_TRUE(demo.WaitLine("button GalleryButton ", deadline, &open)) << demo.Output();
+  ASSERT_TRUE(demo.WaitLine("button CloseButton ", deadline, &close)) << demo.Output();
+  ASSERT_TRUE(WaitWindow(display, "Velmora demo"));
+  ASSERT_TRUE(ClickAt(display, open));
+  ASSERT_TRUE(demo.WaitLine("dialog-button Nightfall ", deadline, &nightfall)) << demo.Output();
+  ASSERT_TRUE(WaitWindow(display, "Velmora gallery"));
+  ASSERT_TRUE(ClickAt(display, nightfall));
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  ASSERT_TRUE(ClickAt(display, close));
+  EXPECT_EQ(demo.WaitExit(deadline), 0) << demo.Output();
+
+  TRgbImage image = DecodePng(ReadImageFile(shot), shot);
+  ASSERT_EQ(image.Width, 660);
+  ASSERT_EQ(image.Height, 420);
+  // Blue, green, red of the dark skin's form colour, low in the client area.
+  const uint8_t* back = image.Row(400) + 600 * 3;
+  EXPECT_EQ(back[0], 0x38);
+  EXPECT_EQ(back[1], 0x31);
+  EXPECT_EQ(back[2], 0x2E);
+  std::filesystem::remove_all(dir);
+}
 }  // namespace velmora::test
 
 namespace velmora::test {
