@@ -94,10 +94,12 @@ void BM_RepaintStaleCaches(benchmark::State& state) {
   PerControl(state, int(state.range(0)));
 }
 
+// The form and every button invalidated, as when a window over them goes
+// away: each button repaints by copying its still valid cache.
 void BM_RepaintValidCaches(benchmark::State& state) {
   TButtonForm f(int(state.range(0)));
   for (auto _ : state) {
-    f.form->Invalidate();
+    RedrawWindow(f.form->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
     f.session.Flush();
   }
   PerControl(state, int(state.range(0)));
