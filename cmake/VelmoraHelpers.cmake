@@ -30,12 +30,12 @@ function(velmora_add_library name)
   set(VELMORA_LIBRARIES ${VELMORA_LIBRARIES} ${name} CACHE INTERNAL "")
 endfunction()
 
-# velmora_add_test(NAME SOURCES file... DEPS dep...)
+# velmora_add_test(NAME [SERIAL] SOURCES file... DEPS dep...)
 #   A GoogleTest executable whose cases each become a ctest test. Tests run
 #   with the headless backend and with the test data folder in
-#   VELMORA_TEST_DATA.
+#   VELMORA_TEST_DATA. SERIAL tests run alone, never beside other tests.
 function(velmora_add_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "SERIAL" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_compile_options(${name} PRIVATE ${VELMORA_TEST_WARNINGS})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
@@ -46,9 +46,13 @@ function(velmora_add_test name)
   target_compile_definitions(${name} PRIVATE
     VELMORA_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     VELMORA_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data")
+  set(serial FALSE)
+  if(ARG_SERIAL)
+    set(serial TRUE)
+  endif()
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "VELMORA_BACKEND=headless"
+    PROPERTIES ENVIRONMENT "VELMORA_BACKEND=headless" RUN_SERIAL ${serial}
     TEST_PREFIX "${name}.")
 endfunction()
 

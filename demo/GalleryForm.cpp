@@ -146,6 +146,8 @@ void TGalleryForm::SelectSkin(const String& name) {
     FManager->SetActive(true);
   }
   FollowSkinColour();
+  FSelectedSkin = name;
+  if (OnSkinSelected) OnSkinSelected(this);
 }
 
 // The gallery's own background takes the colour of the skin's form section,

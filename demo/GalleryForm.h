@@ -23,6 +23,9 @@ class TGalleryForm : public TForm {
   const std::vector<String>& SkinNames() const { return FSkinNames; }
   // Applies a skin by name; an empty name switches skinning off.
   void SelectSkin(const String& name);
+  // After every SelectSkin, with the skin's name ("" for none) in SelectedSkin().
+  TNotifyEvent OnSkinSelected;
+  const String& SelectedSkin() const { return FSelectedSkin; }
   TqSkinManager* Manager() const { return FManager; }
 
  private:
@@ -35,6 +38,7 @@ class TGalleryForm : public TForm {
   std::vector<String> FSkinNames;
   std::vector<TqSpeedButton*> FSelectors;
   TqLabel* FLabel = nullptr;
+  String FSelectedSkin;
 };
 
 }  // namespace velmora

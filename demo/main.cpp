@@ -84,6 +84,12 @@ int RunInteractive() {
       if (active && active != form) PrintButtons("dialog-button", active);
     };
   }
+  if (trace) {
+    form->Gallery()->OnSkinSelected = [](TObject* sender) {
+      std::printf("gallery-skin %s\n", static_cast<TGalleryForm*>(sender)->SelectedSkin().c_str());
+      std::fflush(stdout);
+    };
+  }
   form->Show();
   ProcessPendingMessages();
   if (trace) PrintButtons("button", form);

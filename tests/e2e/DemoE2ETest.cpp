@@ -259,7 +259,8 @@ TEST(DemoE2E, GallerySwitchesSkinInARealWindow) {
   ASSERT_TRUE(demo.WaitLine("dialog-button Nightfall ", deadline, &nightfall)) << demo.Output();
   ASSERT_TRUE(WaitWindow(display, "Velmora gallery"));
   ASSERT_TRUE(ClickAt(display, nightfall));
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  std::string selected;
+  ASSERT_TRUE(demo.WaitLine("gallery-skin Nightfall", deadline, &selected)) << demo.Output();
   ASSERT_TRUE(ClickAt(display, close));
   EXPECT_EQ(demo.WaitExit(deadline), 0) << demo.Output();
 
