@@ -15,5 +15,7 @@ TRowCopy Copy24To32Kernel();
 void Copy24To32Plain(uint8_t* d, const uint8_t* s, int n);
 // The shuffle kernel itself, or null when the processor lacks it (tests).
 TRowCopy Copy24To32Shuffle();
+// The AVX2 kernel, or null when the processor lacks it (tests).
+TRowCopy Copy24To32Wide();
 
 }  // namespace velmora
