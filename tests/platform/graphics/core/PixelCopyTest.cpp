@@ -49,5 +49,25 @@ TEST(PixelCopy, EveryKernelEqualsThePlainLoopAtEveryWidth) {
       }
 }
 
+// Blocks of rows with gaps between them: each block kernel equals the plain
+// row loop on every row and leaves the gaps alone.
+TEST(PixelCopy, EveryBlockKernelEqualsThePlainLoopOnEveryRow) {
+  std::vector<TBlockCopy> kernels{Copy24To32BlockKernel(), &Copy24To32BlockPlain};
+  if (TBlockCopy shuffle = Copy24To32BlockShuffle()) kernels.push_back(shuffle);
+  if (TBlockCopy wide = Copy24To32BlockWide()) kernels.push_back(wide);
+  for (TBlockCopy kernel : kernels)
+    for (int n : {0, 1, 5, 6, 10, 11, 12, 19, 38, 67})
+      for (int rows : {0, 1, 3, 34}) {
+        const ptrdiff_t sStride = 3 * n + 5, dStride = 4 * n + 7;
+        std::vector<uint8_t> src(size_t(sStride) * size_t(rows) + 1);
+        for (size_t i = 0; i < src.size(); ++i) src[i] = uint8_t(i * 29 + 3);
+        std::vector<uint8_t> got(size_t(dStride) * size_t(rows) + 1, kGuard), want = got;
+        kernel(got.data(), dStride, src.data(), sStride, n, rows);
+        for (int y = 0; y < rows; ++y)
+          Copy24To32Plain(want.data() + y * dStride, src.data() + y * sStride, n);
+        ASSERT_EQ(got, want) << "width " << n << " rows " << rows;
+      }
+}
+
 }  // namespace
 }  // namespace velmora
