@@ -6,19 +6,34 @@
 
 namespace velmora {
 
+namespace {
+
+// The state of a new DC: the stock pen, brush and font selected. Stock objects
+// never change, so it is worked out once and copied at every reset.
+const DCState& StockState() {
+  static const DCState* const state = [] {
+    auto* s = new DCState;  // lives for the program, like the stock objects
+    s->Font.Log = DefaultLogFont();
+    auto* pen = static_cast<HPEN>(GetStockObject(BLACK_PEN));
+    s->Pen = {pen->Style, pen->Width, pen->Color, pen, pen->Serial};
+    auto* brush = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+    s->Brush = {brush->Style, brush->Hatch, brush->Color, brush, brush->Serial};
+    auto* font = static_cast<HFONT>(GetStockObject(SYSTEM_FONT));
+    s->Font.Handle = font;
+    s->Font.Serial = font->Serial;
+    return s;
+  }();
+  return *state;
+}
+
+}  // namespace
+
 DC::DC() {
   SelectStockObjects();
 }
 
 void DC::SelectStockObjects() {
-  S.Font.Log = DefaultLogFont();
-  auto* pen = static_cast<HPEN>(GetStockObject(BLACK_PEN));
-  S.Pen = {pen->Style, pen->Width, pen->Color, pen, pen->Serial};
-  auto* brush = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
-  S.Brush = {brush->Style, brush->Hatch, brush->Color, brush, brush->Serial};
-  auto* font = static_cast<HFONT>(GetStockObject(SYSTEM_FONT));
-  S.Font.Handle = font;
-  S.Font.Serial = font->Serial;
+  S = StockState();
 }
 
 DC::~DC() {
@@ -29,9 +44,8 @@ DC::~DC() {
 void DC::Reset() {
   Untrack(S.Bitmap);
   for (DCState& st : Saved) Untrack(st.Bitmap);
-  Saved.clear();  // keeps its room: the point of reusing a DC
-  S = DCState();
-  SelectStockObjects();
+  Saved.clear();         // keeps its room: the point of reusing a DC
+  SelectStockObjects();  // also every other field of S as in a new DC
   Memory = false;
   Protected = false;
   Fixed = {};

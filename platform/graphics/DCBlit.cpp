@@ -178,11 +178,10 @@ bool BitBlt(HDC dst, int x, int y, int width, int height, HDC src, int srcX, int
   }
   if (code == 0xCC && t.Bpp == 4 && view.Bpp == 3) {
     // Caches onto window surfaces: the copy every exposure ends with.
-    const TRowCopy copy = Copy24To32Kernel();
+    const TBlockCopy copy = Copy24To32BlockKernel();
     ForEachClipRect(t, d, [&](const TRect& c) {
-      for (int yy = c.Top; yy < c.Bottom; ++yy)
-        copy(t.Bits + ptrdiff_t(yy) * t.Stride + ptrdiff_t(c.Left) * 4, view.At(c.Left + dx, yy + dy),
-             c.Width());
+      copy(t.Bits + ptrdiff_t(c.Top) * t.Stride + ptrdiff_t(c.Left) * 4, t.Stride,
+           view.At(c.Left + dx, c.Top + dy), view.Stride, c.Width(), c.Height());
     });
     return true;
   }

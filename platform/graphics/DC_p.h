@@ -84,7 +84,7 @@ class DC {
   TFontFace* Face();
 
  private:
-  void SelectStockObjects();
+  void SelectStockObjects();  // S as in a new DC: stock pen, brush and font
   void Track(BitmapObject* bitmap);
   void Untrack(BitmapObject* bitmap);
   PixRegion FClip;

@@ -1,5 +1,6 @@
 // Row converters of block transfers. The plain loop works everywhere; on x86
-// a byte shuffle spreads four pixels per instruction, chosen once at start.
+// a byte shuffle spreads four pixels per instruction (eight with AVX2), the
+// widest the processor runs chosen once at start.
 #include <bit>
 #include <cstring>
 
@@ -50,7 +51,7 @@ __attribute__((target("ssse3"))) inline void Four(uint8_t* to, const uint8_t* fr
 // inside the row while six pixels remain. The row's last four pixels come from
 // the load that ends exactly at the row's end (shuffled four bytes further),
 // rewriting up to three pixels already done with the same values.
-__attribute__((target("ssse3"))) void Copy24To32Ssse3(uint8_t* d, const uint8_t* s, int n) {
+__attribute__((target("ssse3"), always_inline)) inline void Ssse3Row(uint8_t* d, const uint8_t* s, int n) {
   if (n < 6) return Copy24To32Plain(d, s, n);
   const __m128i spread = _mm_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1);
   const __m128i spreadEnd = _mm_setr_epi8(4, 5, 6, -1, 7, 8, 9, -1, 10, 11, 12, -1, 13, 14, 15, -1);
@@ -64,6 +65,52 @@ __attribute__((target("ssse3"))) void Copy24To32Ssse3(uint8_t* d, const uint8_t*
   if (i < n) Four(d + 4 * (n - 4), s + 3 * (n - 4) - 4, spreadEnd);
 }
 
+// Eight pixels from the 32 bytes at `from`: the permute puts the dwords that
+// hold each half's four pixels at the start of its 128-bit lane (`lanes`), the
+// shuffle spreads them there.
+__attribute__((target("avx2"))) inline void Eight(uint8_t* to, const uint8_t* from, __m256i lanes,
+                                                  __m256i spread) {
+  const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from));
+  const __m256i p = _mm256_shuffle_epi8(_mm256_permutevar8x32_epi32(v, lanes), spread);
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(to),
+                      _mm256_or_si256(p, _mm256_set1_epi32(int(0xFF000000u))));
+}
+
+// A 32-byte load holds eight pixels and two thirds of a ninth, so it stays
+// inside the row while eleven pixels remain. The row's last eight pixels come
+// from the load that ends exactly at the row's end (its first pixel eight bytes
+// in), rewriting pixels already done with the same values.
+__attribute__((target("avx2"), always_inline)) inline void Avx2Row(uint8_t* d, const uint8_t* s, int n) {
+  if (n < 11) return Ssse3Row(d, s, n);
+  const __m256i spread = _mm256_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1,  //
+                                          0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1);
+  const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 3, 4, 5, 6);
+  const __m256i lanesEnd = _mm256_setr_epi32(2, 3, 4, 5, 5, 6, 7, 7);
+  int i = 0;
+  for (; i + 11 <= n; i += 8) Eight(d + 4 * i, s + 3 * i, lanes, spread);
+  // Up to ten pixels remain: four more first when the end load misses some.
+  if (n - i > 8)
+    Four(d + 4 * i, s + 3 * i, _mm_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1));
+  if (i < n) Eight(d + 4 * (n - 8), s + 3 * (n - 8) - 8, lanesEnd, spread);
+}
+
+__attribute__((target("ssse3"))) void Copy24To32Ssse3(uint8_t* d, const uint8_t* s, int n) {
+  Ssse3Row(d, s, n);
+}
+__attribute__((target("avx2"))) void Copy24To32Avx2(uint8_t* d, const uint8_t* s, int n) {
+  Avx2Row(d, s, n);
+}
+
+// Whole blocks in one call: the masks stay in registers from row to row.
+__attribute__((target("ssse3"))) void Copy24To32BlockSsse3(uint8_t* d, ptrdiff_t dStride, const uint8_t* s,
+                                                           ptrdiff_t sStride, int n, int rows) {
+  for (int y = 0; y < rows; ++y, d += dStride, s += sStride) Ssse3Row(d, s, n);
+}
+__attribute__((target("avx2"))) void Copy24To32BlockAvx2(uint8_t* d, ptrdiff_t dStride, const uint8_t* s,
+                                                         ptrdiff_t sStride, int n, int rows) {
+  for (int y = 0; y < rows; ++y, d += dStride, s += sStride) Avx2Row(d, s, n);
+}
+
 }  // namespace
 
 TRowCopy Copy24To32Shuffle() {
@@ -71,16 +118,53 @@ TRowCopy Copy24To32Shuffle() {
   return kernel;
 }
 
+TRowCopy Copy24To32Wide() {
+  static const TRowCopy kernel =
+      __builtin_cpu_supports("avx2") && __builtin_cpu_supports("ssse3") ? &Copy24To32Avx2 : nullptr;
+  return kernel;
+}
+
+TBlockCopy Copy24To32BlockShuffle() {
+  return Copy24To32Shuffle() ? &Copy24To32BlockSsse3 : nullptr;
+}
+
+TBlockCopy Copy24To32BlockWide() {
+  return Copy24To32Wide() ? &Copy24To32BlockAvx2 : nullptr;
+}
+
 #else
 
 TRowCopy Copy24To32Shuffle() {
+  return nullptr;
+}
+TRowCopy Copy24To32Wide() {
+  return nullptr;
+}
+TBlockCopy Copy24To32BlockShuffle() {
+  return nullptr;
+}
+TBlockCopy Copy24To32BlockWide() {
   return nullptr;
 }
 
 #endif
 
 TRowCopy Copy24To32Kernel() {
-  static const TRowCopy kernel = Copy24To32Shuffle() ? Copy24To32Shuffle() : &Copy24To32Plain;
+  static const TRowCopy kernel = Copy24To32Wide()      ? Copy24To32Wide()
+                                 : Copy24To32Shuffle() ? Copy24To32Shuffle()
+                                                       : &Copy24To32Plain;
+  return kernel;
+}
+
+void Copy24To32BlockPlain(uint8_t* d, ptrdiff_t dStride, const uint8_t* s, ptrdiff_t sStride, int n,
+                          int rows) {
+  for (int y = 0; y < rows; ++y, d += dStride, s += sStride) Copy24To32Plain(d, s, n);
+}
+
+TBlockCopy Copy24To32BlockKernel() {
+  static const TBlockCopy kernel = Copy24To32BlockWide()      ? Copy24To32BlockWide()
+                                   : Copy24To32BlockShuffle() ? Copy24To32BlockShuffle()
+                                                              : &Copy24To32BlockPlain;
   return kernel;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Row converters of block transfers, kept apart so that tests can hold the fast
 // kernels against the plain loops they stand for.
+#include <cstddef>
 #include <cstdint>
 
 namespace velmora {
@@ -15,5 +16,18 @@ TRowCopy Copy24To32Kernel();
 void Copy24To32Plain(uint8_t* d, const uint8_t* s, int n);
 // The shuffle kernel itself, or null when the processor lacks it (tests).
 TRowCopy Copy24To32Shuffle();
+// The AVX2 kernel, or null when the processor lacks it (tests).
+TRowCopy Copy24To32Wide();
+
+// The same copy over `rows` rows of n pixels, each row `stride` bytes after the
+// one before: one call per block rather than per row.
+using TBlockCopy = void (*)(uint8_t* d, ptrdiff_t dStride, const uint8_t* s, ptrdiff_t sStride, int n,
+                            int rows);
+TBlockCopy Copy24To32BlockKernel();
+void Copy24To32BlockPlain(uint8_t* d, ptrdiff_t dStride, const uint8_t* s, ptrdiff_t sStride, int n,
+                          int rows);
+// The block forms of the shuffle and AVX2 kernels, or null (tests).
+TBlockCopy Copy24To32BlockShuffle();
+TBlockCopy Copy24To32BlockWide();
 
 }  // namespace velmora

@@ -11,14 +11,15 @@ namespace {
 
 constexpr uint8_t kGuard = 0xA5;
 
-// Converts n pixels of a source row that ends exactly at the end of its buffer
-// (so any read past the row would leave it), into a row with guard bytes on
-// both sides.
-std::vector<uint8_t> Convert(TRowCopy copy, int n) {
-  std::vector<uint8_t> src(size_t(n) * 3 + 1);  // one byte more keeps data() valid for n = 0
+// Converts n pixels of a source row that starts `offset` bytes into its buffer
+// and ends exactly at its end (so any read past the row would leave it), into a
+// row `offset` bytes past 16 guard bytes, with guard bytes after it too.
+std::vector<uint8_t> Convert(TRowCopy copy, int n, int offset) {
+  std::vector<uint8_t> src(size_t(n) * 3 + size_t(offset) + 1);  // one more keeps data() valid for n = 0
   for (size_t i = 0; i < src.size(); ++i) src[i] = uint8_t(i * 37 + 11);
-  std::vector<uint8_t> dst(size_t(n) * 4 + 32, kGuard);
-  copy(dst.data() + 16, src.data() + 1, n);
+  std::vector<uint8_t> dst(size_t(n) * 4 + 32 + size_t(offset), kGuard);
+  copy(dst.data() + 16 + offset, src.data() + 1 + offset, n);
+  dst.erase(dst.begin() + 16, dst.begin() + 16 + offset);  // the same layout at every offset
   return dst;
 }
 
@@ -34,15 +35,38 @@ TEST(PixelCopy, PlainLoopSpreadsPixelsAndMakesThemOpaque) {
 TEST(PixelCopy, EveryKernelEqualsThePlainLoopAtEveryWidth) {
   std::vector<TRowCopy> kernels{Copy24To32Kernel()};
   if (TRowCopy shuffle = Copy24To32Shuffle()) kernels.push_back(shuffle);
+  if (TRowCopy wide = Copy24To32Wide()) kernels.push_back(wide);
   for (TRowCopy kernel : kernels)
-    for (int n = 0; n <= 70; ++n) {
-      const std::vector<uint8_t> got = Convert(kernel, n), want = Convert(&Copy24To32Plain, n);
-      ASSERT_EQ(got, want) << "width " << n;
-      for (int i = 0; i < 16; ++i) {
-        ASSERT_EQ(got[size_t(i)], kGuard) << "width " << n;
-        ASSERT_EQ(got[got.size() - 1 - size_t(i)], kGuard) << "width " << n;
+    for (int offset = 0; offset < 8; ++offset)
+      for (int n = 0; n <= 140; ++n) {
+        const std::vector<uint8_t> got = Convert(kernel, n, offset),
+                                   want = Convert(&Copy24To32Plain, n, offset);
+        ASSERT_EQ(got, want) << "width " << n << " offset " << offset;
+        for (int i = 0; i < 16; ++i) {
+          ASSERT_EQ(got[size_t(i)], kGuard) << "width " << n;
+          ASSERT_EQ(got[got.size() - 1 - size_t(i)], kGuard) << "width " << n;
+        }
       }
-    }
+}
+
+// Blocks of rows with gaps between them: each block kernel equals the plain
+// row loop on every row and leaves the gaps alone.
+TEST(PixelCopy, EveryBlockKernelEqualsThePlainLoopOnEveryRow) {
+  std::vector<TBlockCopy> kernels{Copy24To32BlockKernel(), &Copy24To32BlockPlain};
+  if (TBlockCopy shuffle = Copy24To32BlockShuffle()) kernels.push_back(shuffle);
+  if (TBlockCopy wide = Copy24To32BlockWide()) kernels.push_back(wide);
+  for (TBlockCopy kernel : kernels)
+    for (int n : {0, 1, 5, 6, 10, 11, 12, 19, 38, 67})
+      for (int rows : {0, 1, 3, 34}) {
+        const ptrdiff_t sStride = 3 * n + 5, dStride = 4 * n + 7;
+        std::vector<uint8_t> src(size_t(sStride) * size_t(rows) + 1);
+        for (size_t i = 0; i < src.size(); ++i) src[i] = uint8_t(i * 29 + 3);
+        std::vector<uint8_t> got(size_t(dStride) * size_t(rows) + 1, kGuard), want = got;
+        kernel(got.data(), dStride, src.data(), sStride, n, rows);
+        for (int y = 0; y < rows; ++y)
+          Copy24To32Plain(want.data() + y * dStride, src.data() + y * sStride, n);
+        ASSERT_EQ(got, want) << "width " << n << " rows " << rows;
+      }
 }
 
 }  // namespace
