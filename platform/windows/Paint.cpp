@@ -571,6 +571,16 @@ int GetUpdateRgn(HWND hwnd, HRGN rgn, bool /*erase*/) {
   return CombineRgn(rgn, r.Get(), nullptr, RGN_COPY);
 }
 
+// A window seen whole has a single rectangle for its visible region: the
+// rectangle form of the intersection then spares a region combination.
+static void IntersectVisible(TRgn& clip, const TRgn& vis) {
+  TRect box;
+  if (GetRgnBox(vis.Get(), &box) == SIMPLEREGION)
+    clip.Intersect(box);
+  else
+    clip.Intersect(vis.Get());
+}
+
 HDC BeginPaint(HWND hwnd, PAINTSTRUCT* ps) {
   TWnd* w = Find(hwnd);
   if (!w || !ps) return nullptr;
@@ -593,7 +603,7 @@ HDC BeginPaint(HWND hwnd, PAINTSTRUCT* ps) {
   // The clip: the update region within the visible region.
   TRgn& clip = upd;
   clip.Offset(wo.X, wo.Y);
-  clip.Intersect(CachedVisibleRegion(w, true, (w->Style & WS_CLIPCHILDREN) != 0).Get());
+  IntersectVisible(clip, CachedVisibleRegion(w, true, (w->Style & WS_CLIPCHILDREN) != 0));
   HDC dc = MakeDC(w, origin, clip);
   ps->hdc = dc;
   if (!box.IsEmpty()) OffsetRect(box, -w->Client.Left, -w->Client.Top);

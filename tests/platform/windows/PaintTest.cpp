@@ -68,6 +68,37 @@ TEST_F(PaintTest, OverlappingSiblingsClipByZOrder) {
   EXPECT_EQ(At(90, 90), Rgb(clLime));
 }
 
+// A repaint reaches only the update region within what shows of the window:
+// a child seen whole, one cut by its parent's edge, one under a sibling.
+TEST_F(PaintTest, RepaintStaysInsideTheUpdateAndTheVisiblePart) {
+  struct Case {
+    const char* name;
+    int x, y;              // the child's place in Top (60x60)
+    bool covered;          // a sibling over its right half
+    TRect update;          // in the child's client
+    TPoint painted, kept;  // in Top
+  };
+  const Case cases[] = {
+      {"whole", 10, 10, false, {0, 0, 30, 60}, {20, 20}, {50, 20}},
+      {"cut by the parent", 170, 10, false, {0, 0, 60, 30}, {190, 20}, {190, 50}},
+      {"under a sibling", 10, 80, true, {0, 0, 60, 60}, {20, 90}, {60, 90}},
+  };
+  for (const Case& k : cases) {
+    HWND child = MakeChild(Top, k.x, k.y, 60, 60, clRed, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS);
+    HWND over = k.covered
+                    ? MakeChild(Top, k.x + 30, k.y, 30, 60, clLime, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS)
+                    : nullptr;
+    if (over) SetWindowPos(over, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    const uint32_t keptBefore = At(k.kept.X, k.kept.Y);
+    SetWindowLongPtr(child, GWLP_USERDATA, clBlue);
+    InvalidateRect(child, &k.update, false);
+    EXPECT_EQ(At(k.painted.X, k.painted.Y), Rgb(clBlue)) << k.name;
+    EXPECT_EQ(At(k.kept.X, k.kept.Y), keptBefore) << k.name;
+    if (over) DestroyWindow(over);
+    DestroyWindow(child);
+  }
+}
+
 TEST_F(PaintTest, ClipChildrenKeepsTheParentOffItsChildren) {
   SetWindowLongPtr(Top, GWL_STYLE, GetWindowLongPtr(Top, GWL_STYLE) | WS_CLIPCHILDREN);
   MakeChild(Top, 20, 20, 30, 30, clRed);
