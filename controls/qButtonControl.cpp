@@ -356,12 +356,7 @@ void TqButtonControl::WndProc(TMessage& m) {
     default:
       break;
   }
-  if (FLook && FLook->HandleMessage(m)) {
-    // The style consumed it; enter and leave still reach the events.
-    if (m.Msg == CM_MOUSEENTER && OnMouseEnter) OnMouseEnter(this);
-    if (m.Msg == CM_MOUSELEAVE && OnMouseLeave) OnMouseLeave(this);
-    return;
-  }
+  if (PassToStyle(*this, FLook.get(), m)) return;
   TCustomControl::WndProc(m);
 }
 

@@ -213,11 +213,7 @@ void TqCheckedControl::WndProc(TMessage& m) {
     default:
       break;
   }
-  if (FLook && FLook->HandleMessage(m)) {
-    if (m.Msg == CM_MOUSEENTER && OnMouseEnter) OnMouseEnter(this);
-    if (m.Msg == CM_MOUSELEAVE && OnMouseLeave) OnMouseLeave(this);
-    return;
-  }
+  if (PassToStyle(*this, FLook.get(), m)) return;
   TCustomControl::WndProc(m);
 }
 

@@ -319,4 +319,9 @@ class TqGenStyle : public TPersistent {
   String FSkinSection;
 };
 
+// A skinned control's message goes to its style first. True when the style
+// consumed it; mouse enter and leave then still reach the control's
+// OnMouseEnter and OnMouseLeave.
+bool PassToStyle(TControl& control, TqGenStyle* style, TMessage& m);
+
 }  // namespace velmora

@@ -148,4 +148,11 @@ void TqGenStyle::HandleSkinMessage(TMessage& m) {
   }
 }
 
+bool PassToStyle(TControl& control, TqGenStyle* style, TMessage& m) {
+  if (!style || !style->HandleMessage(m)) return false;
+  if (m.Msg == CM_MOUSEENTER && control.OnMouseEnter) control.OnMouseEnter(&control);
+  if (m.Msg == CM_MOUSELEAVE && control.OnMouseLeave) control.OnMouseLeave(&control);
+  return true;
+}
+
 }  // namespace velmora
