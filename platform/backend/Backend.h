@@ -146,6 +146,12 @@ class IBackend {
   // Copies several rectangles of `surface` at once; they may overlap. A
   // backend without a better way presents their bounding rectangle.
   virtual void PresentRects(TNativeWindow w, const TSurface32& surface, const std::vector<TRect>& dirty);
+  // The window system's own surface for `w`, which stays valid (its pixels
+  // and size may change in place) until it is attached again or the native
+  // window is destroyed; null takes it back. A backend that reads pictures
+  // only on request may then skip the copy when that surface is presented,
+  // and read it when the picture is asked for.
+  virtual void AttachSurface(TNativeWindow /*w*/, const TSurface32* /*surface*/) {}
 
   // Events. WaitEvent blocks until an event arrives or the clock reaches
   // `deadlineMs` (-1 = no deadline); it answers false on a timeout and when

@@ -55,6 +55,12 @@ void StorePresentedRects(TNativeState& n, const TSurface32& surface, const std::
   for (const TRect& r : dirty) CopyRect(n.Picture, surface, r);
 }
 
+void SettlePresented(TNativeState& n) {
+  if (!n.Live || n.Shown.IsEmpty()) return;
+  StorePresented(n, *n.Live, n.Shown);
+  n.Shown = {};
+}
+
 TPixelImage Compose(const TRect& screenRect, uint32_t desktopColor,
                     const std::map<TNativeWindow, TNativeState>& windows,
                     const std::vector<TNativeWindow>& bottomToTop) {

@@ -14,6 +14,10 @@ struct TNativeState {
   std::string Title;
   std::vector<TRect> Shape;  // window coordinates; empty = the full rectangle
   TPixelImage Picture;       // what was last presented, window-sized
+  // An attached surface and the box presented from it but not yet copied
+  // into Picture (window coordinates).
+  const TSurface32* Live = nullptr;
+  TRect Shown;
 };
 
 bool InShape(const TNativeState& n, TPoint screen);
@@ -21,6 +25,8 @@ bool InShape(const TNativeState& n, TPoint screen);
 void StorePresented(TNativeState& n, const TSurface32& surface, const TRect& dirty);
 // The same for several rectangles (overlaps are copied twice, to the same effect).
 void StorePresentedRects(TNativeState& n, const TSurface32& surface, const std::vector<TRect>& dirty);
+// Copies what was presented from the attached surface into the picture.
+void SettlePresented(TNativeState& n);
 TPixelImage Compose(const TRect& screenRect, uint32_t desktopColor,
                     const std::map<TNativeWindow, TNativeState>& windows,
                     const std::vector<TNativeWindow>& bottomToTop);

@@ -74,7 +74,11 @@ void THeadlessBackend::DestroyNativeWindow(TNativeWindow w) {
 }
 
 void THeadlessBackend::SetNativeBounds(TNativeWindow w, const TRect& bounds) {
-  if (Native* n = Find(w)) n->Bounds = bounds;
+  Native* n = Find(w);
+  if (!n) return;
+  // What was shown at the old size is kept as the picture's overlap.
+  backend::SettlePresented(*n);
+  n->Bounds = bounds;
 }
 
 void THeadlessBackend::ShowNativeWindow(TNativeWindow w, bool visible, bool activate) {
@@ -105,10 +109,15 @@ void THeadlessBackend::SetNativeShape(TNativeWindow w, const std::vector<TRect>&
   if (Native* n = Find(w)) n->Shape = rects;
 }
 
+// Presents from the attached surface only note the area: nobody looks at
+// the headless screen until a test asks for a picture.
 void THeadlessBackend::Present(TNativeWindow w, const TSurface32& surface, const TRect& dirty) {
   Native* n = Find(w);
   if (!n) return;
-  backend::StorePresented(*n, surface, dirty);
+  if (&surface == n->Live)
+    UnionRect(n->Shown, n->Shown, dirty);
+  else
+    backend::StorePresented(*n, surface, dirty);
   ++FPresentCount;
 }
 
@@ -116,8 +125,22 @@ void THeadlessBackend::PresentRects(TNativeWindow w, const TSurface32& surface,
                                     const std::vector<TRect>& dirty) {
   Native* n = Find(w);
   if (!n) return;
-  backend::StorePresentedRects(*n, surface, dirty);
+  if (&surface == n->Live)
+    for (const TRect& r : dirty) UnionRect(n->Shown, n->Shown, r);
+  else
+    backend::StorePresentedRects(*n, surface, dirty);
   ++FPresentCount;
+}
+
+void THeadlessBackend::AttachSurface(TNativeWindow w, const TSurface32* surface) {
+  Native* n = Find(w);
+  if (!n || n->Live == surface) return;
+  backend::SettlePresented(*n);
+  n->Live = surface;
+}
+
+void THeadlessBackend::SettleAll() {
+  for (auto& [id, n] : FWindows) backend::SettlePresented(n);
 }
 
 bool THeadlessBackend::PollEvent(TBackendEvent& ev) {
@@ -135,6 +158,7 @@ bool THeadlessBackend::WaitEvent(TBackendEvent& ev, int64_t) {
 }
 
 TPixelImage THeadlessBackend::CaptureDesktop(const TRect& screenRect) {
+  SettleAll();
   return backend::Compose(screenRect, FDesktopColor, FWindows, FZOrder);
 }
 
@@ -316,9 +340,11 @@ void THeadlessBackend::RequestClose(TNativeWindow w) {
   Inject(std::move(ev));
 }
 
-TPixelImage THeadlessBackend::ScreenshotWindow(TNativeWindow w) const {
-  const Native* n = Find(w);
-  return n ? n->Picture : TPixelImage{};
+TPixelImage THeadlessBackend::ScreenshotWindow(TNativeWindow w) {
+  Native* n = Find(w);
+  if (!n) return {};
+  backend::SettlePresented(*n);
+  return n->Picture;
 }
 
 uint32_t THeadlessBackend::DesktopPixel(int x, int y) {

@@ -29,6 +29,7 @@ class THeadlessBackend : public IBackend {
   void SetNativeShape(TNativeWindow w, const std::vector<TRect>& rects) override;
   void Present(TNativeWindow w, const TSurface32& surface, const TRect& dirty) override;
   void PresentRects(TNativeWindow w, const TSurface32& surface, const std::vector<TRect>& dirty) override;
+  void AttachSurface(TNativeWindow w, const TSurface32* surface) override;
   bool PollEvent(TBackendEvent& ev) override;
   bool WaitEvent(TBackendEvent& ev, int64_t deadlineMs) override;
   int64_t Now() const override { return FNow; }
@@ -77,8 +78,10 @@ class THeadlessBackend : public IBackend {
   // Queues an event and pumps.
   void Inject(TBackendEvent ev);
 
-  // Pictures. A window's picture is what was last presented.
-  TPixelImage ScreenshotWindow(TNativeWindow w) const;
+  // Pictures. A window's picture is what was last presented; from an
+  // attached surface it is read when asked for, so the presented areas show
+  // that surface as it is then.
+  TPixelImage ScreenshotWindow(TNativeWindow w);
   TPixelImage ScreenshotDesktop() { return CaptureDesktop({0, 0, FScreen.cx, FScreen.cy}); }
   uint32_t DesktopPixel(int x, int y);  // 0x00RRGGBB
   void SetDesktopColor(uint32_t rgb) { FDesktopColor = rgb; }
@@ -111,6 +114,7 @@ class THeadlessBackend : public IBackend {
   Native* Find(TNativeWindow w);
   const Native* Find(TNativeWindow w) const;
   void Pump();
+  void SettleAll();
   void Button(TBackendEventKind kind, int x, int y, TMouseButton button);
 
   TSize FScreen;

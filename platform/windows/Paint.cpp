@@ -131,6 +131,11 @@ void EnsureSurface(TWnd* top) {
   const int w = std::max(1, top->Rect.Width());
   const int h = std::max(1, top->Rect.Height());
   if (t.Surface.Width == w && t.Surface.Height == h && !t.Pixels.empty()) return;
+  // The backend takes what it was shown from the old pixels before they go.
+  if (t.SurfaceAttached) {
+    Backend().AttachSurface(t.Native, nullptr);
+    t.SurfaceAttached = false;
+  }
   t.Pixels.assign(static_cast<size_t>(w) * h, 0xFF000000u | ColorToRGB(clBtnFace));
   t.Surface = {reinterpret_cast<uint8_t*>(t.Pixels.data()), w, h, w * 4};
   t.Dirty = {0, 0, w, h};
@@ -810,6 +815,10 @@ void FlushWindowSurfaces() {
     TTopLevel& top = *t->Top;
     const bool kept = HasLiveDC(t);
     if (!top.Dirty.IsEmpty() && IsReallyVisible(t)) {
+      if (!top.SurfaceAttached) {
+        Backend().AttachSurface(top.Native, &top.Surface);
+        top.SurfaceAttached = true;
+      }
       if (!top.DCKept && PiecesPay(top))
         Backend().PresentRects(top.Native, top.Surface, top.DirtyRects);
       else

@@ -71,6 +71,8 @@ struct TTopLevel {
   // A device context was out at the last present: it may have drawn since
   // without marking anything, so the next present takes all of Dirty.
   bool DCKept = false;
+  // The backend holds on to Surface (see IBackend::AttachSurface).
+  bool SurfaceAttached = false;
 };
 
 // The children of a window with many of them, listed per cell of a grid over

@@ -75,6 +75,38 @@ TEST(HeadlessBackend, PresentRectsCopiesEachRectangleInOnePresent) {
   EXPECT_EQ(desk->PresentCount(), 2);
 }
 
+// An attached surface is read when a picture is asked for: the presented
+// box shows it as it is then, the rest keeps what was copied before, and
+// taking the surface back (before its pixels go) keeps what it showed.
+TEST(HeadlessBackend, PresentsFromAnAttachedSurfaceAreReadWhenAskedFor) {
+  THeadlessFixture desk;
+  TNativeWindow a = desk->CreateNativeWindow(Bounds(0, 0, 4, 4), 0);
+  desk->ShowNativeWindow(a, true, false);
+  PresentSolid(*desk.operator->(), a, 4, 4, 0x111111);
+  auto px = Solid(4, 4, 0x222222);
+  TSurface32 s{reinterpret_cast<uint8_t*>(px.data()), 4, 4, 16};
+  desk->AttachSurface(a, &s);
+  desk->Present(a, s, Rect(0, 0, 2, 2));
+  px[0] = 0x333333;  // drawn after the present, before anyone looks
+  EXPECT_EQ(desk->DesktopPixel(0, 0), 0x333333u);
+  EXPECT_EQ(desk->DesktopPixel(1, 1), 0x222222u);
+  EXPECT_EQ(desk->DesktopPixel(2, 2), 0x111111u);  // never presented from it
+  px[5] = 0x444444;                                // after the picture was taken, not presented again
+  EXPECT_EQ(desk->ScreenshotWindow(a).Pixel(1, 1), 0x222222u);
+  desk->Present(a, s, Rect(1, 1, 2, 2));
+  desk->AttachSurface(a, nullptr);
+  px.assign(px.size(), 0x555555);  // the pixels the surface had are gone
+  const TPixelImage shot = desk->ScreenshotWindow(a);
+  EXPECT_EQ(shot.Pixel(1, 1), 0x444444u);
+  EXPECT_EQ(shot.Pixel(0, 0), 0x333333u);
+  EXPECT_EQ(shot.Pixel(3, 3), 0x111111u);
+  // Another surface than the attached one is copied at once, as ever.
+  desk->AttachSurface(a, &s);
+  PresentSolid(*desk.operator->(), a, 4, 4, 0x666666);
+  EXPECT_EQ(desk->DesktopPixel(3, 3), 0x666666u);
+  EXPECT_EQ(desk->PresentCount(), 4);
+}
+
 TEST(HeadlessBackend, TheClockMovesOnlyWhenTold_StoppingAtDeadlines) {
   THeadlessFixture desk;
   const int64_t t0 = desk->Now();
