@@ -174,6 +174,7 @@ class TSdlBackend : public IBackend {
     auto it = FState.find(id);
     SDL_Window* w = Win(id);
     if (it == FState.end() || !w) return;
+    backend::SettlePresented(it->second);
     it->second.Bounds = b;
     SDL_SetWindowPosition(w, b.Left, b.Top);
     SDL_SetWindowSize(w, std::max(1, b.Width()), std::max(1, b.Height()));
@@ -229,6 +230,7 @@ class TSdlBackend : public IBackend {
       w = shaped;
       if (it->second.Visible) SDL_ShowWindow(w);
       // The new native window starts empty: give it the last presented picture.
+      backend::SettlePresented(it->second);
       TPixelImage& pic = it->second.Picture;
       if (pic.Width > 0 && pic.Height > 0) {
         TPixelImage copy = pic;
@@ -255,7 +257,11 @@ class TSdlBackend : public IBackend {
     auto it = FState.find(id);
     SDL_Window* w = Win(id);
     if (it == FState.end() || !w) return;
-    backend::StorePresented(it->second, s, dirty);
+    // The picture (for captures) is read from an attached surface when asked for.
+    if (&s == it->second.Live)
+      UnionRect(it->second.Shown, it->second.Shown, dirty);
+    else
+      backend::StorePresented(it->second, s, dirty);
     SDL_Surface* ws = SDL_GetWindowSurface(w);
     if (!ws) return;
     TRect r;
@@ -369,7 +375,15 @@ class TSdlBackend : public IBackend {
     return {r.x, r.y, r.x + r.w, r.y + r.h};
   }
 
+  void AttachSurface(TNativeWindow id, const TSurface32* surface) override {
+    auto it = FState.find(id);
+    if (it == FState.end() || it->second.Live == surface) return;
+    backend::SettlePresented(it->second);
+    it->second.Live = surface;
+  }
+
   TPixelImage CaptureDesktop(const TRect& rect) override {
+    for (auto& [id, n] : FState) backend::SettlePresented(n);
     return backend::Compose(rect, 0x3A6EA5, FState, FOrder);
   }
 
@@ -525,6 +539,7 @@ class TSdlBackend : public IBackend {
         return true;
       case SDL_WINDOWEVENT_SIZE_CHANGED:
         if (we.data1 == n.Bounds.Width() && we.data2 == n.Bounds.Height()) return false;
+        backend::SettlePresented(n);
         n.Bounds = Bounds(n.Bounds.Left, n.Bounds.Top, we.data1, we.data2);
         ev.Kind = TBackendEventKind::WindowResized;
         ev.Bounds = n.Bounds;
