@@ -18,6 +18,8 @@ void Copy24To32Plain(uint8_t* d, const uint8_t* s, int n);
 TRowCopy Copy24To32Shuffle();
 // The AVX2 kernel, or null when the processor lacks it (tests).
 TRowCopy Copy24To32Wide();
+// The AVX-512 kernel (byte permutes), or null when the processor lacks it (tests).
+TRowCopy Copy24To32Widest();
 
 // The same copy over `rows` rows of n pixels, each row `stride` bytes after the
 // one before: one call per block rather than per row.
@@ -26,8 +28,9 @@ using TBlockCopy = void (*)(uint8_t* d, ptrdiff_t dStride, const uint8_t* s, ptr
 TBlockCopy Copy24To32BlockKernel();
 void Copy24To32BlockPlain(uint8_t* d, ptrdiff_t dStride, const uint8_t* s, ptrdiff_t sStride, int n,
                           int rows);
-// The block forms of the shuffle and AVX2 kernels, or null (tests).
+// The block forms of the shuffle, AVX2 and AVX-512 kernels, or null (tests).
 TBlockCopy Copy24To32BlockShuffle();
 TBlockCopy Copy24To32BlockWide();
+TBlockCopy Copy24To32BlockWidest();
 
 }  // namespace velmora

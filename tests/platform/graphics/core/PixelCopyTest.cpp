@@ -36,6 +36,7 @@ TEST(PixelCopy, EveryKernelEqualsThePlainLoopAtEveryWidth) {
   std::vector<TRowCopy> kernels{Copy24To32Kernel()};
   if (TRowCopy shuffle = Copy24To32Shuffle()) kernels.push_back(shuffle);
   if (TRowCopy wide = Copy24To32Wide()) kernels.push_back(wide);
+  if (TRowCopy widest = Copy24To32Widest()) kernels.push_back(widest);
   for (TRowCopy kernel : kernels)
     for (int offset = 0; offset < 8; ++offset)
       for (int n = 0; n <= 140; ++n) {
@@ -55,8 +56,9 @@ TEST(PixelCopy, EveryBlockKernelEqualsThePlainLoopOnEveryRow) {
   std::vector<TBlockCopy> kernels{Copy24To32BlockKernel(), &Copy24To32BlockPlain};
   if (TBlockCopy shuffle = Copy24To32BlockShuffle()) kernels.push_back(shuffle);
   if (TBlockCopy wide = Copy24To32BlockWide()) kernels.push_back(wide);
+  if (TBlockCopy widest = Copy24To32BlockWidest()) kernels.push_back(widest);
   for (TBlockCopy kernel : kernels)
-    for (int n : {0, 1, 5, 6, 10, 11, 12, 19, 38, 67})
+    for (int n : {0, 1, 5, 6, 10, 11, 12, 15, 16, 17, 19, 31, 32, 36, 38, 67})
       for (int rows : {0, 1, 3, 34}) {
         const ptrdiff_t sStride = 3 * n + 5, dStride = 4 * n + 7;
         std::vector<uint8_t> src(size_t(sStride) * size_t(rows) + 1);
