@@ -167,11 +167,10 @@ void BlitFrom(HDC dst, int x, int y, int width, int height, const TSurface& ss, 
   MakeSourceView(ss, need, ss.Bits == t.Bits, view);
   if (code == 0xCC && t.Bpp == view.Bpp) {
     // Plain copies between surfaces of one depth: whole rows.
+    const TRowsCopy copy = CopyRowsKernel();
     ForEachClipRect(t, d, [&](const TRect& c) {
-      const size_t bytes = size_t(c.Width()) * size_t(t.Bpp);
-      for (int yy = c.Top; yy < c.Bottom; ++yy)
-        std::memcpy(t.Bits + ptrdiff_t(yy) * t.Stride + ptrdiff_t(c.Left) * t.Bpp,
-                    view.At(c.Left + dx, yy + dy), bytes);
+      copy(t.Bits + ptrdiff_t(c.Top) * t.Stride + ptrdiff_t(c.Left) * t.Bpp, t.Stride,
+           view.At(c.Left + dx, c.Top + dy), view.Stride, size_t(c.Width()) * size_t(t.Bpp), c.Height());
     });
     return;
   }

@@ -153,7 +153,33 @@ __attribute__((target("avx2"))) void Copy24To32BlockAvx2(uint8_t* d, ptrdiff_t d
   for (int y = 0; y < rows; ++y, d += dStride, s += sStride) Avx2Row(d, s, n);
 }
 
+// Rows of 32 bytes or more in 32-byte moves, the last one ending at the row's
+// end (rewriting bytes already done with the same values); shorter ones by memcpy.
+__attribute__((target("avx2"), always_inline)) inline void MoveRowAvx2(uint8_t* d, const uint8_t* s,
+                                                                       size_t n) {
+  if (n >= 32) {
+    size_t i = 0;
+    for (; i + 32 < n; i += 32)
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i),
+                          _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i)));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + n - 32),
+                        _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + n - 32)));
+    return;
+  }
+  std::memcpy(d, s, n);
+}
+
+__attribute__((target("avx2"))) void CopyRowsAvx2(uint8_t* d, ptrdiff_t dStride, const uint8_t* s,
+                                                  ptrdiff_t sStride, size_t bytes, int rows) {
+  for (int y = 0; y < rows; ++y, d += dStride, s += sStride) MoveRowAvx2(d, s, bytes);
+}
+
 }  // namespace
+
+TRowsCopy CopyRowsWide() {
+  static const TRowsCopy kernel = __builtin_cpu_supports("avx2") ? &CopyRowsAvx2 : nullptr;
+  return kernel;
+}
 
 TRowCopy Copy24To32Shuffle() {
   static const TRowCopy kernel = __builtin_cpu_supports("ssse3") ? &Copy24To32Ssse3 : nullptr;
@@ -197,6 +223,9 @@ TRowCopy Copy24To32Wide() {
 TRowCopy Copy24To32Widest() {
   return nullptr;
 }
+TRowsCopy CopyRowsWide() {
+  return nullptr;
+}
 TBlockCopy Copy24To32BlockWidest() {
   return nullptr;
 }
@@ -220,6 +249,16 @@ TRowCopy Copy24To32Kernel() {
 void Copy24To32BlockPlain(uint8_t* d, ptrdiff_t dStride, const uint8_t* s, ptrdiff_t sStride, int n,
                           int rows) {
   for (int y = 0; y < rows; ++y, d += dStride, s += sStride) Copy24To32Plain(d, s, n);
+}
+
+void CopyRowsPlain(uint8_t* d, ptrdiff_t dStride, const uint8_t* s, ptrdiff_t sStride, size_t bytes,
+                   int rows) {
+  for (int y = 0; y < rows; ++y, d += dStride, s += sStride) std::memcpy(d, s, bytes);
+}
+
+TRowsCopy CopyRowsKernel() {
+  static const TRowsCopy kernel = CopyRowsWide() ? CopyRowsWide() : &CopyRowsPlain;
+  return kernel;
 }
 
 TBlockCopy Copy24To32BlockKernel() {

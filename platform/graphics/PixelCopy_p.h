@@ -33,4 +33,15 @@ TBlockCopy Copy24To32BlockShuffle();
 TBlockCopy Copy24To32BlockWide();
 TBlockCopy Copy24To32BlockWidest();
 
+// `rows` rows of `bytes` bytes between pixels of one depth (no overlap): the
+// plain copies of same-depth blits. Short rows make a call of memcpy per row
+// cost more than the bytes, so the fast kernel moves them inline.
+using TRowsCopy = void (*)(uint8_t* d, ptrdiff_t dStride, const uint8_t* s, ptrdiff_t sStride, size_t bytes,
+                           int rows);
+TRowsCopy CopyRowsKernel();
+void CopyRowsPlain(uint8_t* d, ptrdiff_t dStride, const uint8_t* s, ptrdiff_t sStride, size_t bytes,
+                   int rows);
+// The AVX2 kernel, or null (tests).
+TRowsCopy CopyRowsWide();
+
 }  // namespace velmora

@@ -2,6 +2,7 @@
 // every row width a blit can end in, and touches nothing outside the row.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/graphics/PixelCopy_p.h"
@@ -69,6 +70,27 @@ TEST(PixelCopy, EveryBlockKernelEqualsThePlainLoopOnEveryRow) {
           Copy24To32Plain(want.data() + y * dStride, src.data() + y * sStride, n);
         ASSERT_EQ(got, want) << "width " << n << " rows " << rows;
       }
+}
+
+// Same-depth rows: every kernel equals memcpy row by row for every row length
+// up to a few vectors, at every alignment, and leaves the gaps between the
+// rows alone.
+TEST(PixelCopy, EveryRowCopyKernelEqualsMemcpyOnEveryRow) {
+  std::vector<TRowsCopy> kernels{CopyRowsKernel(), &CopyRowsPlain};
+  if (TRowsCopy wide = CopyRowsWide()) kernels.push_back(wide);
+  for (TRowsCopy kernel : kernels)
+    for (size_t bytes = 0; bytes <= 200; ++bytes)
+      for (int offset : {0, 1, 3, 4, 17})
+        for (int rows : {1, 3}) {
+          const ptrdiff_t sStride = ptrdiff_t(bytes) + 5, dStride = ptrdiff_t(bytes) + 9;
+          std::vector<uint8_t> src(size_t(sStride) * size_t(rows) + size_t(offset));
+          for (size_t i = 0; i < src.size(); ++i) src[i] = uint8_t(i * 29 + 3);
+          std::vector<uint8_t> got(size_t(dStride) * size_t(rows) + size_t(offset) + 16, kGuard), want = got;
+          kernel(got.data() + offset, dStride, src.data() + offset, sStride, bytes, rows);
+          for (int y = 0; y < rows; ++y)
+            std::copy_n(src.data() + offset + y * sStride, bytes, want.data() + offset + y * dStride);
+          ASSERT_EQ(got, want) << "bytes " << bytes << " offset " << offset << " rows " << rows;
+        }
 }
 
 }  // namespace
