@@ -119,6 +119,37 @@ void BM_SmallBitBlt24To32Hot(benchmark::State& state) {
 }
 BENCHMARK(BM_SmallBitBlt24To32Hot);
 
+// The same from the bitmap itself, as a style copies its cache: no canvas.
+void BM_SmallBitBlt24To32HotFromBitmap(benchmark::State& state) {
+  static TFormSurface form;
+  static TBitmap* cache = ButtonCache(pf24bit);
+  form.Aim(0);
+  for (auto _ : state) {
+    BitBlt(form.Dc, 0, 0, kButtonW, kButtonH, *cache, 0, 0, SRCCOPY);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_SmallBitBlt24To32HotFromBitmap);
+
+// A 32-bit picture onto the surface through a soft-corner clip (three
+// rectangles): the plain row copy of one depth.
+void BM_SmallBitBlt32To32SoftCorners(benchmark::State& state) {
+  static TFormSurface form;
+  static TBitmap* cache = ButtonCache(pf32bit);
+  HRGN clip = CreateRectRgn(1, 0, kButtonW - 1, kButtonH);
+  HRGN inner = CreateRectRgn(0, 1, kButtonW, kButtonH - 1);
+  CombineRgn(clip, clip, inner, RGN_OR);
+  SelectClipRgn(form.Dc, clip);
+  for (auto _ : state) {
+    BitBlt(form.Dc, 0, 0, kButtonW, kButtonH, *cache, 0, 0, SRCCOPY);
+    benchmark::ClobberMemory();
+  }
+  SelectClipRgn(form.Dc, nullptr);
+  DeleteObject(inner);
+  DeleteObject(clip);
+}
+BENCHMARK(BM_SmallBitBlt32To32SoftCorners);
+
 // A whole pass over the form: one blit per cell after re-aiming the DC, then a
 // read of the whole surface (the backend's present), as in a repaint pass.
 void BM_SmallBitBlt24To32Pass(benchmark::State& state) {

@@ -85,7 +85,7 @@ TqCacheInfo TqCommonData::GetParentCache() const {
 
 void TqCommonData::CopyToDC(HDC dc, int x, int y, int w, int h) {
   if (dc == nullptr || !FCacheBmp || FCacheBmp->Empty()) return;
-  BitBlt(dc, x, y, w, h, FCacheBmp->Canvas().Handle(), x, y, SRCCOPY);
+  BitBlt(dc, x, y, w, h, *FCacheBmp, x, y, SRCCOPY);  // the pixels alone: no canvas state to set up
 }
 
 void TqCommonData::BeginRegion() {

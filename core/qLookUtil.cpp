@@ -179,7 +179,7 @@ TqCacheInfo TqGenStyle::GetParentCache() const {
 void TqGenStyle::CopyToDC(HDC dc, int x, int y, int w, int h) {
   // A copy changes nothing of the context's state, so there is none to save.
   if (dc != nullptr && FCacheBmp && !FCacheBmp->Empty())
-    BitBlt(dc, x, y, w, h, FCacheBmp->Canvas().Handle(), x, y, SRCCOPY);
+    BitBlt(dc, x, y, w, h, *FCacheBmp, x, y, SRCCOPY);  // the pixels alone: no canvas state to set up
   BGChanged = false;
 }
 

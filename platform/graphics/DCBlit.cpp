@@ -8,6 +8,7 @@
 
 #include "platform/graphics/DC_p.h"
 #include "platform/graphics/PixelCopy_p.h"
+#include "platform/graphics/TBitmap.h"
 
 namespace velmora {
 
@@ -138,43 +139,40 @@ bool PatBlt(HDC dc, int x, int y, int width, int height, uint32_t rop) {
   return true;
 }
 
-bool BitBlt(HDC dst, int x, int y, int width, int height, HDC src, int srcX, int srcY, uint32_t rop) {
-  if (!dst) return false;
-  const unsigned code = RopCode(rop);
-  if (!UsesSource(code)) return PatBlt(dst, x, y, width, height, rop);
-  if (!src) return false;
-  if (width <= 0 || height <= 0) return true;
-  const TSurface ss = src->Surface();
+namespace {
+
+// The body of BitBlt once the source is known as pixels: `ss` with logical
+// (0, 0) at surface position `so`. The raster operation uses the source.
+void BlitFrom(HDC dst, int x, int y, int width, int height, const TSurface& ss, TPoint so, int srcX, int srcY,
+              unsigned code) {
   Target t;
-  if (!ss.IsValid() || !MakeTarget(*dst, t)) return true;
+  if (!ss.IsValid() || !MakeTarget(*dst, t)) return;
   // Both rectangles in surface pixels; the source cut to its surface.
   width = ClampCoord(width);
   height = ClampCoord(height);
-  const TPoint so = src->Offset();
   const TPoint sp = ClampPoint({srcX, srcY}), dp = ToSurface(t, TPoint{x, y});
   TRect s{sp.X + so.X, sp.Y + so.Y, sp.X + so.X + width, sp.Y + so.Y + height};
   TRect d{dp.X, dp.Y, dp.X + width, dp.Y + height};
   TRect sc;
-  if (!IntersectRect(sc, s, TRect{0, 0, ss.Width, ss.Height})) return true;
+  if (!IntersectRect(sc, s, TRect{0, 0, ss.Width, ss.Height})) return;
   d = {d.Left + sc.Left - s.Left, d.Top + sc.Top - s.Top, d.Right - (s.Right - sc.Right),
        d.Bottom - (s.Bottom - sc.Bottom)};
   const int dx = sc.Left - d.Left, dy = sc.Top - d.Top;  // destination -> source
   // Only the source behind the visible destination is read (and copied aside
   // when source and destination share pixels).
   TRect need;
-  if (!IntersectRect(need, d, t.Bounds)) return true;
+  if (!IntersectRect(need, d, t.Bounds)) return;
   OffsetRect(need, dx, dy);
   SourceView view;
   MakeSourceView(ss, need, ss.Bits == t.Bits, view);
   if (code == 0xCC && t.Bpp == view.Bpp) {
     // Plain copies between surfaces of one depth: whole rows.
+    const TRowsCopy copy = CopyRowsKernel();
     ForEachClipRect(t, d, [&](const TRect& c) {
-      const size_t bytes = size_t(c.Width()) * size_t(t.Bpp);
-      for (int yy = c.Top; yy < c.Bottom; ++yy)
-        std::memcpy(t.Bits + ptrdiff_t(yy) * t.Stride + ptrdiff_t(c.Left) * t.Bpp,
-                    view.At(c.Left + dx, yy + dy), bytes);
+      copy(t.Bits + ptrdiff_t(c.Top) * t.Stride + ptrdiff_t(c.Left) * t.Bpp, t.Stride,
+           view.At(c.Left + dx, c.Top + dy), view.Stride, size_t(c.Width()) * size_t(t.Bpp), c.Height());
     });
-    return true;
+    return;
   }
   if (code == 0xCC && t.Bpp == 4 && view.Bpp == 3) {
     // Caches onto window surfaces: the copy every exposure ends with.
@@ -183,7 +181,7 @@ bool BitBlt(HDC dst, int x, int y, int width, int height, HDC src, int srcX, int
       copy(t.Bits + ptrdiff_t(c.Top) * t.Stride + ptrdiff_t(c.Left) * 4, t.Stride,
            view.At(c.Left + dx, c.Top + dy), view.Stride, c.Width(), c.Height());
     });
-    return true;
+    return;
   }
   const uint32_t pat = PatternColor(*dst);
   ForEachClipRect(t, d, [&](const TRect& c) {
@@ -191,6 +189,26 @@ bool BitBlt(HDC dst, int x, int y, int width, int height, HDC src, int srcX, int
       BlitRow(t.Bits + ptrdiff_t(yy) * t.Stride + ptrdiff_t(c.Left) * t.Bpp, t.Bpp,
               view.At(c.Left + dx, yy + dy), view.Bpp, c.Width(), code, pat);
   });
+}
+
+}  // namespace
+
+bool BitBlt(HDC dst, int x, int y, int width, int height, HDC src, int srcX, int srcY, uint32_t rop) {
+  if (!dst) return false;
+  const unsigned code = RopCode(rop);
+  if (!UsesSource(code)) return PatBlt(dst, x, y, width, height, rop);
+  if (!src) return false;
+  if (width > 0 && height > 0)
+    BlitFrom(dst, x, y, width, height, src->Surface(), src->Offset(), srcX, srcY, code);
+  return true;
+}
+
+bool BitBlt(HDC dst, int x, int y, int width, int height, const TBitmap& src, int srcX, int srcY,
+            uint32_t rop) {
+  if (!dst) return false;
+  const unsigned code = RopCode(rop);
+  if (!UsesSource(code)) return PatBlt(dst, x, y, width, height, rop);
+  if (width > 0 && height > 0) BlitFrom(dst, x, y, width, height, src.Surface(), {0, 0}, srcX, srcY, code);
   return true;
 }
 

@@ -1,6 +1,6 @@
 // Row converters of block transfers. The plain loop works everywhere; on x86
-// a byte shuffle spreads four pixels per instruction (eight with AVX2), the
-// widest the processor runs chosen once at start.
+// a byte shuffle spreads four pixels per instruction (eight with AVX2, sixteen
+// with AVX-512 byte permutes), the widest the processor runs chosen once at start.
 #include <bit>
 #include <cstring>
 
@@ -94,6 +94,48 @@ __attribute__((target("avx2"), always_inline)) inline void Avx2Row(uint8_t* d, c
   if (i < n) Eight(d + 4 * (n - 8), s + 3 * (n - 8) - 8, lanesEnd, spread);
 }
 
+// Byte permutes (VBMI) came with the processors that run 512-bit integer work
+// at full clock or nearly, so the older AVX-512 parts keep the AVX2 kernel.
+#define VELMORA_AVX512 "avx512f,avx512bw,avx512vbmi"
+
+// Sixteen pixels from the 48 bytes at `from`, read under a mask so that
+// nothing past them is touched: one byte permutation spreads them and fills
+// every fourth byte from the opaque X bytes.
+__attribute__((target(VELMORA_AVX512))) inline __m512i Sixteen(const uint8_t* from, __mmask64 loadMask) {
+  const __m512i spread = _mm512_set_epi8(-1, 47, 46, 45, -1, 44, 43, 42, -1, 41, 40, 39, -1, 38, 37, 36,  //
+                                         -1, 35, 34, 33, -1, 32, 31, 30, -1, 29, 28, 27, -1, 26, 25, 24,  //
+                                         -1, 23, 22, 21, -1, 20, 19, 18, -1, 17, 16, 15, -1, 14, 13, 12,  //
+                                         -1, 11, 10, 9, -1, 8, 7, 6, -1, 5, 4, 3, -1, 2, 1, 0);
+  const __m512i v = _mm512_maskz_loadu_epi8(loadMask, from);
+  return _mm512_mask_permutexvar_epi8(_mm512_set1_epi32(int(0xFF000000u)), __mmask64(0x7777777777777777ull),
+                                      spread, v);
+}
+
+// Whole groups of sixteen; the row's last sixteen pixels come from one more
+// group ending at the row's end (rewriting pixels already done with the same
+// values); rows of fewer than sixteen pixels are stored under a mask.
+__attribute__((target(VELMORA_AVX512), always_inline)) inline void Avx512Row(uint8_t* d, const uint8_t* s,
+                                                                             int n) {
+  constexpr __mmask64 k48 = (__mmask64(1) << 48) - 1;
+  if (n < 16) {
+    if (n <= 0) return;
+    _mm512_mask_storeu_epi8(d, (__mmask64(1) << (4 * n)) - 1, Sixteen(s, (__mmask64(1) << (3 * n)) - 1));
+    return;
+  }
+  int i = 0;
+  for (; i + 16 <= n; i += 16) _mm512_storeu_si512(d + 4 * i, Sixteen(s + 3 * i, k48));
+  if (i < n) _mm512_storeu_si512(d + 4 * (n - 16), Sixteen(s + 3 * (n - 16), k48));
+}
+
+__attribute__((target(VELMORA_AVX512))) void Copy24To32Avx512(uint8_t* d, const uint8_t* s, int n) {
+  Avx512Row(d, s, n);
+}
+__attribute__((target(VELMORA_AVX512))) void Copy24To32BlockAvx512(uint8_t* d, ptrdiff_t dStride,
+                                                                   const uint8_t* s, ptrdiff_t sStride, int n,
+                                                                   int rows) {
+  for (int y = 0; y < rows; ++y, d += dStride, s += sStride) Avx512Row(d, s, n);
+}
+
 __attribute__((target("ssse3"))) void Copy24To32Ssse3(uint8_t* d, const uint8_t* s, int n) {
   Ssse3Row(d, s, n);
 }
@@ -111,7 +153,33 @@ __attribute__((target("avx2"))) void Copy24To32BlockAvx2(uint8_t* d, ptrdiff_t d
   for (int y = 0; y < rows; ++y, d += dStride, s += sStride) Avx2Row(d, s, n);
 }
 
+// Rows of 32 bytes or more in 32-byte moves, the last one ending at the row's
+// end (rewriting bytes already done with the same values); shorter ones by memcpy.
+__attribute__((target("avx2"), always_inline)) inline void MoveRowAvx2(uint8_t* d, const uint8_t* s,
+                                                                       size_t n) {
+  if (n >= 32) {
+    size_t i = 0;
+    for (; i + 32 < n; i += 32)
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i),
+                          _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i)));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + n - 32),
+                        _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + n - 32)));
+    return;
+  }
+  std::memcpy(d, s, n);
+}
+
+__attribute__((target("avx2"))) void CopyRowsAvx2(uint8_t* d, ptrdiff_t dStride, const uint8_t* s,
+                                                  ptrdiff_t sStride, size_t bytes, int rows) {
+  for (int y = 0; y < rows; ++y, d += dStride, s += sStride) MoveRowAvx2(d, s, bytes);
+}
+
 }  // namespace
+
+TRowsCopy CopyRowsWide() {
+  static const TRowsCopy kernel = __builtin_cpu_supports("avx2") ? &CopyRowsAvx2 : nullptr;
+  return kernel;
+}
 
 TRowCopy Copy24To32Shuffle() {
   static const TRowCopy kernel = __builtin_cpu_supports("ssse3") ? &Copy24To32Ssse3 : nullptr;
@@ -124,8 +192,20 @@ TRowCopy Copy24To32Wide() {
   return kernel;
 }
 
+TRowCopy Copy24To32Widest() {
+  static const TRowCopy kernel = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
+                                         __builtin_cpu_supports("avx512vbmi")
+                                     ? &Copy24To32Avx512
+                                     : nullptr;
+  return kernel;
+}
+
 TBlockCopy Copy24To32BlockShuffle() {
   return Copy24To32Shuffle() ? &Copy24To32BlockSsse3 : nullptr;
+}
+
+TBlockCopy Copy24To32BlockWidest() {
+  return Copy24To32Widest() ? &Copy24To32BlockAvx512 : nullptr;
 }
 
 TBlockCopy Copy24To32BlockWide() {
@@ -140,6 +220,15 @@ TRowCopy Copy24To32Shuffle() {
 TRowCopy Copy24To32Wide() {
   return nullptr;
 }
+TRowCopy Copy24To32Widest() {
+  return nullptr;
+}
+TRowsCopy CopyRowsWide() {
+  return nullptr;
+}
+TBlockCopy Copy24To32BlockWidest() {
+  return nullptr;
+}
 TBlockCopy Copy24To32BlockShuffle() {
   return nullptr;
 }
@@ -150,7 +239,8 @@ TBlockCopy Copy24To32BlockWide() {
 #endif
 
 TRowCopy Copy24To32Kernel() {
-  static const TRowCopy kernel = Copy24To32Wide()      ? Copy24To32Wide()
+  static const TRowCopy kernel = Copy24To32Widest()    ? Copy24To32Widest()
+                                 : Copy24To32Wide()    ? Copy24To32Wide()
                                  : Copy24To32Shuffle() ? Copy24To32Shuffle()
                                                        : &Copy24To32Plain;
   return kernel;
@@ -161,8 +251,19 @@ void Copy24To32BlockPlain(uint8_t* d, ptrdiff_t dStride, const uint8_t* s, ptrdi
   for (int y = 0; y < rows; ++y, d += dStride, s += sStride) Copy24To32Plain(d, s, n);
 }
 
+void CopyRowsPlain(uint8_t* d, ptrdiff_t dStride, const uint8_t* s, ptrdiff_t sStride, size_t bytes,
+                   int rows) {
+  for (int y = 0; y < rows; ++y, d += dStride, s += sStride) std::memcpy(d, s, bytes);
+}
+
+TRowsCopy CopyRowsKernel() {
+  static const TRowsCopy kernel = CopyRowsWide() ? CopyRowsWide() : &CopyRowsPlain;
+  return kernel;
+}
+
 TBlockCopy Copy24To32BlockKernel() {
-  static const TBlockCopy kernel = Copy24To32BlockWide()      ? Copy24To32BlockWide()
+  static const TBlockCopy kernel = Copy24To32BlockWidest()    ? Copy24To32BlockWidest()
+                                   : Copy24To32BlockWide()    ? Copy24To32BlockWide()
                                    : Copy24To32BlockShuffle() ? Copy24To32BlockShuffle()
                                                               : &Copy24To32BlockPlain;
   return kernel;

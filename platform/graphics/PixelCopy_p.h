@@ -18,6 +18,8 @@ void Copy24To32Plain(uint8_t* d, const uint8_t* s, int n);
 TRowCopy Copy24To32Shuffle();
 // The AVX2 kernel, or null when the processor lacks it (tests).
 TRowCopy Copy24To32Wide();
+// The AVX-512 kernel (byte permutes), or null when the processor lacks it (tests).
+TRowCopy Copy24To32Widest();
 
 // The same copy over `rows` rows of n pixels, each row `stride` bytes after the
 // one before: one call per block rather than per row.
@@ -26,8 +28,20 @@ using TBlockCopy = void (*)(uint8_t* d, ptrdiff_t dStride, const uint8_t* s, ptr
 TBlockCopy Copy24To32BlockKernel();
 void Copy24To32BlockPlain(uint8_t* d, ptrdiff_t dStride, const uint8_t* s, ptrdiff_t sStride, int n,
                           int rows);
-// The block forms of the shuffle and AVX2 kernels, or null (tests).
+// The block forms of the shuffle, AVX2 and AVX-512 kernels, or null (tests).
 TBlockCopy Copy24To32BlockShuffle();
 TBlockCopy Copy24To32BlockWide();
+TBlockCopy Copy24To32BlockWidest();
+
+// `rows` rows of `bytes` bytes between pixels of one depth (no overlap): the
+// plain copies of same-depth blits. Short rows make a call of memcpy per row
+// cost more than the bytes, so the fast kernel moves them inline.
+using TRowsCopy = void (*)(uint8_t* d, ptrdiff_t dStride, const uint8_t* s, ptrdiff_t sStride, size_t bytes,
+                           int rows);
+TRowsCopy CopyRowsKernel();
+void CopyRowsPlain(uint8_t* d, ptrdiff_t dStride, const uint8_t* s, ptrdiff_t sStride, size_t bytes,
+                   int rows);
+// The AVX2 kernel, or null (tests).
+TRowsCopy CopyRowsWide();
 
 }  // namespace velmora

@@ -117,4 +117,11 @@ class TBitmap : public TGraphic {
   std::unique_ptr<TCanvas> FCanvas;
 };
 
+// BitBlt with a bitmap's own pixels as the source, (0, 0) its top-left pixel:
+// what BitBlt from the bitmap's canvas gives at the canvas's usual origin,
+// without making the canvas or selecting its font, pen and brush. Caches
+// copied onto a window at every exposure take this way.
+bool BitBlt(HDC dst, int x, int y, int width, int height, const TBitmap& src, int srcX, int srcY,
+            uint32_t rop);
+
 }  // namespace velmora

@@ -2,6 +2,7 @@
 // the surface edges, overlapping copies and stretching.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/graphics/TCanvas.h"
@@ -307,6 +308,70 @@ TEST(Blit, CanvasDrawOfATransparentBitmap) {
   // Drawing reaches past nothing but the canvas.
   target.Canvas().Draw(3, 3, glyph);
   EXPECT_EQ(Px(target, 3, 3), clRed);
+}
+
+// A bitmap as the source directly gives what its canvas's DC gives: every
+// depth pair, raster operations with and without a pattern, rectangles that
+// stick out of the source or the target, a clipped window target, and a copy
+// of a bitmap onto itself. Whole buffers are compared, X bytes included.
+TEST(Blit, BitmapSourceEqualsItsCanvasDC) {
+  struct Case {
+    int x, y, w, h, sx, sy;
+    uint32_t rop;
+  };
+  const Case cases[] = {
+      {0, 0, 38, 34, 0, 0, SRCCOPY},   {3, 2, 20, 9, 5, 7, SRCCOPY},     {-4, -3, 50, 50, 0, 0, SRCCOPY},
+      {6, 5, 38, 34, -7, -2, SRCCOPY}, {1, 1, 30, 30, 30, 20, SRCCOPY},  {2, 3, 25, 17, 1, 4, SRCAND},
+      {0, 0, 38, 34, 0, 0, SRCINVERT}, {4, 1, 11, 29, 2, 0, MERGEPAINT}, {5, 5, 0, 10, 0, 0, SRCCOPY},
+      {5, 5, 10, -3, 0, 0, SRCCOPY},
+  };
+  HRGN clip = CreateRectRgn(1, 0, 37, 34);
+  HRGN inner = CreateRectRgn(0, 1, 38, 33);
+  CombineRgn(clip, clip, inner, RGN_OR);  // soft corners, as a skinned button has
+  DeleteObject(inner);
+  const TPixelFormat formats[] = {pf24bit, pf32bit};
+  for (TPixelFormat from : formats)
+    for (TPixelFormat to : formats)
+      for (const Case& k : cases) {
+        TBitmap source(38, 34, from);
+        for (int y = 0; y < 34; ++y)
+          for (int x = 0; x < 38 * source.BytesPerPixel(); ++x)
+            source.ScanLine(y)[x] = uint8_t(x * 7 + y * 13);
+        TBitmap viaDC(40, 36, to), direct(40, 36, to);
+        for (TBitmap* b : {&viaDC, &direct}) {
+          for (int y = 0; y < 36; ++y)
+            for (int x = 0; x < 40 * b->BytesPerPixel(); ++x) b->ScanLine(y)[x] = uint8_t(x * 3 + y * 5 + 1);
+          b->Canvas().Brush().SetColor(0x00FF00);
+          SelectClipRgn(b->Canvas().Handle(), clip);
+        }
+        BitBlt(viaDC.Canvas().Handle(), k.x, k.y, k.w, k.h, source.Canvas().Handle(), k.sx, k.sy, k.rop);
+        BitBlt(direct.Canvas().Handle(), k.x, k.y, k.w, k.h, source, k.sx, k.sy, k.rop);
+        for (int y = 0; y < 36; ++y)
+          ASSERT_TRUE(std::equal(viaDC.ScanLine(y), viaDC.ScanLine(y) + viaDC.Stride(), direct.ScanLine(y)))
+              << int(from) << "->" << int(to) << " case at " << k.x << "," << k.y << " row " << y;
+
+        Surface32 a(44, 40, {2, 3}, clip), b(44, 40, {2, 3}, clip);
+        BitBlt(a.dc, k.x, k.y, k.w, k.h, source.Canvas().Handle(), k.sx, k.sy, k.rop);
+        BitBlt(b.dc, k.x, k.y, k.w, k.h, source, k.sx, k.sy, k.rop);
+        ASSERT_EQ(a.bits, b.bits) << int(from) << " onto a window, case at " << k.x << "," << k.y;
+
+        // Onto itself: the overlapping rows are read before they are written.
+        TBitmap self(38, 34, from);
+        for (int y = 0; y < 34; ++y)
+          std::copy(source.ScanLine(y), source.ScanLine(y) + source.Stride(), self.ScanLine(y));
+        BitBlt(source.Canvas().Handle(), k.x, k.y, k.w, k.h, source.Canvas().Handle(), k.sx, k.sy, k.rop);
+        BitBlt(self.Canvas().Handle(), k.x, k.y, k.w, k.h, self, k.sx, k.sy, k.rop);
+        for (int y = 0; y < 34; ++y)
+          ASSERT_TRUE(std::equal(source.ScanLine(y), source.ScanLine(y) + source.Stride(), self.ScanLine(y)))
+              << int(from) << " onto itself, case at " << k.x << "," << k.y << " row " << y;
+      }
+  DeleteObject(clip);
+  // An empty bitmap gives nothing to copy; a missing target is refused.
+  TBitmap empty, target(4, 4);
+  Fill(target, clBlue);
+  EXPECT_TRUE(BitBlt(target.Canvas().Handle(), 0, 0, 4, 4, empty, 0, 0, SRCCOPY));
+  EXPECT_EQ(Px(target, 0, 0), clBlue);
+  EXPECT_FALSE(BitBlt(nullptr, 0, 0, 4, 4, target, 0, 0, SRCCOPY));
 }
 
 }  // namespace

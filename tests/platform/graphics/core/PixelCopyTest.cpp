@@ -2,6 +2,7 @@
 // every row width a blit can end in, and touches nothing outside the row.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/graphics/PixelCopy_p.h"
@@ -36,6 +37,7 @@ TEST(PixelCopy, EveryKernelEqualsThePlainLoopAtEveryWidth) {
   std::vector<TRowCopy> kernels{Copy24To32Kernel()};
   if (TRowCopy shuffle = Copy24To32Shuffle()) kernels.push_back(shuffle);
   if (TRowCopy wide = Copy24To32Wide()) kernels.push_back(wide);
+  if (TRowCopy widest = Copy24To32Widest()) kernels.push_back(widest);
   for (TRowCopy kernel : kernels)
     for (int offset = 0; offset < 8; ++offset)
       for (int n = 0; n <= 140; ++n) {
@@ -55,8 +57,9 @@ TEST(PixelCopy, EveryBlockKernelEqualsThePlainLoopOnEveryRow) {
   std::vector<TBlockCopy> kernels{Copy24To32BlockKernel(), &Copy24To32BlockPlain};
   if (TBlockCopy shuffle = Copy24To32BlockShuffle()) kernels.push_back(shuffle);
   if (TBlockCopy wide = Copy24To32BlockWide()) kernels.push_back(wide);
+  if (TBlockCopy widest = Copy24To32BlockWidest()) kernels.push_back(widest);
   for (TBlockCopy kernel : kernels)
-    for (int n : {0, 1, 5, 6, 10, 11, 12, 19, 38, 67})
+    for (int n : {0, 1, 5, 6, 10, 11, 12, 15, 16, 17, 19, 31, 32, 36, 38, 67})
       for (int rows : {0, 1, 3, 34}) {
         const ptrdiff_t sStride = 3 * n + 5, dStride = 4 * n + 7;
         std::vector<uint8_t> src(size_t(sStride) * size_t(rows) + 1);
@@ -67,6 +70,27 @@ TEST(PixelCopy, EveryBlockKernelEqualsThePlainLoopOnEveryRow) {
           Copy24To32Plain(want.data() + y * dStride, src.data() + y * sStride, n);
         ASSERT_EQ(got, want) << "width " << n << " rows " << rows;
       }
+}
+
+// Same-depth rows: every kernel equals memcpy row by row for every row length
+// up to a few vectors, at every alignment, and leaves the gaps between the
+// rows alone.
+TEST(PixelCopy, EveryRowCopyKernelEqualsMemcpyOnEveryRow) {
+  std::vector<TRowsCopy> kernels{CopyRowsKernel(), &CopyRowsPlain};
+  if (TRowsCopy wide = CopyRowsWide()) kernels.push_back(wide);
+  for (TRowsCopy kernel : kernels)
+    for (size_t bytes = 0; bytes <= 200; ++bytes)
+      for (int offset : {0, 1, 3, 4, 17})
+        for (int rows : {1, 3}) {
+          const ptrdiff_t sStride = ptrdiff_t(bytes) + 5, dStride = ptrdiff_t(bytes) + 9;
+          std::vector<uint8_t> src(size_t(sStride) * size_t(rows) + size_t(offset));
+          for (size_t i = 0; i < src.size(); ++i) src[i] = uint8_t(i * 29 + 3);
+          std::vector<uint8_t> got(size_t(dStride) * size_t(rows) + size_t(offset) + 16, kGuard), want = got;
+          kernel(got.data() + offset, dStride, src.data() + offset, sStride, bytes, rows);
+          for (int y = 0; y < rows; ++y)
+            std::copy_n(src.data() + offset + y * sStride, bytes, want.data() + offset + y * dStride);
+          ASSERT_EQ(got, want) << "bytes " << bytes << " offset " << offset << " rows " << rows;
+        }
 }
 
 }  // namespace
