@@ -193,12 +193,17 @@ bool SetRectRgn(HRGN rgn, int left, int top, int right, int bottom) {
 
 std::vector<TRect> GetRegionRects(HRGN rgn) {
   std::vector<TRect> out;
-  if (!rgn) return out;
+  GetRegionRects(rgn, out);
+  return out;
+}
+
+void GetRegionRects(HRGN rgn, std::vector<TRect>& out) {
+  out.clear();
+  if (!rgn) return;
   int n = 0;
   const pixman_box32_t* boxes = pixman_region32_rectangles(&rgn->Rgn, &n);
   out.reserve(size_t(n));
   for (int i = 0; i < n; ++i) out.push_back(BoxToRect(boxes[i]));
-  return out;
 }
 
 bool DeleteObject(HRGN rgn) {

@@ -43,6 +43,8 @@ bool EqualRgn(HRGN a, HRGN b);
 bool SetRectRgn(HRGN rgn, int left, int top, int right, int bottom);
 // The region's rectangles in band order (top to bottom, left to right within a band).
 std::vector<TRect> GetRegionRects(HRGN rgn);
+// The same into out, which keeps its room from call to call.
+void GetRegionRects(HRGN rgn, std::vector<TRect>& out);
 int RegionComplexity(HRGN rgn);
 // A new region with the same pixels (the caller owns it).
 HRGN DuplicateRgn(HRGN rgn);

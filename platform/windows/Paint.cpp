@@ -179,8 +179,10 @@ void MarkDirty(TWnd* top, HRGN rgn) {
   const int kind = GetRgnBox(rgn, &box);
   if (kind == NULLREGION || kind == ERROR) return;
   if (kind == SIMPLEREGION) return MarkDirty(top, box);
-  // A region of thin pieces (a parent's clip around its children) counts as its box.
-  const std::vector<TRect> rects = GetRegionRects(rgn);
+  // A region of thin pieces (a parent's clip around its children) counts as
+  // its box. The list is kept from paint to paint (nothing below adds to it).
+  static std::vector<TRect> rects;
+  GetRegionRects(rgn, rects);
   if (!PiecesPay(rects, box)) return MarkDirty(top, box);
   for (const TRect& r : rects) MarkDirty(top, r);
 }
@@ -191,8 +193,9 @@ static void InvalidateTaking(TWnd* w, TRgn r, bool erase, bool children) {
   ++S().DirtyEpoch;
   if (!IsReallyVisible(w)) return;
   r.Intersect(WindowBoundsInOwnCoords(w));
-  const TRect box = r.Box();
-  if (box.IsEmpty()) return;
+  TRect box;
+  const int kind = GetRgnBox(r.Get(), &box);
+  if (kind == NULLREGION || kind == ERROR) return;
   // Only a region reaching outside the client touches the frame.
   TRect inClient;
   if (!IntersectRect(inClient, box, w->Client) || inClient != box) {
@@ -214,8 +217,15 @@ static void InvalidateTaking(TWnd* w, TRgn r, bool erase, bool children) {
     TRect cb = c->Rect, overlap;
     OffsetRect(cb, w->Client.Left, w->Client.Top);
     if (!IntersectRect(overlap, cb, box)) continue;
+    const int dx = -(w->Client.Left + c->Rect.Left), dy = -(w->Client.Top + c->Rect.Top);
+    if (kind == SIMPLEREGION) {
+      // A rectangle reaches the child as its part over the child, made at once.
+      OffsetRect(overlap, dx, dy);
+      InvalidateTaking(c, TRgn(overlap), erase, children);
+      continue;
+    }
     TRgn cr = r.Copy();
-    cr.Offset(-(w->Client.Left + c->Rect.Left), -(w->Client.Top + c->Rect.Top));
+    cr.Offset(dx, dy);
     InvalidateTaking(c, std::move(cr), erase, children);
   }
 }
@@ -581,6 +591,15 @@ static void IntersectVisible(TRgn& clip, const TRgn& vis) {
     clip.Intersect(vis.Get());
 }
 
+// Whether the update region (top-level coordinates) is a rectangle holding
+// all of the visible region: then the clip is the visible region itself.
+static bool UpdateCoversVisible(const TRgn& upd, const TRgn& vis) {
+  TRect u, v;
+  if (GetRgnBox(upd.Get(), &u) != SIMPLEREGION) return false;
+  const int kind = GetRgnBox(vis.Get(), &v);
+  return kind != ERROR && (kind == NULLREGION || Inside(v, u));
+}
+
 HDC BeginPaint(HWND hwnd, PAINTSTRUCT* ps) {
   TWnd* w = Find(hwnd);
   if (!w || !ps) return nullptr;
@@ -598,13 +617,18 @@ HDC BeginPaint(HWND hwnd, PAINTSTRUCT* ps) {
     upd.Intersect(w->Client);
     box = upd.Box();
   }
-  const TPoint origin = ClientOriginInTop(w);
   const TPoint wo = OriginInTop(w);
+  const TPoint origin{wo.X + w->Client.Left, wo.Y + w->Client.Top};
   // The clip: the update region within the visible region.
-  TRgn& clip = upd;
-  clip.Offset(wo.X, wo.Y);
-  IntersectVisible(clip, CachedVisibleRegion(w, true, (w->Style & WS_CLIPCHILDREN) != 0));
-  HDC dc = MakeDC(w, origin, clip);
+  upd.Offset(wo.X, wo.Y);
+  const TRgn& vis = CachedVisibleRegion(w, true, (w->Style & WS_CLIPCHILDREN) != 0);
+  HDC dc;
+  if (UpdateCoversVisible(upd, vis)) {
+    dc = MakeDC(w, origin, vis);
+  } else {
+    IntersectVisible(upd, vis);
+    dc = MakeDC(w, origin, upd);
+  }
   ps->hdc = dc;
   if (!box.IsEmpty()) OffsetRect(box, -w->Client.Left, -w->Client.Top);
   ps->rcPaint = box;
