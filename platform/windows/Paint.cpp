@@ -174,16 +174,24 @@ static bool PiecesPay(const std::vector<TRect>& pieces, const TRect& box) {
   return true;
 }
 
+// The rectangles of a complex region, in a list kept from call to call; and
+// whether they are worth marking one by one rather than as their box.
+static const std::vector<TRect>& PiecesOf(HRGN rgn, const TRect& box, bool& pay) {
+  static std::vector<TRect> rects;
+  GetRegionRects(rgn, rects);
+  pay = PiecesPay(rects, box);
+  return rects;
+}
+
 void MarkDirty(TWnd* top, HRGN rgn) {
   TRect box;
   const int kind = GetRgnBox(rgn, &box);
   if (kind == NULLREGION || kind == ERROR) return;
   if (kind == SIMPLEREGION) return MarkDirty(top, box);
-  // A region of thin pieces (a parent's clip around its children) counts as
-  // its box. The list is kept from paint to paint (nothing below adds to it).
-  static std::vector<TRect> rects;
-  GetRegionRects(rgn, rects);
-  if (!PiecesPay(rects, box)) return MarkDirty(top, box);
+  // A region of thin pieces (a parent's clip around its children) counts as its box.
+  bool pay = false;
+  const std::vector<TRect>& rects = PiecesOf(rgn, box, pay);
+  if (!pay) return MarkDirty(top, box);
   for (const TRect& r : rects) MarkDirty(top, r);
 }
 
@@ -323,6 +331,11 @@ static const TRgn& CachedVisibleRegion(const TWnd* w, bool clientOnly, bool clip
   if (!w->VisCache || w->VisEpoch != epoch || w->VisClientOnly != clientOnly ||
       w->VisClipChildren != clipChildren) {
     w->VisCache = ComputeVisibleRegion(w, clientOnly, clipChildren);
+    // What a paint clipped to all of it marks dirty, worked out once.
+    w->VisKind = GetRgnBox(w->VisCache.Get(), &w->VisBox);
+    bool piecesPay = false;
+    if (w->VisKind == COMPLEXREGION) PiecesOf(w->VisCache.Get(), w->VisBox, piecesPay);
+    w->VisMarksBox = !piecesPay;
     w->VisEpoch = epoch;
     w->VisClientOnly = clientOnly;
     w->VisClipChildren = clipChildren;
@@ -437,13 +450,31 @@ TWnd* NextWindowToPaint() {
   return after ? after : best;
 }
 
+// A DC on w's top-level surface, listed as out; the caller marks what it may touch.
+static HDC OpenDC(TWnd* top, TPoint originInTop, HRGN clip) {
+  EnsureSurface(top);
+  HDC dc = CreateSurfaceDC(SurfaceOf(top), originInTop, clip);
+  if (dc) LiveDCs().emplace_back(dc, top->Id);
+  return dc;
+}
+
 static HDC MakeDC(TWnd* w, TPoint originInTop, const TRgn& clip) {
   TWnd* top = Root(w);
-  EnsureSurface(top);
-  HDC dc = CreateSurfaceDC(SurfaceOf(top), originInTop, clip.Get());
-  if (!dc) return nullptr;
-  LiveDCs().emplace_back(dc, top->Id);
-  MarkDirty(top, clip.Get());
+  HDC dc = OpenDC(top, originInTop, clip.Get());
+  if (dc) MarkDirty(top, clip.Get());
+  return dc;
+}
+
+// MakeDC clipped to w's cached visible region (VisibleRegion just asked for),
+// marking as its box or its pieces what was worked out with the region.
+static HDC MakeVisibleDC(TWnd* w, TPoint originInTop) {
+  TWnd* top = Root(w);
+  HDC dc = OpenDC(top, originInTop, w->VisCache.Get());
+  if (!dc || w->VisKind == NULLREGION || w->VisKind == ERROR) return dc;
+  if (w->VisMarksBox)
+    MarkDirty(top, w->VisBox);
+  else
+    MarkDirty(top, w->VisCache.Get());
   return dc;
 }
 
@@ -592,12 +623,11 @@ static void IntersectVisible(TRgn& clip, const TRgn& vis) {
 }
 
 // Whether the update region (top-level coordinates) is a rectangle holding
-// all of the visible region: then the clip is the visible region itself.
-static bool UpdateCoversVisible(const TRgn& upd, const TRgn& vis) {
-  TRect u, v;
+// all of w's cached visible region: then the clip is the visible region itself.
+static bool UpdateCoversVisible(const TRgn& upd, const TWnd* w) {
+  TRect u;
   if (GetRgnBox(upd.Get(), &u) != SIMPLEREGION) return false;
-  const int kind = GetRgnBox(vis.Get(), &v);
-  return kind != ERROR && (kind == NULLREGION || Inside(v, u));
+  return w->VisKind != ERROR && (w->VisKind == NULLREGION || Inside(w->VisBox, u));
 }
 
 HDC BeginPaint(HWND hwnd, PAINTSTRUCT* ps) {
@@ -623,8 +653,8 @@ HDC BeginPaint(HWND hwnd, PAINTSTRUCT* ps) {
   upd.Offset(wo.X, wo.Y);
   const TRgn& vis = CachedVisibleRegion(w, true, (w->Style & WS_CLIPCHILDREN) != 0);
   HDC dc;
-  if (UpdateCoversVisible(upd, vis)) {
-    dc = MakeDC(w, origin, vis);
+  if (UpdateCoversVisible(upd, w)) {
+    dc = MakeVisibleDC(w, origin);
   } else {
     IntersectVisible(upd, vis);
     dc = MakeDC(w, origin, upd);
@@ -649,13 +679,15 @@ bool EndPaint(HWND hwnd, const PAINTSTRUCT* ps) {
 HDC GetDC(HWND hwnd) {
   TWnd* w = Find(hwnd);
   if (!w) return nullptr;
-  return MakeDC(w, ClientOriginInTop(w), VisibleRegion(w, true, (w->Style & WS_CLIPCHILDREN) != 0));
+  CachedVisibleRegion(w, true, (w->Style & WS_CLIPCHILDREN) != 0);
+  return MakeVisibleDC(w, ClientOriginInTop(w));
 }
 
 HDC GetWindowDC(HWND hwnd) {
   TWnd* w = Find(hwnd);
   if (!w) return nullptr;
-  return MakeDC(w, OriginInTop(w), VisibleRegion(w, false, (w->Style & WS_CLIPCHILDREN) != 0));
+  CachedVisibleRegion(w, false, (w->Style & WS_CLIPCHILDREN) != 0);
+  return MakeVisibleDC(w, OriginInTop(w));
 }
 
 HDC GetDCEx(HWND hwnd, HRGN clip, DWORD flags) {

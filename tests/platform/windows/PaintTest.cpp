@@ -139,7 +139,8 @@ TEST_F(PaintTest, ChildRegionClipsPaintingAndHitTesting) {
 
 // A paint of the whole client clips to what shows of the window now: its
 // shape where it stands, less a sibling over it; a part of the client clips
-// to that part too. Each step repaints in a new colour and reads every pixel.
+// to that part too. Each step repaints in a new colour and reads every pixel,
+// on the window's surface and as presented.
 TEST_F(PaintTest, APaintClipsToTheShapeThePlaceAndTheSiblingsOfNow) {
   const DWORD style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
   HWND c = MakeChild(Top, 20, 20, 40, 30, clRed, style);
@@ -182,9 +183,10 @@ TEST_F(PaintTest, APaintClipsToTheShapeThePlaceAndTheSiblingsOfNow) {
         const bool inUpdate = step.update.IsEmpty() || PtInRect(step.update, local);
         const bool shows =
             PtInRect(rc, screen) && PtInRegion(shape, local.X, local.Y) && !PtInRect(ro, screen);
-        if (shows && inUpdate)
+        if (shows && inUpdate) {
           EXPECT_EQ(img.Pixel(x, y), Rgb(colour)) << step.name << " at " << x << "," << y;
-        else
+          EXPECT_EQ(Desk.Pixel(screen.X, screen.Y), Rgb(colour)) << step.name << " at " << x << "," << y;
+        } else
           EXPECT_NE(img.Pixel(x, y), Rgb(colour)) << step.name << " at " << x << "," << y;
       }
     DeleteObject(shape);
