@@ -210,6 +210,13 @@ bool DeleteObject(HRGN rgn) {
   return DeleteObject(static_cast<HGDIOBJ>(rgn));
 }
 
+void PrefetchRegion(HRGN rgn) {
+  if (!rgn) return;
+  // The object may straddle two cache lines: its start and the region's fields.
+  __builtin_prefetch(rgn);
+  __builtin_prefetch(&rgn->Rgn.data);
+}
+
 int RegionComplexity(HRGN rgn) {
   return rgn ? Complexity(&rgn->Rgn) : ERROR;
 }

@@ -424,11 +424,32 @@ void NotePaint(TWnd* w) {
 
 // The same window as the scan, found among the few candidates: the first
 // paintable one after the cursor, else the first paintable one.
+// Siblings tend to paint one after the other, each from memory the pass
+// before left cold. While one paints, what the window system reads of the
+// next ones is fetched into the cache in two stages: the window two ahead,
+// and the regions of the one next (whose window came in at the paint before).
+static void PrefetchSiblingsAfter(const TWnd* w) {
+  const auto& list = w->Parent ? w->Parent->Children : S().TopLevels;
+  const size_t i = SiblingIndex(w, list);
+  if (i + 2 < list.size()) {
+    const TWnd* a = list[i + 2];
+    for (const void* field : {static_cast<const void*>(&a->Style), static_cast<const void*>(&a->Children),
+                              static_cast<const void*>(&a->Update), static_cast<const void*>(&a->PaintPass),
+                              static_cast<const void*>(&a->VisBox)})
+      __builtin_prefetch(field);
+  }
+  if (i + 1 < list.size()) {
+    PrefetchRegion(list[i + 1]->Update.Get());
+    PrefetchRegion(list[i + 1]->VisCache.Get());
+  }
+}
+
 TWnd* NextWindowToPaint() {
   constexpr size_t kFewCandidates = 32;
   TState& s = S();
   if (s.PaintCandidates.size() > kFewCandidates) {
     TWnd* d = ScanForPaint();
+    if (d) PrefetchSiblingsAfter(d);
     if (!d) PruneCandidates();
     return d;
   }
