@@ -26,7 +26,38 @@ void SetRect(pixman_region32_t* r, int left, int top, int right, int bottom) {
     pixman_region32_init_rect(r, left, top, unsigned(right - left), unsigned(bottom - top));
 }
 
+// As many freed region objects as a pass over a form full of windows uses
+// (none under the address sanitizer, which then sees every use after a free).
+#if defined(__SANITIZE_ADDRESS__)
+constexpr size_t kSpareRegions = 0;
+#else
+constexpr size_t kSpareRegions = 4096;
+#endif
+
+std::vector<void*>& SpareRegions() {
+  static auto* spares = [] {
+    auto* v = new std::vector<void*>;  // lives for the program, like the regions it holds
+    v->reserve(kSpareRegions);
+    return v;
+  }();
+  return *spares;
+}
+
 }  // namespace
+
+void* RegionObject::operator new(size_t size) {
+  auto& spares = SpareRegions();
+  if (size != sizeof(RegionObject) || spares.empty()) return ::operator new(size);
+  void* p = spares.back();
+  spares.pop_back();
+  return p;
+}
+
+void RegionObject::operator delete(void* p, size_t size) {
+  auto& spares = SpareRegions();
+  if (size != sizeof(RegionObject) || spares.size() >= kSpareRegions) return ::operator delete(p);
+  spares.push_back(p);
+}
 
 TRect PixRegion::Bounds() const {
   if (Empty()) return {};

@@ -10,6 +10,10 @@ namespace velmora {
 struct RegionObject : GdiObject {
   RegionObject() : GdiObject(GdiKind::Region) { pixman_region32_init(&Rgn); }
   ~RegionObject() override { pixman_region32_fini(&Rgn); }
+  // Regions come and go at every invalidation and paint of every window: the
+  // memory of freed ones is kept and handed out again.
+  static void* operator new(size_t size);
+  static void operator delete(void* p, size_t size);
   pixman_region32_t Rgn;
 };
 

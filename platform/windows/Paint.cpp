@@ -195,11 +195,9 @@ void MarkDirty(TWnd* top, HRGN rgn) {
   for (const TRect& r : rects) MarkDirty(top, r);
 }
 
-// InvalidateWindowRgn with its region (window coordinates) given over, so
-// that a window without children to pass it on to keeps it as it is.
-static void InvalidateTaking(TWnd* w, TRgn r, bool erase, bool children) {
-  ++S().DirtyEpoch;
-  if (!IsReallyVisible(w)) return;
+// InvalidateTaking of a window known to be really visible (a visible child
+// of one is too).
+static void InvalidateShown(TWnd* w, TRgn r, bool erase, bool children) {
   r.Intersect(WindowBoundsInOwnCoords(w));
   TRect box;
   const int kind = GetRgnBox(r.Get(), &box);
@@ -214,6 +212,8 @@ static void InvalidateTaking(TWnd* w, TRgn r, bool erase, bool children) {
   const bool descend = children && !w->Children.empty();
   if (!w->Update)
     w->Update = descend ? r.Copy() : std::move(r);
+  else if (kind == SIMPLEREGION)
+    w->Update.Union(box);
   else
     w->Update.Union(r.Get());
   NotePaint(w);
@@ -229,13 +229,20 @@ static void InvalidateTaking(TWnd* w, TRgn r, bool erase, bool children) {
     if (kind == SIMPLEREGION) {
       // A rectangle reaches the child as its part over the child, made at once.
       OffsetRect(overlap, dx, dy);
-      InvalidateTaking(c, TRgn(overlap), erase, children);
+      InvalidateShown(c, TRgn(overlap), erase, children);
       continue;
     }
     TRgn cr = r.Copy();
     cr.Offset(dx, dy);
-    InvalidateTaking(c, std::move(cr), erase, children);
+    InvalidateShown(c, std::move(cr), erase, children);
   }
+}
+
+// InvalidateWindowRgn with its region (window coordinates) given over, so
+// that a window without children to pass it on to keeps it as it is.
+static void InvalidateTaking(TWnd* w, TRgn r, bool erase, bool children) {
+  ++S().DirtyEpoch;
+  if (IsReallyVisible(w)) InvalidateShown(w, std::move(r), erase, children);
 }
 
 void InvalidateWindowRgn(TWnd* w, HRGN rgn, bool erase, bool children) {

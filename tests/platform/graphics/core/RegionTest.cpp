@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/graphics/Region.h"
 
 namespace velmora {
@@ -104,6 +106,40 @@ TEST(Region, SoftCornersUnion) {
   EXPECT_TRUE(PtInRegion(a, 1, 0));
   EXPECT_TRUE(PtInRegion(a, 0, 1));
   EXPECT_EQ(GetRegionRects(a).size(), 3u);
+}
+
+}  // namespace
+}  // namespace velmora
+
+namespace velmora {
+namespace {
+
+// Freed regions are handed out again: each new one holds what it was made
+// with and nothing of the region that had its memory before, however many
+// come and go at once.
+TEST(Region, RegionsMadeAfterOthersWereFreedHoldOnlyTheirOwnPixels) {
+  for (int count : {1, 3, 5000}) {
+    std::vector<HRGN> old;
+    for (int i = 0; i < count; ++i) old.push_back(CreateEllipticRgn(0, 0, 40 + i % 7, 30));
+    for (HRGN r : old) DeleteObject(r);
+    std::vector<HRGN> made;
+    for (int i = 0; i < count; ++i) {
+      made.push_back(i % 3 == 0   ? CreateRectRgn(0, 0, 0, 0)
+                     : i % 3 == 1 ? CreateRectRgn(5, 6, 7, 8)
+                                  : DuplicateRgn(made[size_t(i - 1)]));
+    }
+    for (size_t i = 0; i < made.size(); ++i) {
+      TRect box;
+      const int kind = GetRgnBox(made[i], &box);
+      if (i % 3 == 0) {
+        EXPECT_EQ(kind, NULLREGION) << count << " " << i;
+      } else {
+        EXPECT_EQ(kind, SIMPLEREGION) << count << " " << i;
+        EXPECT_EQ(box, (TRect{5, 6, 7, 8})) << count << " " << i;
+      }
+    }
+    for (HRGN r : made) DeleteObject(r);
+  }
 }
 
 }  // namespace
