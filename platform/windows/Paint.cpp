@@ -335,6 +335,8 @@ static TRgn ComputeVisibleRegion(const TWnd* w, bool clientOnly, bool clipChildr
 // The cached visible region, brought up to date.
 static const TRgn& CachedVisibleRegion(const TWnd* w, bool clientOnly, bool clipChildren) {
   const uint64_t epoch = S().GeometryEpoch;
+  // Without a frame the client's region is the window's: one entry serves both.
+  if (clientOnly && w->Client == WindowBoundsInOwnCoords(w)) clientOnly = false;
   if (!w->VisCache || w->VisEpoch != epoch || w->VisClientOnly != clientOnly ||
       w->VisClipChildren != clipChildren) {
     w->VisCache = ComputeVisibleRegion(w, clientOnly, clipChildren);
@@ -440,10 +442,9 @@ static void PrefetchSiblingsAfter(const TWnd* w) {
   const size_t i = SiblingIndex(w, list);
   if (i + 2 < list.size()) {
     const TWnd* a = list[i + 2];
-    for (const void* field : {static_cast<const void*>(&a->Style), static_cast<const void*>(&a->Children),
-                              static_cast<const void*>(&a->Update), static_cast<const void*>(&a->PaintPass),
-                              static_cast<const void*>(&a->VisBox)})
-      __builtin_prefetch(field);
+    // The fields the scan and BeginPaint read, from the start of the window to its cached region.
+    const void* fields[] = {&a->Style, &a->Children, &a->Update, &a->PaintPass, &a->VisBox, &a->SiblingHint};
+    for (const void* field : fields) __builtin_prefetch(field);
   }
   if (i + 1 < list.size()) {
     PrefetchRegion(list[i + 1]->Update.Get());

@@ -193,6 +193,31 @@ TEST_F(PaintTest, APaintClipsToTheShapeThePlaceAndTheSiblingsOfNow) {
   }
 }
 
+// The window DC and the client DC of a window clip to their own areas in any
+// order, with a frame around the client or without one.
+TEST_F(PaintTest, WindowAndClientDCsClipToTheirAreasInAnyOrder) {
+  for (DWORD frame : {DWORD(0), DWORD(WS_BORDER)}) {
+    HWND c = MakeChild(Top, 10, 10, 40, 30, clRed, WS_CHILD | WS_VISIBLE | frame);
+    TRect client;
+    GetClientRect(c, &client);
+    const int edge = frame ? 1 : 0;
+    for (int round = 0; round < 2; ++round) {
+      HDC wdc = GetWindowDC(c);
+      TRect box;
+      EXPECT_EQ(GetClipBox(wdc, &box), SIMPLEREGION);
+      EXPECT_EQ(box, Rect(0, 0, 40, 30)) << frame << " round " << round;
+      ReleaseDC(c, wdc);
+      HDC cdc = GetDC(c);
+      EXPECT_EQ(GetClipBox(cdc, &box), SIMPLEREGION);
+      EXPECT_EQ(box, client) << frame << " round " << round;
+      EXPECT_EQ(GetDCDeviceOrigin(cdc), (TPoint{10 + edge, 10 + edge})) << frame;
+      ReleaseDC(c, cdc);
+    }
+    EXPECT_EQ(client, Rect(0, 0, 40 - 2 * edge, 30 - 2 * edge));
+    DestroyWindow(c);
+  }
+}
+
 TEST_F(PaintTest, TopLevelRegionShowsTheDesktop) {
   ProcessPendingMessages();
   EXPECT_EQ(Desk.Pixel(150, 150), Rgb(clWhite));
