@@ -431,8 +431,6 @@ void NotePaint(TWnd* w) {
   S().PaintCandidates.push_back(w->Id);
 }
 
-// The same window as the scan, found among the few candidates: the first
-// paintable one after the cursor, else the first paintable one.
 // Siblings tend to paint one after the other, each from memory the pass
 // before left cold. While one paints, what the window system reads of the
 // next ones is fetched into the cache in two stages: the window two ahead,
@@ -452,13 +450,17 @@ static void PrefetchSiblingsAfter(const TWnd* w) {
   }
 }
 
+// The same window as the scan, found among the few candidates: the first
+// paintable one after the cursor, else the first paintable one.
 TWnd* NextWindowToPaint() {
   constexpr size_t kFewCandidates = 32;
   TState& s = S();
   if (s.PaintCandidates.size() > kFewCandidates) {
     TWnd* d = ScanForPaint();
-    if (d) PrefetchSiblingsAfter(d);
-    if (!d) PruneCandidates();
+    if (d)
+      PrefetchSiblingsAfter(d);
+    else
+      PruneCandidates();
     return d;
   }
   PruneCandidates();
@@ -479,7 +481,7 @@ TWnd* NextWindowToPaint() {
   return after ? after : best;
 }
 
-// A DC on w's top-level surface, listed as out; the caller marks what it may touch.
+// A DC on the top-level window's surface, listed as out; the caller marks what it may touch.
 static HDC OpenDC(TWnd* top, TPoint originInTop, HRGN clip) {
   EnsureSurface(top);
   HDC dc = CreateSurfaceDC(SurfaceOf(top), originInTop, clip);
@@ -494,7 +496,7 @@ static HDC MakeDC(TWnd* w, TPoint originInTop, const TRgn& clip) {
   return dc;
 }
 
-// MakeDC clipped to w's cached visible region (VisibleRegion just asked for),
+// MakeDC clipped to w's cached visible region (just brought up to date),
 // marking as its box or its pieces what was worked out with the region.
 static HDC MakeVisibleDC(TWnd* w, TPoint originInTop) {
   TWnd* top = Root(w);
