@@ -441,7 +441,8 @@ static void PrefetchSiblingsAfter(const TWnd* w) {
   if (i + 2 < list.size()) {
     const TWnd* a = list[i + 2];
     // The fields the scan and BeginPaint read, from the start of the window to its cached region.
-    const void* fields[] = {&a->Style, &a->Children, &a->Update, &a->PaintPass, &a->VisBox, &a->SiblingHint};
+    const void* fields[] = {&a->Id,        &a->Style,  &a->Children,   &a->Update,
+                            &a->PaintPass, &a->VisBox, &a->SiblingHint};
     for (const void* field : fields) __builtin_prefetch(field);
   }
   if (i + 1 < list.size()) {
