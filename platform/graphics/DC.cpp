@@ -50,9 +50,11 @@ void DC::Reset() {
   Protected = false;
   Fixed = {};
   DeviceOrigin = {};
+  // The system clip keeps its room for the next window DC (unused while
+  // HasSystemClip is false).
   HasSystemClip = false;
-  SystemClip = PixRegion();
   FClip = PixRegion();
+  FClipIn = &FClip;
   FClipValid = false;
   FClipSurface = {};
 }
@@ -94,21 +96,34 @@ TSurface DC::Surface() const {
   return S.Bitmap->Bitmap->Surface();
 }
 
+static bool Inside(const TRect& inner, const TRect& outer) {
+  return inner.Left >= outer.Left && inner.Top >= outer.Top && inner.Right <= outer.Right &&
+         inner.Bottom <= outer.Bottom;
+}
+
 const PixRegion& DC::Clip() {
   TSurface surface = Surface();
   // A memory DC's bitmap may have been resized or reallocated since.
   if (FClipValid && surface.Bits == FClipSurface.Bits && surface.Width == FClipSurface.Width &&
       surface.Height == FClipSurface.Height)
-    return FClip;
-  FClip = PixRegion(TRect{0, 0, surface.Width, surface.Height});
+    return *FClipIn;
+  FClipSurface = surface;
+  FClipValid = true;
+  const TRect whole{0, 0, surface.Width, surface.Height};
+  // A window DC that clips nothing itself draws in its system clip, which
+  // lies on the surface: the clip is that region, with nothing to combine.
+  if (HasSystemClip && !S.HasClip && Inside(SystemClip.Bounds(), whole)) {
+    FClipIn = &SystemClip;
+    return SystemClip;
+  }
+  FClip = PixRegion(whole);
   if (HasSystemClip) FClip.Intersect(SystemClip);
   if (S.HasClip) {
     PixRegion user = S.Clip;
     user.Translate(DeviceOrigin.X, DeviceOrigin.Y);
     FClip.Intersect(user);
   }
-  FClipSurface = surface;
-  FClipValid = true;
+  FClipIn = &FClip;
   return FClip;
 }
 
@@ -134,13 +149,26 @@ void DC::Select(BitmapObject* bitmap) {
   ClipChanged();
 }
 
-void DC::Retrack(const std::vector<BitmapObject*>& before) {
-  auto used = [&](BitmapObject* b) {
-    return b == S.Bitmap ||
-           std::any_of(Saved.begin(), Saved.end(), [&](const DCState& st) { return st.Bitmap == b; });
+void DC::RestoreTo(size_t depth) {
+  // The bitmaps of the states that go (the current one and those saved after
+  // the one coming back) stop being tracked unless a state that stays holds them.
+  auto stays = [&](const BitmapObject* b) {
+    for (size_t i = 0; i < depth; ++i)
+      if (Saved[i].Bitmap == b) return true;
+    return false;
   };
-  for (BitmapObject* b : before)
-    if (b && !used(b)) Untrack(b);
+  auto drop = [&](BitmapObject* b) {
+    if (b && !stays(b)) Untrack(b);
+  };
+  drop(S.Bitmap);
+  for (size_t i = depth; i < Saved.size(); ++i) drop(Saved[i].Bitmap);
+  // Of what comes back, the effective clip depends on the user clip and the
+  // bitmap (a memory DC's surface) only.
+  const DCState& back = Saved[depth - 1];
+  const bool clipChanges = S.HasClip || back.HasClip || S.Bitmap != back.Bitmap;
+  S = std::move(Saved[depth - 1]);
+  Saved.resize(depth - 1);
+  if (clipChanges) ClipChanged();
 }
 
 void DC::ForgetBitmap(BitmapObject* bitmap) {
@@ -191,7 +219,8 @@ void SetDCDeviceOrigin(HDC dc, TPoint deviceOrigin) {
 void SetDCSystemClip(HDC dc, HRGN systemClip) {
   if (!dc) return;
   dc->HasSystemClip = systemClip != nullptr;
-  dc->SystemClip = PixRegion();
+  // Copied over what the DC held, reusing its room (a pooled DC is handed
+  // out for window after window with clips of the same few rectangles).
   if (systemClip) pixman_region32_copy(dc->SystemClip.Get(), &systemClip->Rgn);
   dc->ClipChanged();
 }
@@ -412,21 +441,7 @@ bool RestoreDC(HDC dc, int level) {
   int depth = int(dc->Saved.size());
   int target = level < 0 ? depth + level + 1 : level;  // the depth whose state comes back
   if (target < 1 || target > depth) return false;
-  // Window DCs select no bitmap: then there is nothing to stop tracking.
-  std::vector<BitmapObject*> before;
-  if (dc->S.Bitmap ||
-      std::any_of(dc->Saved.begin(), dc->Saved.end(), [](const DCState& st) { return st.Bitmap; })) {
-    before.push_back(dc->S.Bitmap);
-    for (const DCState& st : dc->Saved) before.push_back(st.Bitmap);
-  }
-  // Of what comes back, the effective clip depends on the user clip and the
-  // bitmap (a memory DC's surface) only.
-  const DCState& back = dc->Saved[size_t(target - 1)];
-  const bool clipChanges = dc->S.HasClip || back.HasClip || dc->S.Bitmap != back.Bitmap;
-  dc->S = std::move(dc->Saved[size_t(target - 1)]);
-  dc->Saved.resize(size_t(target - 1));
-  if (!before.empty()) dc->Retrack(before);
-  if (clipChanges) dc->ClipChanged();
+  dc->RestoreTo(size_t(target));
   return true;
 }
 

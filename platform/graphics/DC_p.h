@@ -79,8 +79,8 @@ class DC {
   // Bitmap selection bookkeeping (the bitmap detaches itself when it dies).
   void Select(BitmapObject* bitmap);
   void ForgetBitmap(BitmapObject* bitmap);
-  // Stops tracking those of `before` that no state references any more.
-  void Retrack(const std::vector<BitmapObject*>& before);
+  // Back to the state saved at depth (1 = the first SaveDC), dropping those after it.
+  void RestoreTo(size_t depth);
   TFontFace* Face();
 
  private:
@@ -88,6 +88,7 @@ class DC {
   void Track(BitmapObject* bitmap);
   void Untrack(BitmapObject* bitmap);
   PixRegion FClip;
+  const PixRegion* FClipIn = &FClip;  // FClip, or SystemClip when that is the whole clip
   bool FClipValid = false;
   TSurface FClipSurface;
 };

@@ -26,7 +26,38 @@ void SetRect(pixman_region32_t* r, int left, int top, int right, int bottom) {
     pixman_region32_init_rect(r, left, top, unsigned(right - left), unsigned(bottom - top));
 }
 
+// As many freed region objects as a pass over a form full of windows uses
+// (none under the address sanitizer, which then sees every use after a free).
+#if defined(__SANITIZE_ADDRESS__)
+constexpr size_t kSpareRegions = 0;
+#else
+constexpr size_t kSpareRegions = 4096;
+#endif
+
+std::vector<void*>& SpareRegions() {
+  static auto* spares = [] {
+    auto* v = new std::vector<void*>;  // lives for the program, like the regions it holds
+    v->reserve(kSpareRegions);
+    return v;
+  }();
+  return *spares;
+}
+
 }  // namespace
+
+void* RegionObject::operator new(size_t size) {
+  auto& spares = SpareRegions();
+  if (size != sizeof(RegionObject) || spares.empty()) return ::operator new(size);
+  void* p = spares.back();
+  spares.pop_back();
+  return p;
+}
+
+void RegionObject::operator delete(void* p, size_t size) {
+  auto& spares = SpareRegions();
+  if (size != sizeof(RegionObject) || spares.size() >= kSpareRegions) return ::operator delete(p);
+  spares.push_back(p);
+}
 
 TRect PixRegion::Bounds() const {
   if (Empty()) return {};
@@ -193,16 +224,28 @@ bool SetRectRgn(HRGN rgn, int left, int top, int right, int bottom) {
 
 std::vector<TRect> GetRegionRects(HRGN rgn) {
   std::vector<TRect> out;
-  if (!rgn) return out;
+  GetRegionRects(rgn, out);
+  return out;
+}
+
+void GetRegionRects(HRGN rgn, std::vector<TRect>& out) {
+  out.clear();
+  if (!rgn) return;
   int n = 0;
   const pixman_box32_t* boxes = pixman_region32_rectangles(&rgn->Rgn, &n);
   out.reserve(size_t(n));
   for (int i = 0; i < n; ++i) out.push_back(BoxToRect(boxes[i]));
-  return out;
 }
 
 bool DeleteObject(HRGN rgn) {
   return DeleteObject(static_cast<HGDIOBJ>(rgn));
+}
+
+void PrefetchRegion(HRGN rgn) {
+  if (!rgn) return;
+  // The object may straddle two cache lines: its start and the region's fields.
+  __builtin_prefetch(rgn);
+  __builtin_prefetch(&rgn->Rgn.data);
 }
 
 int RegionComplexity(HRGN rgn) {

@@ -43,7 +43,12 @@ bool EqualRgn(HRGN a, HRGN b);
 bool SetRectRgn(HRGN rgn, int left, int top, int right, int bottom);
 // The region's rectangles in band order (top to bottom, left to right within a band).
 std::vector<TRect> GetRegionRects(HRGN rgn);
+// The same into out, which keeps its room from call to call.
+void GetRegionRects(HRGN rgn, std::vector<TRect>& out);
 int RegionComplexity(HRGN rgn);
+// Asks the processor to bring a region's object into the cache: a hint for
+// code about to read many regions in turn. A null region is ignored.
+void PrefetchRegion(HRGN rgn);
 // A new region with the same pixels (the caller owns it).
 HRGN DuplicateRgn(HRGN rgn);
 // Frees a region (the region type is opaque here, so it has its own overload).

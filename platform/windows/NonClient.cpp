@@ -174,10 +174,12 @@ void PaintCaption(TWnd* w, HDC dc, const TNcLayout& l) {
 }  // namespace
 
 void PaintNonClient(TWnd* w, HRGN /*update*/) {
+  const TRect size = WindowBoundsInOwnCoords(w);
+  // A window whose client is all of it (no frame, caption or bars) has nothing to paint here.
+  if (w->Client == size) return;
   HWND h = w->Handle();
   HDC dc = GetWindowDC(h);
   if (!dc) return;
-  const TRect size = WindowBoundsInOwnCoords(w);
   const TNcLayout l = NcLayout(w, size);
   // Never paint over the client area.
   ExcludeClipRect(dc, w->Client.Left, w->Client.Top, w->Client.Right, w->Client.Bottom);

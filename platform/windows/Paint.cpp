@@ -179,25 +179,34 @@ static bool PiecesPay(const std::vector<TRect>& pieces, const TRect& box) {
   return true;
 }
 
+// The rectangles of a complex region, in a list kept from call to call; and
+// whether they are worth marking one by one rather than as their box.
+static const std::vector<TRect>& PiecesOf(HRGN rgn, const TRect& box, bool& pay) {
+  static std::vector<TRect> rects;
+  GetRegionRects(rgn, rects);
+  pay = PiecesPay(rects, box);
+  return rects;
+}
+
 void MarkDirty(TWnd* top, HRGN rgn) {
   TRect box;
   const int kind = GetRgnBox(rgn, &box);
   if (kind == NULLREGION || kind == ERROR) return;
   if (kind == SIMPLEREGION) return MarkDirty(top, box);
   // A region of thin pieces (a parent's clip around its children) counts as its box.
-  const std::vector<TRect> rects = GetRegionRects(rgn);
-  if (!PiecesPay(rects, box)) return MarkDirty(top, box);
+  bool pay = false;
+  const std::vector<TRect>& rects = PiecesOf(rgn, box, pay);
+  if (!pay) return MarkDirty(top, box);
   for (const TRect& r : rects) MarkDirty(top, r);
 }
 
-// InvalidateWindowRgn with its region (window coordinates) given over, so
-// that a window without children to pass it on to keeps it as it is.
-static void InvalidateTaking(TWnd* w, TRgn r, bool erase, bool children) {
-  ++S().DirtyEpoch;
-  if (!IsReallyVisible(w)) return;
+// InvalidateTaking of a window known to be really visible (a visible child
+// of one is too).
+static void InvalidateShown(TWnd* w, TRgn r, bool erase, bool children) {
   r.Intersect(WindowBoundsInOwnCoords(w));
-  const TRect box = r.Box();
-  if (box.IsEmpty()) return;
+  TRect box;
+  const int kind = GetRgnBox(r.Get(), &box);
+  if (kind == NULLREGION || kind == ERROR) return;
   // Only a region reaching outside the client touches the frame.
   TRect inClient;
   if (!IntersectRect(inClient, box, w->Client) || inClient != box) {
@@ -208,6 +217,8 @@ static void InvalidateTaking(TWnd* w, TRgn r, bool erase, bool children) {
   const bool descend = children && !w->Children.empty();
   if (!w->Update)
     w->Update = descend ? r.Copy() : std::move(r);
+  else if (kind == SIMPLEREGION)
+    w->Update.Union(box);
   else
     w->Update.Union(r.Get());
   NotePaint(w);
@@ -219,10 +230,24 @@ static void InvalidateTaking(TWnd* w, TRgn r, bool erase, bool children) {
     TRect cb = c->Rect, overlap;
     OffsetRect(cb, w->Client.Left, w->Client.Top);
     if (!IntersectRect(overlap, cb, box)) continue;
+    const int dx = -(w->Client.Left + c->Rect.Left), dy = -(w->Client.Top + c->Rect.Top);
+    if (kind == SIMPLEREGION) {
+      // A rectangle reaches the child as its part over the child, made at once.
+      OffsetRect(overlap, dx, dy);
+      InvalidateShown(c, TRgn(overlap), erase, children);
+      continue;
+    }
     TRgn cr = r.Copy();
-    cr.Offset(-(w->Client.Left + c->Rect.Left), -(w->Client.Top + c->Rect.Top));
-    InvalidateTaking(c, std::move(cr), erase, children);
+    cr.Offset(dx, dy);
+    InvalidateShown(c, std::move(cr), erase, children);
   }
+}
+
+// InvalidateWindowRgn with its region (window coordinates) given over, so
+// that a window without children to pass it on to keeps it as it is.
+static void InvalidateTaking(TWnd* w, TRgn r, bool erase, bool children) {
+  ++S().DirtyEpoch;
+  if (IsReallyVisible(w)) InvalidateShown(w, std::move(r), erase, children);
 }
 
 void InvalidateWindowRgn(TWnd* w, HRGN rgn, bool erase, bool children) {
@@ -315,9 +340,16 @@ static TRgn ComputeVisibleRegion(const TWnd* w, bool clientOnly, bool clipChildr
 // The cached visible region, brought up to date.
 static const TRgn& CachedVisibleRegion(const TWnd* w, bool clientOnly, bool clipChildren) {
   const uint64_t epoch = S().GeometryEpoch;
+  // Without a frame the client's region is the window's: one entry serves both.
+  if (clientOnly && w->Client == WindowBoundsInOwnCoords(w)) clientOnly = false;
   if (!w->VisCache || w->VisEpoch != epoch || w->VisClientOnly != clientOnly ||
       w->VisClipChildren != clipChildren) {
     w->VisCache = ComputeVisibleRegion(w, clientOnly, clipChildren);
+    // What a paint clipped to all of it marks dirty, worked out once.
+    w->VisKind = GetRgnBox(w->VisCache.Get(), &w->VisBox);
+    bool piecesPay = false;
+    if (w->VisKind == COMPLEXREGION) PiecesOf(w->VisCache.Get(), w->VisBox, piecesPay);
+    w->VisMarksBox = !piecesPay;
     w->VisEpoch = epoch;
     w->VisClientOnly = clientOnly;
     w->VisClipChildren = clipChildren;
@@ -404,6 +436,26 @@ void NotePaint(TWnd* w) {
   S().PaintCandidates.push_back(w->Id);
 }
 
+// Siblings tend to paint one after the other, each from memory the pass
+// before left cold. While one paints, what the window system reads of the
+// next ones is fetched into the cache in two stages: the window two ahead,
+// and the regions of the one next (whose window came in at the paint before).
+static void PrefetchSiblingsAfter(const TWnd* w) {
+  const auto& list = w->Parent ? w->Parent->Children : S().TopLevels;
+  const size_t i = SiblingIndex(w, list);
+  if (i + 2 < list.size()) {
+    const TWnd* a = list[i + 2];
+    // The fields the scan and BeginPaint read, from the start of the window to its cached region.
+    const void* fields[] = {&a->Id,        &a->Style,  &a->Children,   &a->Update,
+                            &a->PaintPass, &a->VisBox, &a->SiblingHint};
+    for (const void* field : fields) __builtin_prefetch(field);
+  }
+  if (i + 1 < list.size()) {
+    PrefetchRegion(list[i + 1]->Update.Get());
+    PrefetchRegion(list[i + 1]->VisCache.Get());
+  }
+}
+
 // The same window as the scan, found among the few candidates: the first
 // paintable one after the cursor, else the first paintable one.
 TWnd* NextWindowToPaint() {
@@ -411,7 +463,10 @@ TWnd* NextWindowToPaint() {
   TState& s = S();
   if (s.PaintCandidates.size() > kFewCandidates) {
     TWnd* d = ScanForPaint();
-    if (!d) PruneCandidates();
+    if (d)
+      PrefetchSiblingsAfter(d);
+    else
+      PruneCandidates();
     return d;
   }
   PruneCandidates();
@@ -432,13 +487,31 @@ TWnd* NextWindowToPaint() {
   return after ? after : best;
 }
 
+// A DC on the top-level window's surface, listed as out; the caller marks what it may touch.
+static HDC OpenDC(TWnd* top, TPoint originInTop, HRGN clip) {
+  EnsureSurface(top);
+  HDC dc = CreateSurfaceDC(SurfaceOf(top), originInTop, clip);
+  if (dc) LiveDCs().emplace_back(dc, top->Id);
+  return dc;
+}
+
 static HDC MakeDC(TWnd* w, TPoint originInTop, const TRgn& clip) {
   TWnd* top = Root(w);
-  EnsureSurface(top);
-  HDC dc = CreateSurfaceDC(SurfaceOf(top), originInTop, clip.Get());
-  if (!dc) return nullptr;
-  LiveDCs().emplace_back(dc, top->Id);
-  MarkDirty(top, clip.Get());
+  HDC dc = OpenDC(top, originInTop, clip.Get());
+  if (dc) MarkDirty(top, clip.Get());
+  return dc;
+}
+
+// MakeDC clipped to w's cached visible region (just brought up to date),
+// marking as its box or its pieces what was worked out with the region.
+static HDC MakeVisibleDC(TWnd* w, TPoint originInTop) {
+  TWnd* top = Root(w);
+  HDC dc = OpenDC(top, originInTop, w->VisCache.Get());
+  if (!dc || w->VisKind == NULLREGION || w->VisKind == ERROR) return dc;
+  if (w->VisMarksBox)
+    MarkDirty(top, w->VisBox);
+  else
+    MarkDirty(top, w->VisCache.Get());
   return dc;
 }
 
@@ -586,6 +659,14 @@ static void IntersectVisible(TRgn& clip, const TRgn& vis) {
     clip.Intersect(vis.Get());
 }
 
+// Whether the update region (top-level coordinates) is a rectangle holding
+// all of w's cached visible region: then the clip is the visible region itself.
+static bool UpdateCoversVisible(const TRgn& upd, const TWnd* w) {
+  TRect u;
+  if (GetRgnBox(upd.Get(), &u) != SIMPLEREGION) return false;
+  return w->VisKind != ERROR && (w->VisKind == NULLREGION || Inside(w->VisBox, u));
+}
+
 HDC BeginPaint(HWND hwnd, PAINTSTRUCT* ps) {
   TWnd* w = Find(hwnd);
   if (!w || !ps) return nullptr;
@@ -603,13 +684,18 @@ HDC BeginPaint(HWND hwnd, PAINTSTRUCT* ps) {
     upd.Intersect(w->Client);
     box = upd.Box();
   }
-  const TPoint origin = ClientOriginInTop(w);
   const TPoint wo = OriginInTop(w);
+  const TPoint origin{wo.X + w->Client.Left, wo.Y + w->Client.Top};
   // The clip: the update region within the visible region.
-  TRgn& clip = upd;
-  clip.Offset(wo.X, wo.Y);
-  IntersectVisible(clip, CachedVisibleRegion(w, true, (w->Style & WS_CLIPCHILDREN) != 0));
-  HDC dc = MakeDC(w, origin, clip);
+  upd.Offset(wo.X, wo.Y);
+  const TRgn& vis = CachedVisibleRegion(w, true, (w->Style & WS_CLIPCHILDREN) != 0);
+  HDC dc;
+  if (UpdateCoversVisible(upd, w)) {
+    dc = MakeVisibleDC(w, origin);
+  } else {
+    IntersectVisible(upd, vis);
+    dc = MakeDC(w, origin, upd);
+  }
   ps->hdc = dc;
   if (!box.IsEmpty()) OffsetRect(box, -w->Client.Left, -w->Client.Top);
   ps->rcPaint = box;
@@ -630,13 +716,15 @@ bool EndPaint(HWND hwnd, const PAINTSTRUCT* ps) {
 HDC GetDC(HWND hwnd) {
   TWnd* w = Find(hwnd);
   if (!w) return nullptr;
-  return MakeDC(w, ClientOriginInTop(w), VisibleRegion(w, true, (w->Style & WS_CLIPCHILDREN) != 0));
+  CachedVisibleRegion(w, true, (w->Style & WS_CLIPCHILDREN) != 0);
+  return MakeVisibleDC(w, ClientOriginInTop(w));
 }
 
 HDC GetWindowDC(HWND hwnd) {
   TWnd* w = Find(hwnd);
   if (!w) return nullptr;
-  return MakeDC(w, OriginInTop(w), VisibleRegion(w, false, (w->Style & WS_CLIPCHILDREN) != 0));
+  CachedVisibleRegion(w, false, (w->Style & WS_CLIPCHILDREN) != 0);
+  return MakeVisibleDC(w, OriginInTop(w));
 }
 
 HDC GetDCEx(HWND hwnd, HRGN clip, DWORD flags) {

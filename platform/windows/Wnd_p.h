@@ -127,6 +127,11 @@ struct TWnd {
   mutable TRgn VisCache;
   mutable uint64_t VisEpoch = 0;
   mutable bool VisClientOnly = false, VisClipChildren = false;
+  // The cached region's kind and box, and whether a DC clipped to all of it
+  // marks its box dirty (else its pieces).
+  mutable int VisKind = 0;
+  mutable TRect VisBox;
+  mutable bool VisMarksBox = true;
   mutable size_t SiblingHint = 0;
   mutable std::unique_ptr<THitGrid> HitGrid;  // made once the window has many children
   bool PaintListed = false;                   // in TState::PaintCandidates

@@ -137,6 +137,87 @@ TEST_F(PaintTest, ChildRegionClipsPaintingAndHitTesting) {
   EXPECT_EQ(At(75, 55), Rgb(clRed));
 }
 
+// A paint of the whole client clips to what shows of the window now: its
+// shape where it stands, less a sibling over it; a part of the client clips
+// to that part too. Each step repaints in a new colour and reads every pixel,
+// on the window's surface and as presented.
+TEST_F(PaintTest, APaintClipsToTheShapeThePlaceAndTheSiblingsOfNow) {
+  const DWORD style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
+  HWND c = MakeChild(Top, 20, 20, 40, 30, clRed, style);
+  SetWindowRgn(c, CreateRoundRectRgn(0, 0, 41, 31, 12, 12), true);
+  HWND over = MakeChild(Top, 150, 100, 30, 30, clLime, style);
+  SetWindowPos(over, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  const struct {
+    const char* name;
+    void (*change)(HWND c, HWND over);
+    TRect update;  // in c's client; empty: all of it
+  } steps[] = {
+      {"first", [](HWND, HWND) {}, {}},
+      {"again", [](HWND, HWND) {}, {}},
+      {"moved", [](HWND c, HWND) { MoveWindow(c, 70, 40, 40, 30, true); }, {}},
+      {"reshaped", [](HWND c, HWND) { SetWindowRgn(c, CreateEllipticRgn(2, 0, 38, 30), true); }, {}},
+      {"covered", [](HWND, HWND over) { MoveWindow(over, 95, 50, 30, 30, true); }, {}},
+      {"in part", [](HWND, HWND) {}, {5, 4, 30, 20}},
+      {"uncovered", [](HWND, HWND over) { MoveWindow(over, 150, 100, 30, 30, true); }, {}},
+      {"grown", [](HWND c, HWND) { MoveWindow(c, 70, 40, 60, 50, true); }, {}},
+  };
+  const TColor colours[] = {clBlue, clYellow, clFuchsia, clAqua, clNavy, clMaroon, clPurple, clTeal};
+  int i = 0;
+  for (const auto& step : steps) {
+    ProcessPendingMessages();
+    const TColor colour = colours[i++];
+    step.change(c, over);
+    SetWindowLongPtr(c, GWLP_USERDATA, colour);
+    InvalidateRect(c, step.update.IsEmpty() ? nullptr : &step.update, false);
+    ProcessPendingMessages();
+    const TPixelImage img = CaptureWindow(Top);
+    TRect rc, ro, rt;
+    GetWindowRect(c, &rc);
+    GetWindowRect(over, &ro);
+    GetWindowRect(Top, &rt);
+    HRGN shape = CreateRectRgn(0, 0, 0, 0);
+    ASSERT_NE(GetWindowRgn(c, shape), ERROR);
+    for (int y = 0; y < img.Height; ++y)
+      for (int x = 0; x < img.Width; ++x) {
+        const TPoint screen{rt.Left + x, rt.Top + y}, local{screen.X - rc.Left, screen.Y - rc.Top};
+        const bool inUpdate = step.update.IsEmpty() || PtInRect(step.update, local);
+        const bool shows =
+            PtInRect(rc, screen) && PtInRegion(shape, local.X, local.Y) && !PtInRect(ro, screen);
+        if (shows && inUpdate) {
+          EXPECT_EQ(img.Pixel(x, y), Rgb(colour)) << step.name << " at " << x << "," << y;
+          EXPECT_EQ(Desk.Pixel(screen.X, screen.Y), Rgb(colour)) << step.name << " at " << x << "," << y;
+        } else
+          EXPECT_NE(img.Pixel(x, y), Rgb(colour)) << step.name << " at " << x << "," << y;
+      }
+    DeleteObject(shape);
+  }
+}
+
+// The window DC and the client DC of a window clip to their own areas in any
+// order, with a frame around the client or without one.
+TEST_F(PaintTest, WindowAndClientDCsClipToTheirAreasInAnyOrder) {
+  for (DWORD frame : {DWORD(0), DWORD(WS_BORDER)}) {
+    HWND c = MakeChild(Top, 10, 10, 40, 30, clRed, WS_CHILD | WS_VISIBLE | frame);
+    TRect client;
+    GetClientRect(c, &client);
+    const int edge = frame ? 1 : 0;
+    for (int round = 0; round < 2; ++round) {
+      HDC wdc = GetWindowDC(c);
+      TRect box;
+      EXPECT_EQ(GetClipBox(wdc, &box), SIMPLEREGION);
+      EXPECT_EQ(box, Rect(0, 0, 40, 30)) << frame << " round " << round;
+      ReleaseDC(c, wdc);
+      HDC cdc = GetDC(c);
+      EXPECT_EQ(GetClipBox(cdc, &box), SIMPLEREGION);
+      EXPECT_EQ(box, client) << frame << " round " << round;
+      EXPECT_EQ(GetDCDeviceOrigin(cdc), (TPoint{10 + edge, 10 + edge})) << frame;
+      ReleaseDC(c, cdc);
+    }
+    EXPECT_EQ(client, Rect(0, 0, 40 - 2 * edge, 30 - 2 * edge));
+    DestroyWindow(c);
+  }
+}
+
 TEST_F(PaintTest, TopLevelRegionShowsTheDesktop) {
   ProcessPendingMessages();
   EXPECT_EQ(Desk.Pixel(150, 150), Rgb(clWhite));

@@ -167,7 +167,9 @@ TEST_F(DCState, NewDCsStartFreshWhateverEarlierOnesWereLeftWith) {
       HDC mem = CreateCompatibleDC(nullptr);
       SelectObject(mem, source->Handle());
       SaveDC(mem);
-      HDC used = CreateSurfaceDC(bmp.Surface(), {2, 1});
+      HRGN shape = CreateEllipticRgn(0, 0, 5, 4);
+      HDC used = CreateSurfaceDC(bmp.Surface(), {2, 1}, shape);  // its system clip must not stay
+      DeleteObject(shape);
       SelectObject(used, pen);
       SelectObject(used, brush);
       SetBkMode(used, TRANSPARENT);
@@ -203,6 +205,117 @@ TEST_F(DCState, NewDCsStartFreshWhateverEarlierOnesWereLeftWith) {
   }
   DeleteObject(pen);
   DeleteObject(brush);
+}
+
+// A window DC draws in its system clip within the surface, and within its
+// own clip when it has one, whichever way the clip was set and given back.
+TEST_F(DCState, AWindowDCDrawsInItsSystemClipAndItsOwnClip) {
+  enum class User { None, Rect, SelectedThenRemoved, RestoredAway, Restored };
+  const struct {
+    const char* name;
+    int system;  // 0 empty, 1 an ellipse on the surface, 2 a shape reaching off it, 3 none
+    User user;
+  } cases[] = {
+      {"empty", 0, User::None},
+      {"on the surface", 1, User::None},
+      {"off the surface", 2, User::None},
+      {"no system clip", 3, User::None},
+      {"on the surface, a clip rectangle", 1, User::Rect},
+      {"off the surface, a clip rectangle", 2, User::Rect},
+      {"a clip selected and removed", 1, User::SelectedThenRemoved},
+      {"a clip restored away", 2, User::RestoredAway},
+      {"a clip restored", 1, User::Restored},
+  };
+  const TPoint origin{1, 1};
+  const TRect userRect{0, 0, 3, 3};  // logical: surface pixels (1, 1) to (4, 4)
+  for (const auto& k : cases) {
+    HRGN system = k.system == 0   ? CreateRectRgn(0, 0, 0, 0)
+                  : k.system == 1 ? CreateEllipticRgn(1, 0, 7, 6)
+                  : k.system == 2 ? CreateRoundRectRgn(-3, 2, 12, 9, 4, 4)
+                                  : nullptr;
+    test::White(bmp, 8, 6);
+    HDC win = CreateSurfaceDC(bmp.Surface(), origin, system);
+    FillRect(win, Rect(0, 0, 1, 1), black);  // works out the clip before any change
+    test::White(bmp, 8, 6);
+    bool clipped = false;
+    switch (k.user) {
+      case User::None:
+        break;
+      case User::Rect:
+        IntersectClipRect(win, userRect.Left, userRect.Top, userRect.Right, userRect.Bottom);
+        clipped = true;
+        break;
+      case User::SelectedThenRemoved: {
+        HRGN one = CreateRectRgn(0, 0, 1, 1);
+        SelectClipRgn(win, one);
+        DeleteObject(one);
+        SelectClipRgn(win, nullptr);
+        break;
+      }
+      case User::RestoredAway:
+        SaveDC(win);
+        IntersectClipRect(win, 0, 0, 1, 1);
+        RestoreDC(win, -1);
+        break;
+      case User::Restored:
+        IntersectClipRect(win, userRect.Left, userRect.Top, userRect.Right, userRect.Bottom);
+        SaveDC(win);
+        SelectClipRgn(win, nullptr);
+        RestoreDC(win, -1);
+        clipped = true;
+        break;
+    }
+    FillRect(win, Rect(-10, -10, 20, 20), black);
+    for (int y = 0; y < 6; ++y)
+      for (int x = 0; x < 8; ++x) {
+        bool in = !system || PtInRegion(system, x, y);
+        if (clipped) in = in && PtInRect(userRect, {x - origin.X, y - origin.Y});
+        EXPECT_EQ(Px(bmp, x, y) == clBlack, in) << k.name << " at " << x << "," << y;
+      }
+    DeleteDC(win);
+    if (system) DeleteObject(system);
+  }
+}
+
+// A restore stops tracking the bitmaps of the states it drops, and only those:
+// a bitmap that dies later still detaches from the states that hold it.
+TEST_F(DCState, RestoreKeepsTrackOfTheBitmapsOfTheStatesThatStay) {
+  for (int level : {1, -1}) {
+    auto a = std::make_unique<TBitmap>(2, 2);
+    auto b = std::make_unique<TBitmap>(3, 3);
+    auto c = std::make_unique<TBitmap>(4, 4);
+    HDC mem = CreateCompatibleDC(nullptr);
+    SelectObject(mem, a->Handle());
+    SaveDC(mem);  // 1: a
+    SelectObject(mem, b->Handle());
+    SaveDC(mem);  // 2: b
+    SelectObject(mem, c->Handle());
+    SaveDC(mem);  // 3: c
+    SelectObject(mem, b->Handle());
+    RestoreDC(mem, level == 1 ? 1 : -1);
+    HBITMAP current = level == 1 ? a->Handle() : c->Handle();
+    EXPECT_EQ(GetCurrentObject(mem, GdiKind::Bitmap), current) << level;
+    // The dropped states' bitmaps go without touching the DC.
+    if (level == 1) {
+      b.reset();
+      c.reset();
+      EXPECT_EQ(GetCurrentObject(mem, GdiKind::Bitmap), a->Handle());
+      a.reset();  // still selected: the DC lets go of it
+      EXPECT_EQ(GetCurrentObject(mem, GdiKind::Bitmap), nullptr);
+    } else {
+      b.reset();  // saved at level 2: that state lets go of it
+      c.reset();
+      EXPECT_EQ(GetCurrentObject(mem, GdiKind::Bitmap), nullptr);
+      RestoreDC(mem, -1);
+      EXPECT_EQ(GetCurrentObject(mem, GdiKind::Bitmap), nullptr);
+      RestoreDC(mem, -1);
+      EXPECT_EQ(GetCurrentObject(mem, GdiKind::Bitmap), a->Handle());
+      a.reset();
+      EXPECT_EQ(GetCurrentObject(mem, GdiKind::Bitmap), nullptr);
+    }
+    EXPECT_FALSE(GetDCSurface(mem).IsValid());
+    DeleteDC(mem);
+  }
 }
 
 TEST_F(DCState, CanvasReselectsItsObjectsAfterARestore) {

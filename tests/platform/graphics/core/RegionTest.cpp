@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/graphics/Region.h"
+#include "platform/graphics/Region_p.h"
 
 namespace velmora {
 namespace {
@@ -104,6 +107,107 @@ TEST(Region, SoftCornersUnion) {
   EXPECT_TRUE(PtInRegion(a, 1, 0));
   EXPECT_TRUE(PtInRegion(a, 0, 1));
   EXPECT_EQ(GetRegionRects(a).size(), 3u);
+}
+
+}  // namespace
+}  // namespace velmora
+
+namespace velmora {
+namespace {
+
+// Freed regions are handed out again: each new one holds what it was made
+// with and nothing of the region that had its memory before, however many
+// come and go at once.
+TEST(Region, RegionsMadeAfterOthersWereFreedHoldOnlyTheirOwnPixels) {
+  for (int count : {1, 3, 5000}) {
+    std::vector<HRGN> old;
+    for (int i = 0; i < count; ++i) old.push_back(CreateEllipticRgn(0, 0, 40 + i % 7, 30));
+    for (HRGN r : old) DeleteObject(r);
+    std::vector<HRGN> made;
+    for (int i = 0; i < count; ++i) {
+      made.push_back(i % 3 == 0   ? CreateRectRgn(0, 0, 0, 0)
+                     : i % 3 == 1 ? CreateRectRgn(5, 6, 7, 8)
+                                  : DuplicateRgn(made[size_t(i - 1)]));
+    }
+    for (size_t i = 0; i < made.size(); ++i) {
+      TRect box;
+      const int kind = GetRgnBox(made[i], &box);
+      if (i % 3 == 0) {
+        EXPECT_EQ(kind, NULLREGION) << count << " " << i;
+      } else {
+        EXPECT_EQ(kind, SIMPLEREGION) << count << " " << i;
+        EXPECT_EQ(box, (TRect{5, 6, 7, 8})) << count << " " << i;
+      }
+    }
+    for (HRGN r : made) DeleteObject(r);
+  }
+}
+
+}  // namespace
+}  // namespace velmora
+
+namespace velmora {
+namespace {
+
+PixRegion PixShape(int kind) {
+  switch (kind) {
+    case 0:
+      return PixRegion();
+    case 1:
+      return PixRegion(TRect{2, 3, 9, 7});
+    default: {
+      PixRegion r(TRect{0, 0, 10, 10});
+      r.Subtract(TRect{3, 3, 6, 6});
+      return r;
+    }
+  }
+}
+
+bool Same(const PixRegion& a, const PixRegion& b) {
+  return pixman_region32_equal(const_cast<pixman_region32_t*>(a.Get()),
+                               const_cast<pixman_region32_t*>(b.Get()));
+}
+
+// Copies and moves of internal regions give what pixman's own copy gives,
+// whatever the target held, and leave a moved-from region empty and usable.
+TEST(Region, InternalRegionsCopyAndMoveAsPixmanDoes) {
+  for (int from = 0; from < 3; ++from) {
+    const PixRegion source = PixShape(from);
+    pixman_region32_t plain;
+    pixman_region32_init(&plain);
+    pixman_region32_copy(&plain, const_cast<pixman_region32_t*>(source.Get()));
+    ASSERT_TRUE(pixman_region32_equal(&plain, const_cast<pixman_region32_t*>(source.Get())));
+    for (int onto = 0; onto < 3; ++onto) {
+      const PixRegion constructed(source);
+      EXPECT_TRUE(pixman_region32_equal(&plain, const_cast<pixman_region32_t*>(constructed.Get()))) << from;
+      PixRegion assigned = PixShape(onto);
+      assigned = source;
+      EXPECT_TRUE(Same(assigned, source)) << from << " onto " << onto;
+      PixRegion moving(source);
+      PixRegion moved = PixShape(onto);
+      moved = std::move(moving);
+      EXPECT_TRUE(Same(moved, source)) << from << " moved onto " << onto;
+      EXPECT_TRUE(moving.Empty());
+      PixRegion taken(std::move(moved));
+      EXPECT_TRUE(Same(taken, source)) << from;
+      EXPECT_TRUE(moved.Empty());
+      // Both stay usable: the emptied one takes a rectangle, the other a cut.
+      moved.Intersect(TRect{0, 0, 4, 4});
+      EXPECT_TRUE(moved.Empty());
+      moved = PixShape(2);
+      EXPECT_TRUE(Same(moved, PixShape(2)));
+      taken.Subtract(TRect{0, 0, 1, 100});
+      pixman_region32_t cut;
+      pixman_region32_init_rect(&cut, 0, 0, 1, 100);
+      pixman_region32_t expect;
+      pixman_region32_init(&expect);
+      pixman_region32_subtract(&expect, &plain, &cut);
+      EXPECT_TRUE(pixman_region32_equal(&expect, taken.Get())) << from;
+      pixman_region32_fini(&expect);
+      pixman_region32_fini(&cut);
+    }
+    pixman_region32_fini(&plain);
+  }
 }
 
 }  // namespace
