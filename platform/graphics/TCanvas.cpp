@@ -7,11 +7,14 @@
 
 #include "platform/base/Exceptions.h"
 #include "platform/graphics/DCGeometry_p.h"
+#include "platform/graphics/TCanvas_p.h"
 #include "platform/graphics/TGraphic.h"
 
 namespace velmora {
 
 VELMORA_REGISTER_CLASS(TCanvas)
+
+bool detail::gCanvasQuickCheck = true;
 
 namespace {
 
@@ -31,9 +34,13 @@ int AddClamped(int a, int b) {
 
 }  // namespace
 
-TCanvas::TCanvas() = default;
+TCanvas::TCanvas() {
+  FPen.FOwnerChanged = FBrush.FOwnerChanged = FFont.FOwnerChanged = &FObjectsChanged;
+}
 
-TCanvas::TCanvas(HDC ownedDC) : FHandle(ownedDC), FOwnsHandle(ownedDC != nullptr) {
+TCanvas::TCanvas(HDC ownedDC) : TCanvas() {
+  FHandle = ownedDC;
+  FOwnsHandle = ownedDC != nullptr;
   ProtectDC(FHandle, true);
 }
 
@@ -67,10 +74,22 @@ void TCanvas::SetHandle(HDC dc) {
   FHandle = dc;
   FAppliedFontColor = clNone;  // a new DC gets everything selected afresh
   FAppliedPenMode = TPenMode(-1);
+  FObjectsChanged = true;
 }
 
 void TCanvas::RequiredState() {
   HDC dc = EnsureHandle();
+  if (!FObjectsChanged && !FForceSelect && detail::gCanvasQuickCheck && SelectionUnchanged(dc)) return;
+  SelectObjects(dc);
+}
+
+bool TCanvas::SelectionUnchanged(HDC dc) const {
+  return GetCurrentObjectSerial(dc, GdiKind::Pen) == FCheckedPenSerial &&
+         GetCurrentObjectSerial(dc, GdiKind::Brush) == FCheckedBrushSerial &&
+         GetCurrentObjectSerial(dc, GdiKind::Font) == FCheckedFontSerial;
+}
+
+void TCanvas::SelectObjects(HDC dc) {
   // An object is (re)selected, with its colours and modes, when the DC holds
   // another one (after a RestoreDC, say) or when the canvas's object changed.
   const bool force = FForceSelect;
@@ -99,6 +118,10 @@ void TCanvas::RequiredState() {
     FAppliedFontColor = FFont.Color();
     FAppliedFontGeneration = FFont.Generation();
   }
+  FCheckedPenSerial = pen->Serial;
+  FCheckedBrushSerial = brush->Serial;
+  FCheckedFontSerial = font->Serial;
+  FObjectsChanged = false;
 }
 
 void TCanvas::Changing() {

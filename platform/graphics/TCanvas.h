@@ -62,10 +62,16 @@ class TGraphicsObject : public TPersistent {
 
  protected:
   void Changed();
-  void Renewed() { ++FGeneration; }
+  void Renewed() {
+    ++FGeneration;
+    if (FOwnerChanged) *FOwnerChanged = true;
+  }
 
  private:
+  friend class TCanvas;
   uint64_t FGeneration = 0;
+  // Raised at every change: the owning canvas then checks its selection in full.
+  bool* FOwnerChanged = nullptr;
 };
 
 class TFont : public TGraphicsObject {
@@ -167,6 +173,10 @@ class TCanvas : public TPersistent {
   // without one asks CreateHandle (control canvases override it) and raises
   // EInvalidOperation when there is still none.
   HDC Handle();
+  // The DC as it is, without selecting the canvas's objects (made by
+  // CreateHandle when needed): for block copies, which use no pen, brush, font
+  // or colour of the DC.
+  HDC BlitHandle() { return EnsureHandle(); }
   // Borrow a DC (not owned). Null detaches. An owned DC is deleted first.
   void SetHandle(HDC dc);
   bool HandleAllocated() const { return FHandle != nullptr; }
@@ -240,8 +250,18 @@ class TCanvas : public TPersistent {
 
  private:
   void ReleaseOwned();
+  bool SelectionUnchanged(HDC dc) const;
+  void SelectObjects(HDC dc);
   HDC FHandle = nullptr;
   bool FOwnsHandle = false;
+  // Whether pen, brush or font changed since RequiredState last made the DC
+  // agree with them, and the serials the DC held then: with neither moved the
+  // full check would select nothing, so it is skipped.
+  bool FObjectsChanged = true;
+  bool FForceSelect = false;
+  uint64_t FCheckedPenSerial = 0;
+  uint64_t FCheckedBrushSerial = 0;
+  uint64_t FCheckedFontSerial = 0;
   TFont FFont;
   TPen FPen;
   TBrush FBrush;
@@ -253,7 +273,6 @@ class TCanvas : public TPersistent {
   uint64_t FAppliedPenGeneration = 0;  // the objects' generations at their last selection
   uint64_t FAppliedBrushGeneration = 0;
   uint64_t FAppliedFontGeneration = 0;
-  bool FForceSelect = false;
   unsigned FTextFlags = 0;
 };
 

@@ -34,6 +34,7 @@ int MulDiv(int a, int b, int c) {
 }  // namespace
 
 void TGraphicsObject::Changed() {
+  if (FOwnerChanged) *FOwnerChanged = true;
   if (OnChange) OnChange(this);
 }
 
