@@ -59,8 +59,12 @@ class TGraphicsObject : public TPersistent {
   // value not kept the one there was: a canvas selects its object again, with
   // its colours and modes, whenever this moves.
   uint64_t Generation() const { return FGeneration; }
+  // Moves at every change and is never the same for two objects, so that an
+  // object and a stamp taken from it name one value for good.
+  uint64_t ChangeStamp() const { return FStamp; }
 
  protected:
+  TGraphicsObject();
   void Changed();
   void Renewed() {
     ++FGeneration;
@@ -70,6 +74,7 @@ class TGraphicsObject : public TPersistent {
  private:
   friend class TCanvas;
   uint64_t FGeneration = 0;
+  uint64_t FStamp;
   // Raised at every change: the owning canvas then checks its selection in full.
   bool* FOwnerChanged = nullptr;
 };
