@@ -54,7 +54,6 @@ inline constexpr int kScreenPixelsPerInch = 96;
 class TGraphicsObject : public TPersistent {
   VELMORA_CLASS(TGraphicsObject, TPersistent)
  public:
-  TNotifyEvent OnChange;
   // Counts the times the handle was made anew, or would have been had an equal
   // value not kept the one there was: a canvas selects its object again, with
   // its colours and modes, whenever this moves.
@@ -77,6 +76,10 @@ class TGraphicsObject : public TPersistent {
   uint64_t FStamp;
   // Raised at every change: the owning canvas then checks its selection in full.
   bool* FOwnerChanged = nullptr;
+
+ public:
+  // After the fields: a canvas's quick checks read the stamp without this event.
+  TNotifyEvent OnChange;
 };
 
 class TFont : public TGraphicsObject {
@@ -243,9 +246,6 @@ class TCanvas : public TPersistent {
   unsigned TextFlags() const { return FTextFlags; }
   void SetTextFlags(unsigned value) { FTextFlags = value; }
 
-  TNotifyEvent OnChange;
-  TNotifyEvent OnChanging;
-
  protected:
   virtual void CreateHandle() {}
   // The DC without selecting anything (made by CreateHandle when needed).
@@ -267,10 +267,6 @@ class TCanvas : public TPersistent {
   uint64_t FCheckedPenSerial = 0;
   uint64_t FCheckedBrushSerial = 0;
   uint64_t FCheckedFontSerial = 0;
-  TFont FFont;
-  TPen FPen;
-  TBrush FBrush;
-  TCopyMode FCopyMode = cmSrcCopy;
   int FLockCount = 0;
   // What RequiredState last gave the DC besides the objects themselves.
   TColor FAppliedFontColor = clNone;
@@ -278,7 +274,17 @@ class TCanvas : public TPersistent {
   uint64_t FAppliedPenGeneration = 0;  // the objects' generations at their last selection
   uint64_t FAppliedBrushGeneration = 0;
   uint64_t FAppliedFontGeneration = 0;
+  TCopyMode FCopyMode = cmSrcCopy;
   unsigned FTextFlags = 0;
+  // The objects after the state that every paint reads, the brush (its
+  // colour is set at every paint) first.
+  TBrush FBrush;
+  TFont FFont;
+  TPen FPen;
+
+ public:
+  TNotifyEvent OnChange;
+  TNotifyEvent OnChanging;
 };
 
 }  // namespace velmora
