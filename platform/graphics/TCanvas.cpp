@@ -35,7 +35,9 @@ int AddClamped(int a, int b) {
 }  // namespace
 
 TCanvas::TCanvas() {
-  FPen.FOwnerChanged = FBrush.FOwnerChanged = FFont.FOwnerChanged = &FObjectsChanged;
+  FPen.FOwnerChanged = &FPenChanged;
+  FBrush.FOwnerChanged = &FBrushChanged;
+  FFont.FOwnerChanged = &FFontChanged;
 }
 
 TCanvas::TCanvas(HDC ownedDC) : TCanvas() {
@@ -74,26 +76,28 @@ void TCanvas::SetHandle(HDC dc) {
   FHandle = dc;
   FAppliedFontColor = clNone;  // a new DC gets everything selected afresh
   FAppliedPenMode = TPenMode(-1);
-  FObjectsChanged = true;
+  FPenChanged = FBrushChanged = FFontChanged = true;
 }
 
 void TCanvas::RequiredState() {
   HDC dc = EnsureHandle();
-  if (!FObjectsChanged && !FForceSelect && detail::gCanvasQuickCheck && SelectionUnchanged(dc)) return;
-  SelectObjects(dc);
-}
-
-bool TCanvas::SelectionUnchanged(HDC dc) const {
-  return GetCurrentObjectSerial(dc, GdiKind::Pen) == FCheckedPenSerial &&
-         GetCurrentObjectSerial(dc, GdiKind::Brush) == FCheckedBrushSerial &&
-         GetCurrentObjectSerial(dc, GdiKind::Font) == FCheckedFontSerial;
-}
-
-void TCanvas::SelectObjects(HDC dc) {
-  // An object is (re)selected, with its colours and modes, when the DC holds
-  // another one (after a RestoreDC, say) or when the canvas's object changed.
   const bool force = FForceSelect;
   FForceSelect = false;
+  // An object that did not change, in a DC that still holds what the last
+  // check of it left, would be found in place: it is not looked at again.
+  const bool quick = !force && detail::gCanvasQuickCheck;
+  if (!quick || FPenChanged || GetCurrentObjectSerial(dc, GdiKind::Pen) != FCheckedPenSerial)
+    SelectPen(dc, force);
+  if (!quick || FBrushChanged || GetCurrentObjectSerial(dc, GdiKind::Brush) != FCheckedBrushSerial)
+    SelectBrush(dc, force);
+  if (!quick || FFontChanged || GetCurrentObjectSerial(dc, GdiKind::Font) != FCheckedFontSerial)
+    SelectFont(dc, force);
+}
+
+// The full checks: an object is (re)selected, with its colours and modes,
+// when the DC holds another one (after a RestoreDC, say) or when the
+// canvas's object changed.
+void TCanvas::SelectPen(HDC dc, bool force) {
   HPEN pen = FPen.Handle();
   if (force || GetCurrentObjectSerial(dc, GdiKind::Pen) != pen->Serial ||
       FAppliedPenGeneration != FPen.Generation() || FAppliedPenMode != FPen.Mode()) {
@@ -102,6 +106,11 @@ void TCanvas::SelectObjects(HDC dc) {
     FAppliedPenMode = FPen.Mode();
     FAppliedPenGeneration = FPen.Generation();
   }
+  FCheckedPenSerial = pen->Serial;
+  FPenChanged = false;
+}
+
+void TCanvas::SelectBrush(HDC dc, bool force) {
   HBRUSH brush = FBrush.Handle();
   if (force || GetCurrentObjectSerial(dc, GdiKind::Brush) != brush->Serial ||
       FAppliedBrushGeneration != FBrush.Generation()) {
@@ -110,6 +119,11 @@ void TCanvas::SelectObjects(HDC dc) {
     SetBkMode(dc, FBrush.Style() == bsClear ? TRANSPARENT : OPAQUE);
     FAppliedBrushGeneration = FBrush.Generation();
   }
+  FCheckedBrushSerial = brush->Serial;
+  FBrushChanged = false;
+}
+
+void TCanvas::SelectFont(HDC dc, bool force) {
   HFONT font = FFont.Handle();
   if (force || GetCurrentObjectSerial(dc, GdiKind::Font) != font->Serial ||
       FAppliedFontGeneration != FFont.Generation() || FAppliedFontColor != FFont.Color()) {
@@ -118,10 +132,8 @@ void TCanvas::SelectObjects(HDC dc) {
     FAppliedFontColor = FFont.Color();
     FAppliedFontGeneration = FFont.Generation();
   }
-  FCheckedPenSerial = pen->Serial;
-  FCheckedBrushSerial = brush->Serial;
   FCheckedFontSerial = font->Serial;
-  FObjectsChanged = false;
+  FFontChanged = false;
 }
 
 void TCanvas::Changing() {

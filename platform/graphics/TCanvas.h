@@ -255,14 +255,17 @@ class TCanvas : public TPersistent {
 
  private:
   void ReleaseOwned();
-  bool SelectionUnchanged(HDC dc) const;
-  void SelectObjects(HDC dc);
+  void SelectPen(HDC dc, bool force);
+  void SelectBrush(HDC dc, bool force);
+  void SelectFont(HDC dc, bool force);
   HDC FHandle = nullptr;
   bool FOwnsHandle = false;
-  // Whether pen, brush or font changed since RequiredState last made the DC
-  // agree with them, and the serials the DC held then: with neither moved the
-  // full check would select nothing, so it is skipped.
-  bool FObjectsChanged = true;
+  // Whether pen, brush and font changed since RequiredState last made the DC
+  // agree with each, and the serials the DC held then: with neither moved the
+  // full check of that object would select nothing, so it is skipped.
+  bool FPenChanged = true;
+  bool FBrushChanged = true;
+  bool FFontChanged = true;
   bool FForceSelect = false;
   uint64_t FCheckedPenSerial = 0;
   uint64_t FCheckedBrushSerial = 0;

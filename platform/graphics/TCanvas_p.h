@@ -3,9 +3,9 @@
 
 namespace velmora::detail {
 
-// RequiredState skips its full check when neither the canvas's objects nor
-// the DC's selection moved since the last one; tests turn this off to compare
-// the quick answer with the full check.
+// RequiredState skips the full check of a pen, brush or font when neither it
+// nor the DC's selection of its kind moved since the last check; tests turn
+// this off to compare the quick answers with the full checks.
 extern bool gCanvasQuickCheck;
 
 }  // namespace velmora::detail

@@ -175,6 +175,16 @@ const TStep kSteps[] = {
        c.SetHandle(dc);
        DeleteDC(other);
      }},
+    {"BrushChangedWithAForeignPen",
+     [](TCanvas& c, HDC dc) {
+       SelectObject(dc, GreenPen());  // each object is checked on its own
+       c.Brush().SetColor(clTeal);
+     }},
+    {"FontChangedWithAForeignBrush",
+     [](TCanvas& c, HDC dc) {
+       SelectObject(dc, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+       c.Font().SetHeight(-16);
+     }},
     {"ObjectChangedAndBack",
      [](TCanvas& c, HDC) {
        c.Brush().SetColor(clNavy);
