@@ -94,9 +94,6 @@ class TqButtonControl : public TCustomControl, public IqStyleHost, public IqFade
   TButtonLayout Layout() const { return FLayout; }
   void SetLayout(TButtonLayout v);
 
-  // Raised when Down changes on a check-style button.
-  TNotifyEvent OnStateChange;
-
   // ---- run-time state
   bool DropDownPressed() const { return FDropDownPressed; }
   int CaptionAlign() const { return FCaptionAlign; }
@@ -203,6 +200,11 @@ class TqButtonControl : public TCustomControl, public IqStyleHost, public IqFade
   bool FAdjusting = false;
   bool FSkinResolved = false;  // the section is looked up once the class is complete
   TCaptionMeasure FCaptionMeasure;
+
+ public:
+  // Raised when Down changes on a check-style button. (Last in the object:
+  // the style and the canvas, which every paint reads, stay together.)
+  TNotifyEvent OnStateChange;
 };
 
 // True while the drop-down menu of some button is open (one at a time).

@@ -138,7 +138,8 @@ TqButtonPlacement TqButtonControl::Placement() {
 void TqButtonControl::Paint() {
   if (ComponentState().Contains(csDestroying) || !FParent) return;
   if (FLook->BGChanged && FFadeTimer->Direction() == fdNone) PaintCache();
-  FLook->CopyToDC(Canvas()->Handle(), 0, 0, FWidth, FHeight);
+  // A block copy: the paint DC needs none of the canvas's objects selected.
+  FLook->CopyToDC(Canvas()->BlitHandle(), 0, 0, FWidth, FHeight);
 }
 
 void TqButtonControl::PaintCache() {

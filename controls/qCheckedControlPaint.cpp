@@ -57,7 +57,8 @@ TRect TqCheckedControl::TextRect() const {
 void TqCheckedControl::Paint() {
   if (ComponentState().Contains(csLoading) || ComponentState().Contains(csDestroying) || !FParent) return;
   if (FLook->BGChanged) PaintCache();
-  FLook->CopyToDC(Canvas()->Handle(), 0, 0, FWidth, FHeight);
+  // A block copy: the paint DC needs none of the canvas's objects selected.
+  FLook->CopyToDC(Canvas()->BlitHandle(), 0, 0, FWidth, FHeight);
 }
 
 void TqCheckedControl::PaintCache() {

@@ -266,22 +266,6 @@ class TControl : public TComponent {
   // Properties that used to be read from the form data are applied; align.
   void Loaded() override;
 
-  TNotifyEvent OnClick;
-  TNotifyEvent OnDblClick;
-  TMouseEvent OnMouseDown;
-  TMouseMoveEvent OnMouseMove;
-  TMouseEvent OnMouseUp;
-  TNotifyEvent OnMouseEnter;
-  TNotifyEvent OnMouseLeave;
-  TNotifyEvent OnResize;
-  // A right click or the menu key: the handler may take it (Handled).
-  TContextPopupEvent OnContextPopup;
-  // The wheel: OnMouseWheel first, then OnMouseWheelDown or OnMouseWheelUp
-  // (MousePos in client coordinates); unhandled, it goes to the parent.
-  TMouseWheelEvent OnMouseWheel;
-  TMouseWheelUpDownEvent OnMouseWheelDown;
-  TMouseWheelUpDownEvent OnMouseWheelUp;
-
   // Form data: a control is written nested under its parent.
   bool HasParent() const override { return true; }
   TComponent* GetParentComponent() const override;
@@ -340,6 +324,25 @@ class TControl : public TComponent {
   std::unique_ptr<TSizeConstraints> FConstraints;
   TBiDiMode FBiDiMode = bdLeftToRight;
   bool FParentBiDiMode = true;
+
+ public:
+  // The events come last in the object: the fields every message and paint
+  // reads then share a few cache lines with WindowProc.
+  TNotifyEvent OnClick;
+  TNotifyEvent OnDblClick;
+  TMouseEvent OnMouseDown;
+  TMouseMoveEvent OnMouseMove;
+  TMouseEvent OnMouseUp;
+  TNotifyEvent OnMouseEnter;
+  TNotifyEvent OnMouseLeave;
+  TNotifyEvent OnResize;
+  // A right click or the menu key: the handler may take it (Handled).
+  TContextPopupEvent OnContextPopup;
+  // The wheel: OnMouseWheel first, then OnMouseWheelDown or OnMouseWheelUp
+  // (MousePos in client coordinates); unhandled, it goes to the parent.
+  TMouseWheelEvent OnMouseWheel;
+  TMouseWheelUpDownEvent OnMouseWheelDown;
+  TMouseWheelUpDownEvent OnMouseWheelUp;
 };
 
 // The control bound to a window (windowed controls only), or null.

@@ -47,6 +47,30 @@ void TControlCanvas::FreeHandle() {
   std::erase(CanvasesWithDC(), this);
 }
 
+void TControlCanvas::Lend(HDC dc) {
+  FreeHandle();
+  Lock();
+  SetHandle(dc);
+  TakeFont(FControl->Font());
+  Brush().SetColor(FControl->Color());
+}
+
+void TControlCanvas::TakeBack() {
+  SetHandle(nullptr);
+  Unlock();
+}
+
+void TControlCanvas::TakeFont(const TFont& source) {
+  // An unchanged pair needs no copy: the new DC gets the font selected at
+  // the first drawing either way.
+  if (&source == FFontSource && source.ChangeStamp() == FSourceStamp && Font().ChangeStamp() == FTakenStamp)
+    return;
+  Font().Assign(source);
+  FFontSource = &source;
+  FSourceStamp = source.ChangeStamp();
+  FTakenStamp = Font().ChangeStamp();
+}
+
 void TControlCanvas::FreeDeviceContexts() {
   auto list = CanvasesWithDC();
   for (TControlCanvas* c : list)
@@ -65,20 +89,7 @@ void TCustomControl::Paint() {
 }
 
 void TCustomControl::PaintWindow(HDC dc) {
-  FCanvas->FreeHandle();
-  FCanvas->Lock();
-  FCanvas->SetHandle(dc);
-  FCanvas->Font().Assign(Font());
-  FCanvas->Brush().SetColor(Color());
-  try {
-    Paint();
-  } catch (...) {
-    FCanvas->SetHandle(nullptr);
-    FCanvas->Unlock();
-    throw;
-  }
-  FCanvas->SetHandle(nullptr);
-  FCanvas->Unlock();
+  FCanvas->PaintOn(dc, [this] { Paint(); });
 }
 
 // ---- TGraphicControl
@@ -98,20 +109,7 @@ void TGraphicControl::Dispatch(TMessage& m) {
     return;
   }
   // The parent's paint DC, already moved to this control and clipped to it.
-  FCanvas->FreeHandle();
-  FCanvas->Lock();
-  FCanvas->SetHandle(reinterpret_cast<HDC>(m.WParam));
-  FCanvas->Font().Assign(Font());
-  FCanvas->Brush().SetColor(Color());
-  try {
-    Paint();
-  } catch (...) {
-    FCanvas->SetHandle(nullptr);
-    FCanvas->Unlock();
-    throw;
-  }
-  FCanvas->SetHandle(nullptr);
-  FCanvas->Unlock();
+  FCanvas->PaintOn(reinterpret_cast<HDC>(m.WParam), [this] { Paint(); });
 }
 
 }  // namespace velmora

@@ -18,14 +18,35 @@ class TControlCanvas : public TCanvas {
   // Frees the DCs every control canvas took outside a paint (the loop calls
   // it when idle, so such DCs never outlive a change of the window tree).
   static void FreeDeviceContexts();
+  // Lends the canvas a paint DC for `paint`, with the control's font and
+  // colour, and takes the DC back after it (also when `paint` raises).
+  template <class Fn>
+  void PaintOn(HDC dc, Fn&& paint) {
+    Lend(dc);
+    try {
+      paint();
+    } catch (...) {
+      TakeBack();
+      throw;
+    }
+    TakeBack();
+  }
 
  protected:
   void CreateHandle() override;
 
  private:
+  void Lend(HDC dc);
+  void TakeBack();
+  void TakeFont(const TFont& source);
   TControl* FControl;
   HWND FWindow = nullptr;
   HDC FDC = nullptr;
+  // The control's font as the canvas's font last took it, and the canvas
+  // font's own stamp then: while neither moved the two are equal already.
+  const TFont* FFontSource = nullptr;
+  uint64_t FSourceStamp = 0;
+  uint64_t FTakenStamp = 0;
 };
 
 class TCustomControl : public TWinControl {

@@ -526,20 +526,7 @@ bool TCustomForm::HandleDialogKey(TMessage& m) {
 // ---- messages
 
 void TCustomForm::PaintWindow(HDC dc) {
-  FCanvas->FreeHandle();
-  FCanvas->Lock();
-  FCanvas->SetHandle(dc);
-  FCanvas->Font().Assign(Font());
-  FCanvas->Brush().SetColor(Color());
-  try {
-    Paint();
-  } catch (...) {
-    FCanvas->SetHandle(nullptr);
-    FCanvas->Unlock();
-    throw;
-  }
-  FCanvas->SetHandle(nullptr);
-  FCanvas->Unlock();
+  FCanvas->PaintOn(dc, [this] { Paint(); });
 }
 
 void TCustomForm::Paint() {

@@ -170,9 +170,9 @@ class TWinControl : public TControl {
   bool WantsKey(int key, intptr_t dlgCode) const;
 
   HWND FHandle = nullptr;
+  int FGraphicCount = 0;  // the controls in FControls without a window of their own
   HWND FParentWindow = nullptr;
   std::vector<TControl*> FControls;
-  int FGraphicCount = 0;  // the controls in FControls without a window of their own
   std::vector<TWinControl*> FTabList;
   int FAlignLevel = 0;
   TSize FLastAlignSize{-1, -1};

@@ -121,11 +121,49 @@ void FillSpan(const Target& t, int y, int x1, int x2, const Paint& paint) {
   }
 }
 
+// Up to this width a plain fill of 32-bit pixels writes its rows with two
+// fixed-size stores each: the gaps between child windows are a few pixels
+// wide, too short a row for a copy call to pay.
+constexpr int kNarrowFill = 8;
+
+// Rows of `bytes` (N to 2N) filled with two stores of N bytes of the pixel
+// pattern, overlapping in the middle: every pixel gets the same value.
+template <size_t N>
+void FillNarrowRows(uint8_t* row, ptrdiff_t stride, int rows, size_t bytes, const uint8_t* pattern) {
+  for (int y = 0; y < rows; ++y, row += stride) {
+    std::memcpy(row, pattern, N);
+    std::memcpy(row + bytes - N, pattern, N);
+  }
+}
+
+void FillNarrow32(const Target& t, const TRect& c, uint32_t color) {
+  const uint32_t v = color | 0xFF000000u;
+  uint8_t pattern[16];
+  for (int i = 0; i < 16; i += 4) {
+    pattern[i] = uint8_t(v);
+    pattern[i + 1] = uint8_t(v >> 8);
+    pattern[i + 2] = uint8_t(v >> 16);
+    pattern[i + 3] = uint8_t(v >> 24);
+  }
+  uint8_t* row = t.Bits + ptrdiff_t(c.Top) * t.Stride + ptrdiff_t(c.Left) * 4;
+  const size_t bytes = size_t(c.Width()) * 4;
+  if (bytes >= 16)
+    FillNarrowRows<16>(row, t.Stride, c.Height(), bytes, pattern);
+  else if (bytes >= 8)
+    FillNarrowRows<8>(row, t.Stride, c.Height(), bytes, pattern);
+  else
+    FillNarrowRows<4>(row, t.Stride, c.Height(), bytes, pattern);
+}
+
 void FillBox(const Target& t, TRect r, const Paint& paint) {
   const bool copyRows = !paint.Hatched && paint.Rop2 == R2_COPYPEN;
   ForEachClipRect(t, r, [&](const TRect& c) {
     if (!copyRows) {
       for (int y = c.Top; y < c.Bottom; ++y) WriteRun(t, y, c.Left, c.Right, paint);
+      return;
+    }
+    if (t.Bpp == 4 && c.Width() <= kNarrowFill) {
+      FillNarrow32(t, c, paint.Color);
       return;
     }
     // A plain fill: paint the first row, copy it to the others.

@@ -7,11 +7,14 @@
 
 #include "platform/base/Exceptions.h"
 #include "platform/graphics/DCGeometry_p.h"
+#include "platform/graphics/TCanvas_p.h"
 #include "platform/graphics/TGraphic.h"
 
 namespace velmora {
 
 VELMORA_REGISTER_CLASS(TCanvas)
+
+bool detail::gCanvasQuickCheck = true;
 
 namespace {
 
@@ -31,9 +34,15 @@ int AddClamped(int a, int b) {
 
 }  // namespace
 
-TCanvas::TCanvas() = default;
+TCanvas::TCanvas() {
+  FPen.FOwnerChanged = &FPenChanged;
+  FBrush.FOwnerChanged = &FBrushChanged;
+  FFont.FOwnerChanged = &FFontChanged;
+}
 
-TCanvas::TCanvas(HDC ownedDC) : FHandle(ownedDC), FOwnsHandle(ownedDC != nullptr) {
+TCanvas::TCanvas(HDC ownedDC) : TCanvas() {
+  FHandle = ownedDC;
+  FOwnsHandle = ownedDC != nullptr;
   ProtectDC(FHandle, true);
 }
 
@@ -67,14 +76,28 @@ void TCanvas::SetHandle(HDC dc) {
   FHandle = dc;
   FAppliedFontColor = clNone;  // a new DC gets everything selected afresh
   FAppliedPenMode = TPenMode(-1);
+  FPenChanged = FBrushChanged = FFontChanged = true;
 }
 
 void TCanvas::RequiredState() {
   HDC dc = EnsureHandle();
-  // An object is (re)selected, with its colours and modes, when the DC holds
-  // another one (after a RestoreDC, say) or when the canvas's object changed.
   const bool force = FForceSelect;
   FForceSelect = false;
+  // An object that did not change, in a DC that still holds what the last
+  // check of it left, would be found in place: it is not looked at again.
+  const bool quick = !force && detail::gCanvasQuickCheck;
+  if (!quick || FPenChanged || GetCurrentObjectSerial(dc, GdiKind::Pen) != FCheckedPenSerial)
+    SelectPen(dc, force);
+  if (!quick || FBrushChanged || GetCurrentObjectSerial(dc, GdiKind::Brush) != FCheckedBrushSerial)
+    SelectBrush(dc, force);
+  if (!quick || FFontChanged || GetCurrentObjectSerial(dc, GdiKind::Font) != FCheckedFontSerial)
+    SelectFont(dc, force);
+}
+
+// The full checks: an object is (re)selected, with its colours and modes,
+// when the DC holds another one (after a RestoreDC, say) or when the
+// canvas's object changed.
+void TCanvas::SelectPen(HDC dc, bool force) {
   HPEN pen = FPen.Handle();
   if (force || GetCurrentObjectSerial(dc, GdiKind::Pen) != pen->Serial ||
       FAppliedPenGeneration != FPen.Generation() || FAppliedPenMode != FPen.Mode()) {
@@ -83,6 +106,11 @@ void TCanvas::RequiredState() {
     FAppliedPenMode = FPen.Mode();
     FAppliedPenGeneration = FPen.Generation();
   }
+  FCheckedPenSerial = pen->Serial;
+  FPenChanged = false;
+}
+
+void TCanvas::SelectBrush(HDC dc, bool force) {
   HBRUSH brush = FBrush.Handle();
   if (force || GetCurrentObjectSerial(dc, GdiKind::Brush) != brush->Serial ||
       FAppliedBrushGeneration != FBrush.Generation()) {
@@ -91,6 +119,11 @@ void TCanvas::RequiredState() {
     SetBkMode(dc, FBrush.Style() == bsClear ? TRANSPARENT : OPAQUE);
     FAppliedBrushGeneration = FBrush.Generation();
   }
+  FCheckedBrushSerial = brush->Serial;
+  FBrushChanged = false;
+}
+
+void TCanvas::SelectFont(HDC dc, bool force) {
   HFONT font = FFont.Handle();
   if (force || GetCurrentObjectSerial(dc, GdiKind::Font) != font->Serial ||
       FAppliedFontGeneration != FFont.Generation() || FAppliedFontColor != FFont.Color()) {
@@ -99,6 +132,8 @@ void TCanvas::RequiredState() {
     FAppliedFontColor = FFont.Color();
     FAppliedFontGeneration = FFont.Generation();
   }
+  FCheckedFontSerial = font->Serial;
+  FFontChanged = false;
 }
 
 void TCanvas::Changing() {

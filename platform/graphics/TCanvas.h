@@ -54,18 +54,32 @@ inline constexpr int kScreenPixelsPerInch = 96;
 class TGraphicsObject : public TPersistent {
   VELMORA_CLASS(TGraphicsObject, TPersistent)
  public:
-  TNotifyEvent OnChange;
   // Counts the times the handle was made anew, or would have been had an equal
   // value not kept the one there was: a canvas selects its object again, with
   // its colours and modes, whenever this moves.
   uint64_t Generation() const { return FGeneration; }
+  // Moves at every change and is never the same for two objects, so that an
+  // object and a stamp taken from it name one value for good.
+  uint64_t ChangeStamp() const { return FStamp; }
 
  protected:
+  TGraphicsObject();
   void Changed();
-  void Renewed() { ++FGeneration; }
+  void Renewed() {
+    ++FGeneration;
+    if (FOwnerChanged) *FOwnerChanged = true;
+  }
 
  private:
+  friend class TCanvas;
   uint64_t FGeneration = 0;
+  uint64_t FStamp;
+  // Raised at every change: the owning canvas then checks its selection in full.
+  bool* FOwnerChanged = nullptr;
+
+ public:
+  // After the fields: a canvas's quick checks read the stamp without this event.
+  TNotifyEvent OnChange;
 };
 
 class TFont : public TGraphicsObject {
@@ -167,6 +181,10 @@ class TCanvas : public TPersistent {
   // without one asks CreateHandle (control canvases override it) and raises
   // EInvalidOperation when there is still none.
   HDC Handle();
+  // The DC as it is, without selecting the canvas's objects (made by
+  // CreateHandle when needed): for block copies, which use no pen, brush, font
+  // or colour of the DC.
+  HDC BlitHandle() { return EnsureHandle(); }
   // Borrow a DC (not owned). Null detaches. An owned DC is deleted first.
   void SetHandle(HDC dc);
   bool HandleAllocated() const { return FHandle != nullptr; }
@@ -228,9 +246,6 @@ class TCanvas : public TPersistent {
   unsigned TextFlags() const { return FTextFlags; }
   void SetTextFlags(unsigned value) { FTextFlags = value; }
 
-  TNotifyEvent OnChange;
-  TNotifyEvent OnChanging;
-
  protected:
   virtual void CreateHandle() {}
   // The DC without selecting anything (made by CreateHandle when needed).
@@ -240,12 +255,21 @@ class TCanvas : public TPersistent {
 
  private:
   void ReleaseOwned();
+  void SelectPen(HDC dc, bool force);
+  void SelectBrush(HDC dc, bool force);
+  void SelectFont(HDC dc, bool force);
   HDC FHandle = nullptr;
   bool FOwnsHandle = false;
-  TFont FFont;
-  TPen FPen;
-  TBrush FBrush;
-  TCopyMode FCopyMode = cmSrcCopy;
+  // Whether pen, brush and font changed since RequiredState last made the DC
+  // agree with each, and the serials the DC held then: with neither moved the
+  // full check of that object would select nothing, so it is skipped.
+  bool FPenChanged = true;
+  bool FBrushChanged = true;
+  bool FFontChanged = true;
+  bool FForceSelect = false;
+  uint64_t FCheckedPenSerial = 0;
+  uint64_t FCheckedBrushSerial = 0;
+  uint64_t FCheckedFontSerial = 0;
   int FLockCount = 0;
   // What RequiredState last gave the DC besides the objects themselves.
   TColor FAppliedFontColor = clNone;
@@ -253,8 +277,17 @@ class TCanvas : public TPersistent {
   uint64_t FAppliedPenGeneration = 0;  // the objects' generations at their last selection
   uint64_t FAppliedBrushGeneration = 0;
   uint64_t FAppliedFontGeneration = 0;
-  bool FForceSelect = false;
+  TCopyMode FCopyMode = cmSrcCopy;
   unsigned FTextFlags = 0;
+  // The objects after the state that every paint reads, the brush (its
+  // colour is set at every paint) first.
+  TBrush FBrush;
+  TFont FFont;
+  TPen FPen;
+
+ public:
+  TNotifyEvent OnChange;
+  TNotifyEvent OnChanging;
 };
 
 }  // namespace velmora

@@ -33,7 +33,18 @@ int MulDiv(int a, int b, int c) {
 }
 }  // namespace
 
+namespace {
+uint64_t NextStamp() {
+  static uint64_t last = 0;
+  return ++last;
+}
+}  // namespace
+
+TGraphicsObject::TGraphicsObject() : FStamp(NextStamp()) {}
+
 void TGraphicsObject::Changed() {
+  FStamp = NextStamp();
+  if (FOwnerChanged) *FOwnerChanged = true;
   if (OnChange) OnChange(this);
 }
 

@@ -2,6 +2,9 @@
 // area, window-less children paint inside the parent's paint within their own
 // bounds, custom controls paint through their canvas, the default button
 // wears a black frame.
+#include <functional>
+#include <vector>
+
 #include "ControlsTestUtil.h"
 
 namespace velmora::test {
@@ -75,6 +78,118 @@ TEST_F(PaintTest, CustomControlPaintsThroughItsCanvas) {
   EXPECT_GE(paints, 1);
   EXPECT_EQ(PixelAt(custom, 5, 5), kBlue);
   EXPECT_EQ(PixelAt(custom, 30, 5), kRed);  // erased with its colour
+}
+
+// What a paint handler finds on the canvas, and in the DC behind its handle.
+struct TCanvasSeen {
+  String Name;
+  int Height;
+  bool Bold;
+  TColor FontColor, BrushColor;
+  String DCFontName;
+  int DCFontHeight;
+  bool DCFontBold;
+  TColor DCTextColor;  // resolved, as the DC answers
+  bool operator==(const TCanvasSeen&) const = default;
+};
+
+TCanvasSeen SeeCanvas(TCanvas& c) {
+  HDC dc = c.Handle();
+  auto* font = static_cast<HFONT>(GetCurrentObject(dc, GdiKind::Font));
+  return {c.Font().Name(),
+          c.Font().Height(),
+          c.Font().Style().Contains(fsBold),
+          c.Font().Color(),
+          c.Brush().Color(),
+          font->Log.lfFaceName,
+          font->Log.lfHeight,
+          font->Log.lfWeight >= FW_BOLD,
+          GetTextColor(dc)};
+}
+
+// The seen values a paint should start with: the control's font and colour.
+TCanvasSeen Expected(const TControl* c) {
+  const TFont& f = c->Font();
+  const bool bold = f.Style().Contains(fsBold);
+  return {f.Name(), f.Height(),           bold, f.Color(), c->Color(), f.Name(), f.Height(),
+          bold,     ColorToRGB(f.Color())};
+}
+
+struct TPaintCase {
+  const char* Name;
+  std::function<void(TCanvas&)> InPaint;   // what the first paint handler does
+  std::function<void(TControl&)> Between;  // what changes before the second paint
+};
+
+const TPaintCase kPaintCases[] = {
+    {"NothingChanges", [](TCanvas&) {}, [](TControl&) {}},
+    {"HandlerMakesTheCanvasFontBold", [](TCanvas& c) { c.Font().SetStyle({fsBold}); }, [](TControl&) {}},
+    {"HandlerColoursTheCanvasFont", [](TCanvas& c) { c.Font().SetColor(clRed); }, [](TControl&) {}},
+    {"HandlerAssignsAnotherFont",
+     [](TCanvas& c) {
+       TFont f;
+       f.SetName("DejaVu Serif");
+       f.SetHeight(-20);
+       c.SetFont(f);
+     },
+     [](TControl&) {}},
+    {"HandlerChangesTheBrush", [](TCanvas& c) { c.Brush().SetColor(clAqua); }, [](TControl&) {}},
+    {"ControlFontGrows", [](TCanvas&) {}, [](TControl& c) { c.Font().SetHeight(-17); }},
+    {"ControlFontColoured", [](TCanvas&) {}, [](TControl& c) { c.Font().SetColor(clGreen); }},
+    {"ControlFontBoldAndCanvasFontTouched", [](TCanvas& c) { c.Font().SetHeight(-9); },
+     [](TControl& c) { c.Font().SetStyle({fsBold}); }},
+    {"ControlColourChanges", [](TCanvas&) {}, [](TControl& c) { c.SetColor(clYellow); }},
+};
+
+// Every paint starts with the control's font and colour on the canvas and in
+// its DC, whatever the last paint handler did to the canvas; a change made in
+// the handler reaches the DC at once. Checked for a custom control, a
+// window-less control and a form.
+TEST_F(PaintTest, EveryPaintStartsWithTheControlsFontAndColour) {
+  for (const TPaintCase& pc : kPaintCases) {
+    SCOPED_TRACE(pc.Name);
+    TForm* form = MakeForm();
+    auto* custom = new TCustomControl(form);
+    custom->SetParent(form);
+    custom->SetBounds(10, 10, 50, 50);
+    auto* graphic = new TGraphicControl(form);
+    graphic->SetParent(form);
+    graphic->SetBounds(80, 10, 50, 50);
+    struct TSubject {
+      TControl* Control;
+      TCanvas* Canvas;
+      TNotifyEvent* OnPaint;
+    };
+    const TSubject subjects[] = {{custom, custom->Canvas(), &custom->OnPaint},
+                                 {graphic, graphic->Canvas(), &graphic->OnPaint},
+                                 {form, form->Canvas(), &form->OnPaint}};
+    std::vector<TCanvasSeen> seen[3], expected[3];
+    for (int i = 0; i < 3; ++i) {
+      const TSubject s = subjects[i];
+      *s.OnPaint = [&, s, i](TObject*) {
+        seen[i].push_back(SeeCanvas(*s.Canvas));
+        expected[i].push_back(Expected(s.Control));
+        if (seen[i].size() > 1) return;
+        pc.InPaint(*s.Canvas);
+        const TCanvasSeen after = SeeCanvas(*s.Canvas);  // the DC follows the change at once
+        EXPECT_EQ(after.DCFontName, after.Name);
+        EXPECT_EQ(after.DCFontHeight, after.Height);
+        EXPECT_EQ(after.DCFontBold, after.Bold);
+        EXPECT_EQ(after.DCTextColor, ColorToRGB(after.FontColor));
+      };
+    }
+    form->Show();
+    session.Flush();
+    for (const TSubject& s : subjects) pc.Between(*s.Control);
+    for (const TSubject& s : subjects) s.Control->Invalidate();
+    session.Flush();
+    for (int i = 0; i < 3; ++i) {
+      *subjects[i].OnPaint = nullptr;
+      EXPECT_GE(seen[i].size(), 2u) << i;
+      EXPECT_EQ(seen[i], expected[i]) << i;
+    }
+    delete form;
+  }
 }
 
 TEST_F(PaintTest, DefaultButtonHasABlackFrame) {
