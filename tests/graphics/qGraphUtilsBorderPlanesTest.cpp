@@ -115,5 +115,38 @@ TEST(PaintBordersMaskRegion, FollowsAChangeOfAnyByteOfARow) {
   }
 }
 
+// The last face and result kept with a layout: equal faces in a row, a face
+// one byte off, and the first face again, each as the reference paints it.
+TEST(PaintBordersMaskRegion, RepeatedAndAlteredFacesGiveTheReferenceBytes) {
+  TNoise noise{99};
+  auto mask = NoisyMask(45, 24, noise);
+  auto face = NoisyPicture(38, 34, noise);
+  struct TCase {
+    int Row, Byte;  // the byte changed before the paint; -1: none
+    const char* What;
+  };
+  const TCase cases[] = {{-1, 0, "first"},      {-1, 0, "same again"}, {33, 113, "last byte"},
+                         {-1, 0, "back to it"}, {0, 0, "first byte"},  {17, 50, "middle byte"},
+                         {-1, 0, "once more"}};
+  TBitmap base;
+  base.Assign(*face);
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.What);
+    TBitmap input;
+    input.Assign(base);
+    if (c.Row >= 0) input.ScanLine(c.Row)[c.Byte] ^= 0x21;
+    TBitmap fast, slow;
+    fast.Assign(input);
+    slow.Assign(input);
+    HRGN fastRgn = CreateRectRgn(0, 0, 38, 34), slowRgn = CreateRectRgn(0, 0, 38, 34);
+    PaintBordersMaskRegion(&fast, mask.get(), 2, true, SkinTransparentColor, fastRgn);
+    PaintBordersMaskRegionPartwise(&slow, mask.get(), 2, true, SkinTransparentColor, slowRgn);
+    EXPECT_TRUE(SameBytes(fast, slow));
+    EXPECT_EQ(GetRegionRects(fastRgn), GetRegionRects(slowRgn));
+    DeleteObject(fastRgn);
+    DeleteObject(slowRgn);
+  }
+}
+
 }  // namespace
 }  // namespace velmora
