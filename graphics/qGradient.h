@@ -49,7 +49,8 @@ void PaintGradient(TBitmap* Bmp, const TRect& Rect, const TqGradArray& Arr) noex
 
 // The same over a raw view of pixel rows (benchmarks, fuzzing, kernels).
 // The colours of the last few gradients and extents painted are kept per
-// thread, so a form full of equal faces walks its bands once.
+// thread, so a form full of equal faces walks its bands once; small
+// top-to-bottom faces keep their filled rows too and copy them.
 void PaintGradient(const TqPixelView24& View, const TRect& Rect, const TqGradArray& Arr) noexcept;
 // The same with the bands walked on every call (the reference).
 void PaintGradientReference(const TqPixelView24& View, const TRect& Rect, const TqGradArray& Arr) noexcept;
