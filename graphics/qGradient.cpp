@@ -229,6 +229,13 @@ void PaintGradient(const TqPixelView24& View, const TRect& Rect, const TqGradArr
   }
 }
 
+void GradientRowColours(const TqGradArray& Arr, int Extent, std::vector<TqRGB>& Colours) {
+  Colours.clear();
+  if (Arr.empty() || Extent <= 0) return;
+  const std::vector<TqRGB>& kept = KeptGradient(Arr, Extent).Colours;
+  Colours.assign(kept.begin(), kept.end());
+}
+
 void PaintGradientReference(const TqPixelView24& View, const TRect& Rect, const TqGradArray& Arr) noexcept {
   const TRect r = GradientTarget(View, Rect, Arr);
   if (r.Right <= r.Left || r.Bottom <= r.Top) return;

@@ -112,6 +112,10 @@ struct TBorderLayout {
   // last time the blend's result is copied instead of worked out.
   std::vector<uint8_t> LastInput, LastOutput;
   bool LastValid = false;
+  // The same for the last face of one colour a row.
+  std::vector<TqRGB> LastRows;
+  std::vector<uint8_t> LastRowsOutput;
+  bool LastRowsValid = false;
 
   TBorderLayout() = default;
   TBorderLayout(const TBorderLayout&) = delete;
@@ -137,6 +141,9 @@ struct TBorderLayout {
   // Blends the destination, or copies the last result when it holds the
   // last face again.
   void Paint(const TqPixelView24& d);
+  // Fills row y with rows[y] and blends, or copies the last result for the
+  // same rows.
+  void PaintOverRows(const TqPixelView24& d, const std::vector<TqRGB>& rows);
 
  private:
   void DropKeyRegion() {
@@ -155,6 +162,7 @@ bool TBorderLayout::Build(const TqPixelView24& d, const TqPixelView24& m, int st
                           uint32_t key) {
   Valid = false;
   LastValid = false;
+  LastRowsValid = false;
   DropKeyRegion();
   MaskBits = m.Bits, MaskStride = m.Stride, MaskWidth = m.Width, MaskHeight = m.Height;
   State = state, Width = d.Width, Height = d.Height, FillCentre = centre, Key = key;
@@ -286,6 +294,33 @@ void TBorderLayout::Paint(const TqPixelView24& d) {
   LastValid = true;
 }
 
+bool SameColours(const std::vector<TqRGB>& a, const std::vector<TqRGB>& b) {
+  return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(TqRGB)) == 0;
+}
+
+void FillRows(const TqPixelView24& d, const std::vector<TqRGB>& rows) {
+  for (int y = 0; y < d.Height; ++y) FillPixelRun(d.Row(y), size_t(d.Width), rows[size_t(y)]);
+}
+
+void TBorderLayout::PaintOverRows(const TqPixelView24& d, const std::vector<TqRGB>& rows) {
+  if (LastRowsValid && SameColours(rows, LastRows)) {
+    for (int y = 0; y < d.Height; ++y) std::memcpy(d.Row(y), &LastRowsOutput[size_t(y) * RowBytes], RowBytes);
+    return;
+  }
+  LastRowsValid = false;
+  FillRows(d, rows);
+  Paint(d);
+  if (int64_t(Width) * Height > kMaxKeptPixels) return;
+  try {
+    LastRows = rows;
+    LastRowsOutput.resize(RowBytes * size_t(d.Height));
+  } catch (...) {
+    return;
+  }
+  for (int y = 0; y < d.Height; ++y) std::memcpy(&LastRowsOutput[size_t(y) * RowBytes], d.Row(y), RowBytes);
+  LastRowsValid = true;
+}
+
 // A few layouts per thread: the buttons of a form share one size and switch
 // between a couple of states.
 struct TLayoutCache {
@@ -309,32 +344,66 @@ void CutRun(HRGN region, const TRect& r) {
 
 }  // namespace
 
+namespace {
+
+// PaintBordersMaskRegion, over the destination as it is (rows null) or over
+// it filled one colour a row first.
+void PaintBordersRegion(TBitmap* Dst, const std::vector<TqRGB>* rows, TBitmap* Mask, int State, bool FillCentre,
+                        TColor TransparentColor, HRGN Region) {
+  auto partwise = [&] {
+    if (rows) FillRows(WorkView24(Dst), *rows);
+    PaintBordersMaskRegionPartwise(Dst, Mask, State, FillCentre, TransparentColor, Region);
+  };
+  if (!Mask || Mask->Empty() || !Dst || Dst->Width() < 3 || Dst->Height() < 3) {
+    if (rows) FillRows(WorkView24(Dst), *rows);
+    return;
+  }
+  if (Dst == Mask || int64_t(Dst->Width()) * Dst->Height() > kMaxPlanePixels ||
+      int64_t(Mask->Width()) * Mask->Height() > kMaxMaskPixels) {
+    partwise();
+    return;
+  }
+  const TqPixelView24 d = WorkView24(Dst), m = WorkView24(Mask);
+  if (d.Empty() || m.Empty()) {
+    if (rows) FillRows(d, *rows);
+    return;
+  }
+  const TqRGB rgb = ResolvedRGB(TransparentColor);
+  const uint32_t key = uint32_t(rgb.B) | uint32_t(rgb.G) << 8 | uint32_t(rgb.R) << 16;
+  thread_local TLayoutCache cache;
+  TBorderLayout* l = cache.Find(d, m, State, FillCentre, key);
+  if (!l) {
+    partwise();
+    return;
+  }
+  if (rows)
+    l->PaintOverRows(d, *rows);
+  else
+    l->Paint(d);
+  if (Region && !l->KeyRuns.empty()) {
+    if (HRGN keys = l->KeyRegion())
+      CombineRgn(Region, Region, keys, RGN_DIFF);
+    else
+      for (const TRect& r : l->KeyRuns) CutRun(Region, r);
+  }
+}
+
+}  // namespace
+
 void PaintBordersMaskRegion(TBitmap* Dst, TBitmap* Mask, int State, bool FillCentre, TColor TransparentColor,
                             HRGN Region) noexcept {
   try {
-    if (!Mask || Mask->Empty() || !Dst || Dst->Width() < 3 || Dst->Height() < 3) return;
-    if (Dst == Mask || int64_t(Dst->Width()) * Dst->Height() > kMaxPlanePixels ||
-        int64_t(Mask->Width()) * Mask->Height() > kMaxMaskPixels) {
-      PaintBordersMaskRegionPartwise(Dst, Mask, State, FillCentre, TransparentColor, Region);
-      return;
-    }
-    const TqPixelView24 d = WorkView24(Dst), m = WorkView24(Mask);
-    if (d.Empty() || m.Empty()) return;
-    const TqRGB rgb = ResolvedRGB(TransparentColor);
-    const uint32_t key = uint32_t(rgb.B) | uint32_t(rgb.G) << 8 | uint32_t(rgb.R) << 16;
-    thread_local TLayoutCache cache;
-    TBorderLayout* l = cache.Find(d, m, State, FillCentre, key);
-    if (!l) {
-      PaintBordersMaskRegionPartwise(Dst, Mask, State, FillCentre, TransparentColor, Region);
-      return;
-    }
-    l->Paint(d);
-    if (Region && !l->KeyRuns.empty()) {
-      if (HRGN keys = l->KeyRegion())
-        CombineRgn(Region, Region, keys, RGN_DIFF);
-      else
-        for (const TRect& r : l->KeyRuns) CutRun(Region, r);
-    }
+    PaintBordersRegion(Dst, nullptr, Mask, State, FillCentre, TransparentColor, Region);
+  } catch (...) {
+    // Painting never raises (the layout could not be allocated).
+  }
+}
+
+void PaintBordersMaskRegionOverRows(TBitmap* Dst, const std::vector<TqRGB>& Rows, TBitmap* Mask, int State,
+                                    bool FillCentre, TColor TransparentColor, HRGN Region) noexcept {
+  try {
+    if (!Dst || Dst->Empty() || Rows.size() != size_t(Dst->Height())) return;
+    PaintBordersRegion(Dst, &Rows, Mask, State, FillCentre, TransparentColor, Region);
   } catch (...) {
     // Painting never raises (the layout could not be allocated).
   }

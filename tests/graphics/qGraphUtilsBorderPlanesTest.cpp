@@ -148,5 +148,49 @@ TEST(PaintBordersMaskRegion, RepeatedAndAlteredFacesGiveTheReferenceBytes) {
   }
 }
 
+// Rows of one colour each laid under the border in one pass: the bytes and
+// region of filling the rows and painting part by part, for sizes and states,
+// the same rows again (kept), other rows, and rows of the wrong count.
+TEST(PaintBordersMaskRegionOverRows, EqualsTheRowsFilledThenThePartByPartPainter) {
+  TNoise noise{31337};
+  const TSize masks[] = {{45, 24}, {27, 13}, {9, 6}};
+  const TSize dsts[] = {{38, 34}, {3, 3}, {2, 9}, {41, 7}, {100, 60}, {300, 260}};
+  for (TSize ms : masks) {
+    auto mask = NoisyMask(ms.cx, ms.cy, noise);
+    for (TSize ds : dsts)
+      for (int state = 0; state < 3; ++state) {
+        std::vector<TqRGB> rows(size_t(ds.cy));
+        for (TqRGB& c : rows) c = {noise.Next(), noise.Next(), noise.Next()};
+        std::vector<TqRGB> other = rows;
+        other[other.size() / 2].G ^= 0x10;
+        for (const std::vector<TqRGB>* r : {&rows, &rows, &other, &rows}) {
+          SCOPED_TRACE(testing::Message() << "mask " << ms.cx << "x" << ms.cy << " dst " << ds.cx << "x"
+                                          << ds.cy << " state " << state << (r == &other ? " other" : ""));
+          auto fast = NoisyPicture(ds.cx, ds.cy, noise);
+          TBitmap slow;
+          slow.Assign(*fast);
+          for (int y = 0; y < ds.cy; ++y) FillPixelRunReference(slow.ScanLine(y), size_t(ds.cx), (*r)[size_t(y)]);
+          HRGN fastRgn = CreateRectRgn(0, 0, ds.cx, ds.cy), slowRgn = CreateRectRgn(0, 0, ds.cx, ds.cy);
+          PaintBordersMaskRegionOverRows(fast.get(), *r, mask.get(), state, true, SkinTransparentColor, fastRgn);
+          PaintBordersMaskRegionPartwise(&slow, mask.get(), state, true, SkinTransparentColor, slowRgn);
+          ASSERT_TRUE(SameBytes(*fast, slow));
+          EXPECT_EQ(GetRegionRects(fastRgn), GetRegionRects(slowRgn));
+          DeleteObject(fastRgn);
+          DeleteObject(slowRgn);
+        }
+      }
+  }
+  // One row too few or too many: nothing is painted.
+  auto mask = NoisyMask(45, 24, noise);
+  for (size_t count : {size_t(33), size_t(35), size_t(0)}) {
+    auto bmp = NoisyPicture(38, 34, noise);
+    TBitmap before;
+    before.Assign(*bmp);
+    PaintBordersMaskRegionOverRows(bmp.get(), std::vector<TqRGB>(count), mask.get(), 0, true,
+                                   SkinTransparentColor, nullptr);
+    EXPECT_TRUE(SameBytes(*bmp, before)) << count << " rows";
+  }
+}
+
 }  // namespace
 }  // namespace velmora
