@@ -55,8 +55,9 @@ __attribute__((target("avx2"))) bool SameRowsAvx2(const uint8_t* a, ptrdiff_t st
     __m256i any = _mm256_xor_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(a + last)),
                                    _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b + last)));
     for (size_t i = 0; i + 32 <= n; i += 32)
-      any = _mm256_or_si256(any, _mm256_xor_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(a + i)),
-                                                  _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b + i))));
+      any =
+          _mm256_or_si256(any, _mm256_xor_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(a + i)),
+                                                _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b + i))));
     if (!_mm256_testz_si256(any, any)) return false;
   }
   return true;
@@ -374,8 +375,8 @@ namespace {
 
 // PaintBordersMaskRegion, over the destination as it is (rows null) or over
 // it filled one colour a row first.
-void PaintBordersRegion(TBitmap* Dst, const std::vector<TqRGB>* rows, TBitmap* Mask, int State, bool FillCentre,
-                        TColor TransparentColor, HRGN Region) {
+void PaintBordersRegion(TBitmap* Dst, const std::vector<TqRGB>* rows, TBitmap* Mask, int State,
+                        bool FillCentre, TColor TransparentColor, HRGN Region) {
   auto partwise = [&] {
     if (rows) FillRows(WorkView24(Dst), *rows);
     PaintBordersMaskRegionPartwise(Dst, Mask, State, FillCentre, TransparentColor, Region);

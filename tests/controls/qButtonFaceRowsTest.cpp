@@ -97,11 +97,12 @@ TEST_F(qButtonFaceRowsTest, OwnGradientFacesEqualTheFacePaintedFirst) {
   const TSetup setups[] = {
       {"bevel", [](TqButton*) {}},
       {"masked borders", [](TqButton* b) { b->qLook()->BtnEffects()->MaskedBorders()->SetEnabled(true); }},
-      {"gradient 100",
-       [](TqButton* b) { b->qLook()->Background()->Gradient()->SetPercent(100); }},
+      {"gradient 100", [](TqButton* b) { b->qLook()->Background()->Gradient()->SetPercent(100); }},
       {"gradient 1", [](TqButton* b) { b->qLook()->Background()->Gradient()->SetPercent(1); }},
       {"columns",
-       [](TqButton* b) { b->qLook()->Background()->Gradient()->SetData("255;16711680;60;1;0;65280;255;40;0;0"); }},
+       [](TqButton* b) {
+         b->qLook()->Background()->Gradient()->SetData("255;16711680;60;1;0;65280;255;40;0;0");
+       }},
       {"transparent", [](TqButton* b) { b->qLook()->Painting()->SetTransparency(40); }},
       {"system colour", [](TqButton* b) { b->qLook()->Painting()->SetColor(clBtnFace); }},
   };

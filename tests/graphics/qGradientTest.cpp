@@ -258,8 +258,8 @@ TEST(PaintGradient, KeptRowsFollowTheWidth) {
   struct TCase {
     int Width, Left, Right;
   };
-  const TCase cases[] = {{38, 0, 38}, {38, 0, 38}, {38, 3, 30}, {12, 0, 12}, {38, 0, 38},
-                         {600, 0, 600}, {38, 0, 38}, {1, 0, 1}, {2000, -4, 1990}, {38, 0, 38}};
+  const TCase cases[] = {{38, 0, 38},   {38, 0, 38}, {38, 3, 30}, {12, 0, 12},      {38, 0, 38},
+                         {600, 0, 600}, {38, 0, 38}, {1, 0, 1},   {2000, -4, 1990}, {38, 0, 38}};
   for (const TCase& c : cases) {
     SCOPED_TRACE(testing::Message() << "width " << c.Width << " from " << c.Left << " to " << c.Right);
     auto kept = MakeBitmap(c.Width, 34), walked = MakeBitmap(c.Width, 34);

@@ -97,20 +97,24 @@ TEST(PaintBordersMaskRegion, FollowsAMaskChangedInPlace) {
   }
 }
 
-// A change of any one byte the layout reads, anywhere along a row, is seen.
+// A change of any one byte the layout reads, anywhere along a row, is seen,
+// for rows of every length the comparison takes apart differently.
 TEST(PaintBordersMaskRegion, FollowsAChangeOfAnyByteOfARow) {
-  TNoise noise{4242};
-  auto mask = NoisyMask(90, 18, noise);  // state 1 reads columns 30 to 59: 90 bytes a row
-  auto picture = NoisyPicture(40, 30, noise);
-  for (int y : {4, 13}) {  // a picture row and an opacity row
-    for (int byte = 0; byte < 90; ++byte) {
-      mask->ScanLine(y)[90 + byte] ^= 0x5A;
-      TBitmap fast, slow;
-      fast.Assign(*picture);
-      slow.Assign(*picture);
-      PaintBordersMaskRegion(&fast, mask.get(), 1, true, SkinTransparentColor, nullptr);
-      PaintBordersMaskRegionPartwise(&slow, mask.get(), 1, true, SkinTransparentColor, nullptr);
-      ASSERT_TRUE(SameBytes(fast, slow)) << "row " << y << ", byte " << byte;
+  for (int width : {27, 54, 90, 198}) {
+    SCOPED_TRACE(testing::Message() << "mask width " << width);
+    TNoise noise{4242};
+    auto mask = NoisyMask(width, 18, noise);  // state 1 reads the middle third: `width` bytes a row
+    auto picture = NoisyPicture(40, 30, noise);
+    for (int y : {4, 13}) {  // a picture row and an opacity row
+      for (int byte = 0; byte < width; ++byte) {
+        mask->ScanLine(y)[width + byte] ^= 0x5A;
+        TBitmap fast, slow;
+        fast.Assign(*picture);
+        slow.Assign(*picture);
+        PaintBordersMaskRegion(&fast, mask.get(), 1, true, SkinTransparentColor, nullptr);
+        PaintBordersMaskRegionPartwise(&slow, mask.get(), 1, true, SkinTransparentColor, nullptr);
+        ASSERT_TRUE(SameBytes(fast, slow)) << "row " << y << ", byte " << byte;
+      }
     }
   }
 }
@@ -169,9 +173,11 @@ TEST(PaintBordersMaskRegionOverRows, EqualsTheRowsFilledThenThePartByPartPainter
           auto fast = NoisyPicture(ds.cx, ds.cy, noise);
           TBitmap slow;
           slow.Assign(*fast);
-          for (int y = 0; y < ds.cy; ++y) FillPixelRunReference(slow.ScanLine(y), size_t(ds.cx), (*r)[size_t(y)]);
+          for (int y = 0; y < ds.cy; ++y)
+            FillPixelRunReference(slow.ScanLine(y), size_t(ds.cx), (*r)[size_t(y)]);
           HRGN fastRgn = CreateRectRgn(0, 0, ds.cx, ds.cy), slowRgn = CreateRectRgn(0, 0, ds.cx, ds.cy);
-          PaintBordersMaskRegionOverRows(fast.get(), *r, mask.get(), state, true, SkinTransparentColor, fastRgn);
+          PaintBordersMaskRegionOverRows(fast.get(), *r, mask.get(), state, true, SkinTransparentColor,
+                                         fastRgn);
           PaintBordersMaskRegionPartwise(&slow, mask.get(), state, true, SkinTransparentColor, slowRgn);
           ASSERT_TRUE(SameBytes(*fast, slow));
           EXPECT_EQ(GetRegionRects(fastRgn), GetRegionRects(slowRgn));
