@@ -432,7 +432,9 @@ void PaintBordersMaskRegionOverRows(TBitmap* Dst, const std::vector<TqRGB>& Rows
     if (!Dst || Dst->Empty() || Rows.size() != size_t(Dst->Height())) return;
     PaintBordersRegion(Dst, &Rows, Mask, State, FillCentre, TransparentColor, Region);
   } catch (...) {
-    // Painting never raises (the layout could not be allocated).
+    // The layout could not be allocated: the face at least, as filling it
+    // first would have left it.
+    FillRows(WorkView24(Dst), Rows);
   }
 }
 
