@@ -139,6 +139,7 @@ struct TBorderLayout {
   // last time the blend's result is copied instead of worked out.
   std::vector<uint8_t> LastInput, LastOutput;
   bool LastValid = false;
+  bool KeptOnLastMiss = false;
   // The same for the last face of one colour a row.
   std::vector<TqRGB> LastRows;
   std::vector<uint8_t> LastRowsOutput;
@@ -189,6 +190,7 @@ bool TBorderLayout::Build(const TqPixelView24& d, const TqPixelView24& m, int st
                           uint32_t key) {
   Valid = false;
   LastValid = false;
+  KeptOnLastMiss = false;
   LastRowsValid = false;
   DropKeyRegion();
   MaskBits = m.Bits, MaskStride = m.Stride, MaskWidth = m.Width, MaskHeight = m.Height;
@@ -300,14 +302,18 @@ bool TBorderLayout::SameAsLastInput(const TqPixelView24& d) const {
 void TBorderLayout::Paint(const TqPixelView24& d) {
   if (SameAsLastInput(d)) {
     CopyRows(d.Bits, d.Stride, LastOutput.data(), ptrdiff_t(RowBytes), RowBytes, d.Height);
+    KeptOnLastMiss = false;
+    return;
+  }
+  // Faces that differ at every paint would pay for keeping each one: in a
+  // run of misses every other face is kept (the one kept before stays).
+  if (int64_t(Width) * Height > kMaxKeptPixels || KeptOnLastMiss) {
+    KeptOnLastMiss = false;
+    Blend(d);
     return;
   }
   LastValid = false;
   const size_t bytes = RowBytes * size_t(d.Height);
-  if (int64_t(Width) * Height > kMaxKeptPixels) {
-    Blend(d);
-    return;
-  }
   try {
     LastInput.resize(bytes);
     LastOutput.resize(bytes);
@@ -319,6 +325,7 @@ void TBorderLayout::Paint(const TqPixelView24& d) {
   Blend(d);
   CopyRows(LastOutput.data(), ptrdiff_t(RowBytes), d.Bits, d.Stride, RowBytes, d.Height);
   LastValid = true;
+  KeptOnLastMiss = true;
 }
 
 bool SameColours(const std::vector<TqRGB>& a, const std::vector<TqRGB>& b) {

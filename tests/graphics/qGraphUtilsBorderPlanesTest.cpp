@@ -129,9 +129,13 @@ TEST(PaintBordersMaskRegion, RepeatedAndAlteredFacesGiveTheReferenceBytes) {
     int Row, Byte;  // the byte changed before the paint; -1: none
     const char* What;
   };
-  const TCase cases[] = {{-1, 0, "first"},      {-1, 0, "same again"}, {33, 113, "last byte"},
-                         {-1, 0, "back to it"}, {0, 0, "first byte"},  {17, 50, "middle byte"},
-                         {-1, 0, "once more"}};
+  // Two faces taking turns as well: a face kept before a miss that keeps
+  // nothing is met again.
+  const TCase cases[] = {{-1, 0, "first"},          {-1, 0, "same again"}, {33, 113, "last byte"},
+                         {-1, 0, "back to it"},     {0, 0, "first byte"},  {17, 50, "middle byte"},
+                         {-1, 0, "once more"},      {33, 113, "turn 1"},   {-1, 0, "turn 2"},
+                         {33, 113, "turn 3"},       {-1, 0, "turn 4"},     {33, 113, "turn 5"},
+                         {33, 113, "turn 5 again"}, {-1, 0, "last"}};
   TBitmap base;
   base.Assign(*face);
   for (const TCase& c : cases) {
