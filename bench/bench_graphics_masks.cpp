@@ -7,6 +7,8 @@
 // start-up, argument 0 the scalar reference. PaintBordersMask paints a
 // predefined border mask nine-slice over the whole bitmap with its centre.
 //
+// ButtonBorder paints the border of one button-sized bitmap over and over.
+//
 // Each benchmark rotates among buffer sets whose total size is far above the
 // last-level cache, so every pass streams from memory. Reported: pixels per
 // second (items_per_second) and memcpy_ratio, the time of one pass divided by
@@ -131,11 +133,39 @@ void BM_PaintBordersMaskRegion(benchmark::State& state) {
   });
 }
 
+// The border of one 38 x 34 button, as a form of equal buttons paints it:
+// argument 0 a face that differs at every paint (the blend each time), 1
+// the same face again (the kept result copied), 2 the same face given as
+// one colour a row (filled and blended in one pass, kept and copied).
+void BM_ButtonBorder(benchmark::State& state) {
+  TBitmap* mask = PredefinedBorderBitmap(4);
+  if (!mask) {
+    state.SkipWithError("predefined border mask missing");
+    return;
+  }
+  TBitmap dst(38, 34, pf24bit);
+  std::vector<TqRGB> rows(34);
+  for (size_t y = 0; y < rows.size(); ++y) rows[y] = {uint8_t(200 + y), uint8_t(180 + y), uint8_t(160 + y)};
+  uint8_t shade = 0;
+  for (auto _ : state) {
+    if (state.range(0) == 2) {
+      PaintBordersMaskRegionOverRows(&dst, rows, mask, 0, true, SkinTransparentColor, nullptr);
+    } else {
+      for (int y = 0; y < 34; ++y) FillPixelRun(dst.ScanLine(y), 38, rows[size_t(y)]);
+      if (state.range(0) == 0) dst.ScanLine(17)[57] = ++shade;
+      PaintBordersMaskRegion(&dst, mask, 0, true, SkinTransparentColor, nullptr);
+    }
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations() * 38 * 34);
+}
+
 BENCHMARK(BM_Memcpy)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawMaskPart)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 // BORD2 (cells 10 x 10), BORD5 (6 x 6) and BORD6 (50 x 16).
 BENCHMARK(BM_PaintBordersMask)->Arg(2)->Arg(5)->Arg(6)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PaintBordersMaskRegion)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ButtonBorder)->Arg(0)->Arg(1)->Arg(2);
 
 }  // namespace
 }  // namespace velmora

@@ -2,8 +2,12 @@
 // style's face, the borders, the glyph, the caption and the drop-down arrow.
 #include <algorithm>
 #include <cstring>
+#include <typeinfo>
+#include <vector>
 
 #include "controls/qButtonControl.h"
+#include "controls/qCustomButton.h"
+#include "core/qLookFace.h"
 #include "graphics/qAlphaGraph.h"
 #include "graphics/qGraphUtils.h"
 #include "skin/qMaskData.h"
@@ -25,6 +29,55 @@ void ShiftDownRight(TBitmap* b) {
   const int w = b->Width(), h = b->Height();
   if (w < 2 || h < 2) return;
   for (int y = h - 1; y >= 1; --y) std::memmove(b->ScanLine(y) + 3, b->ScanLine(y - 1), size_t(w - 1) * 3);
+}
+
+// A face of one colour a row that PaintCache leaves to PaintBorders, which
+// lays it down together with the masked border in one pass (and copies the
+// result when the rows and the border are the ones of the last button).
+struct TPendingFace {
+  TBitmap* Bmp = nullptr;
+  std::vector<TqRGB> Rows;
+};
+thread_local TPendingFace PendingFace;
+
+// The rows of B's face when they were left to the caller, once.
+const std::vector<TqRGB>* TakePendingFace(TBitmap* b) {
+  if (PendingFace.Bmp != b || b == nullptr) return nullptr;
+  PendingFace.Bmp = nullptr;
+  return &PendingFace.Rows;
+}
+
+void FillFaceRows(TBitmap* b, const std::vector<TqRGB>& rows) {
+  for (int y = 0; y < b->Height(); ++y) FillPixelRun(b->ScanLine(y), size_t(b->Width()), rows[size_t(y)]);
+}
+
+// The classes of this pack, whose borders are the ones PaintBorders paints
+// here; a descendant made elsewhere may paint its own over a face it finds
+// painted already.
+bool PaintsOwnBorders(const TqButtonControl& c) {
+  const std::type_info& t = typeid(c);
+  return t == typeid(TqButton) || t == typeid(TqBitBtn) || t == typeid(TqGlyphButton) ||
+         t == typeid(TqSpeedButton) || t == typeid(TqTimerSpeedButton) || t == typeid(TqColorSelect) ||
+         t == typeid(TqEditButton);
+}
+
+// The face of TqPassiveBGStyle::PaintBackground, or, when the face is one
+// colour a row, its rows left to PaintBorders instead. False (nothing done)
+// unless what paints the face and the borders is this pack's own: the
+// style's passive painter and the button's PaintBorders.
+bool PaintFaceOrLeaveRows(const TqButtonControl& c, TqActiveBGStyle* style, TBitmap* b) {
+  if (!PaintsOwnBorders(c) || typeid(*style) != typeid(TqActiveBGStyle) || style->Control() == nullptr ||
+      ContainerKinds.Contains(style->KindCode))
+    return false;
+  const TqStyleLook look = style->Look();
+  // Only a gradient face can be rows; the others are painted as ever.
+  if (look.Gradient.empty() || look.ImagePercent > 0) return false;
+  const TqCacheInfo parent = style->GetParentCache();
+  if (StyleBackgroundRows(look, parent, b->Width(), b->Height(), PendingFace.Rows))
+    PendingFace.Bmp = b;
+  else
+    PaintStyleBackground(b, look, parent, style->Control()->BoundsRect());
+  return true;
 }
 
 // A canvas to measure texts on when no cache is at hand.
@@ -151,6 +204,7 @@ void TqButtonControl::PaintCache() {
   TBitmap* B = FLook->CacheBmp();
   if (!B || B->Empty()) return;
   ++FCacheBuilds;
+  PendingFace.Bmp = nullptr;
   AssignFontIfChanged(B->Canvas().Font(), Font());
   if (IsSeparatorLike()) {
     // Separators and dividers show the parent's background.
@@ -164,11 +218,12 @@ void TqButtonControl::PaintCache() {
       B->Canvas().Brush().SetColor(FParent->Color());
       B->Canvas().FillRect({0, 0, FWidth, FHeight});
     }
-  } else {
+  } else if (FDown || !PaintFaceOrLeaveRows(*this, FLook.get(), B)) {
     FLook->PaintBackground(B);
     if (FDown) ShiftDownRight(B);
   }
   PaintBorders(B);
+  PendingFace.Bmp = nullptr;
   if (!IsSeparatorLike()) {
     TqButtonPlacement p = Placement();
     FCaptionAlign = p.CaptionAlign;
@@ -191,8 +246,17 @@ bool SameAsWindowRegion(HWND hwnd, HRGN region) {
 }  // namespace
 
 void TqButtonControl::PaintBorders(TBitmap* B) {
-  if (FButtonStyle == tbsSeparator) return;
+  // A face left by PaintCache goes down with the masked border, or first.
+  const std::vector<TqRGB>* face = TakePendingFace(B);
+  auto layFace = [&] {
+    if (!face) return;
+    FillFaceRows(B, *face);
+    face = nullptr;
+  };
+  if (face) B->PixelsChanged();  // as the gradient painter would have
+  if (FButtonStyle == tbsSeparator) return layFace();
   if (FButtonStyle == tbsDivider) {
+    layFace();
     int x = (FWidth - FBevelWidth) / 2;
     FLook->PaintBevel(B, {x, FBevelWidth, x + 3 * FBevelWidth, FHeight - FBevelWidth});
     return;
@@ -210,10 +274,14 @@ void TqButtonControl::PaintBorders(TBitmap* B) {
     mask = FLook->BtnEffects()->MaskedBorders()->BorderMask();
     key = FLook->BtnEffects()->MaskedBorders()->TransparentColor();
   }
-  if (mask && !mask->Empty())
+  if (mask && !mask->Empty() && face) {
+    PaintBordersMaskRegionOverRows(B, *face, mask, state, true, key, region);
+  } else if (mask && !mask->Empty()) {
     PaintBordersMaskRegion(B, mask, state, true, key, region);
-  else
+  } else {
+    layFace();
     FLook->PaintBevel(B, {0, 0, ClientWidth() - DropDownWidth(), ClientHeight()});
+  }
   if (regionChanged) {
     // A region equal to the window's own is not applied again: applying it
     // would repaint the parent under the button for nothing.

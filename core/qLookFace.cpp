@@ -1,6 +1,8 @@
 // The face painter shared by every style object, skinned or not: image share
 // tiled, gradient share over it, the colour over the rest of the hundred,
 // then the whole laid over the parent's background by the transparency.
+#include "core/qLookFace.h"
+
 #include <algorithm>
 
 #include "core/qLookUtil.h"
@@ -97,6 +99,36 @@ void PaintStyleBackground(TBitmap* B, const TqStyleLook& look, const TqCacheInfo
     // B keeps (100 - T) percent of its face.
     BlendBitmaps(B, &under, TripleLevel(LevelFromPercent255(unsigned(100 - t))));
   } catch (...) {
+  }
+}
+
+bool StyleBackgroundRows(const TqStyleLook& look, const TqCacheInfo& parent, int width, int height,
+                         std::vector<TqRGB>& rows) noexcept {
+  try {
+    rows.clear();
+    if (width <= 0 || height <= 0) return false;
+    // The cases of PaintStyleBackground and PaintStyleFace, in their order.
+    const bool ready = parent.Ready && parent.Bmp != nullptr;
+    if (ready && look.Transparency != 0) return false;
+    const int ip = look.ImagePercent, gp = look.GradientPercent;
+    if (ip > 0 || gp <= 0 || look.Gradient.empty() || look.Gradient[0].Direction != 0) return false;
+    GradientRowColours(look.Gradient, height, rows);
+    if (rows.size() != size_t(height)) return false;
+    const int s = gp + ip;
+    if (s == 0 || s > 100) return false;  // a solid fill through the canvas
+    if (s <= 99 && s >= 1) {
+      // FillTransparent's arithmetic on each row's one colour.
+      const TqRGB rgb = ResolvedRGB(ColorToRGB(look.Color));
+      for (TqRGB& c : rows) {
+        uint8_t px[3] = {c.B, c.G, c.R};
+        ReferenceBlendKernels().FillRow(px, 1, unsigned(s), rgb);
+        c = {px[2], px[1], px[0]};
+      }
+    }
+    return true;
+  } catch (...) {
+    rows.clear();
+    return false;
   }
 }
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <string_view>
 
 #include "graphics/qAlphaGraph.h"
@@ -115,22 +116,30 @@ void PaintLeftToRightWalked(const TqPixelView24& v, const TRect& r, const TqGrad
 // The colours of a gradient along an extent: position k from the start gets
 // Colours[k] (the last band painting a shared position wins); positions from
 // Colours.size() on are not painted. The walk is the same from any start.
+// Small top-to-bottom gradients also keep their rows as painted at one
+// width, so that painting them again copies rows instead of filling them.
 struct TGradientColours {
   TqGradArray Arr;
   int Extent = -1;
   std::vector<TqRGB> Colours;
+  int RowsWidth = -1;
+  std::vector<uint8_t> Rows;
 };
+
+// Kept rows stop at this many pixels (a button's face, not a form's).
+constexpr size_t kMaxKeptRowPixels = size_t(1) << 14;
 
 // The same gradients come back at the same sizes (every button of a form
 // paints its face with one or two), so a few walks are kept per thread.
-const std::vector<TqRGB>& GradientColours(const TqGradArray& arr, int extent) {
+TGradientColours& KeptGradient(const TqGradArray& arr, int extent) {
   thread_local std::array<TGradientColours, 4> kept;
   thread_local size_t next = 0;
-  for (const TGradientColours& e : kept)
-    if (e.Extent == extent && e.Arr == arr) return e.Colours;
+  for (TGradientColours& e : kept)
+    if (e.Extent == extent && e.Arr == arr) return e;
   TGradientColours& e = kept[next];
   next = (next + 1) % kept.size();
   e.Extent = -1;  // stays unused should an allocation fail
+  e.RowsWidth = -1;
   e.Colours.clear();
   WalkBands(arr, 0, extent, [&](int start, int n, TBandWalk& walk) {
     e.Colours.resize(size_t(start) + size_t(n) + 1);
@@ -138,18 +147,35 @@ const std::vector<TqRGB>& GradientColours(const TqGradArray& arr, int extent) {
   });
   e.Arr = arr;
   e.Extent = extent;
-  return e.Colours;
+  return e;
+}
+
+// The rows of a kept gradient filled at a width, made on first use.
+const uint8_t* KeptRows(TGradientColours& e, size_t width) {
+  if (e.RowsWidth == int(width)) return e.Rows.data();
+  e.RowsWidth = -1;
+  e.Rows.resize(width * 3 * e.Colours.size());
+  for (size_t k = 0; k < e.Colours.size(); ++k) FillPixelRun(&e.Rows[k * width * 3], width, e.Colours[k]);
+  e.RowsWidth = int(width);
+  return e.Rows.data();
 }
 
 void PaintTopToBottom(const TqPixelView24& v, const TRect& r, const TqGradArray& arr) {
   const size_t width = size_t(r.Right - r.Left);
-  const std::vector<TqRGB>& colours = GradientColours(arr, r.Bottom - r.Top);
+  TGradientColours& e = KeptGradient(arr, r.Bottom - r.Top);
+  const std::vector<TqRGB>& colours = e.Colours;
+  if (width * colours.size() > kMaxKeptRowPixels) {
+    for (size_t k = 0; k < colours.size(); ++k)
+      FillPixelRun(v.Row(r.Top + int(k)) + size_t(r.Left) * 3, width, colours[k]);
+    return;
+  }
+  const uint8_t* rows = KeptRows(e, width);
   for (size_t k = 0; k < colours.size(); ++k)
-    FillPixelRun(v.Row(r.Top + int(k)) + size_t(r.Left) * 3, width, colours[k]);
+    std::memcpy(v.Row(r.Top + int(k)) + size_t(r.Left) * 3, rows + k * width * 3, width * 3);
 }
 
 void PaintLeftToRight(const TqPixelView24& v, const TRect& r, const TqGradArray& arr) {
-  const std::vector<TqRGB>& colours = GradientColours(arr, r.Right - r.Left);
+  const std::vector<TqRGB>& colours = KeptGradient(arr, r.Right - r.Left).Colours;
   uint8_t* px = v.Row(r.Top) + size_t(r.Left) * 3;
   for (const TqRGB& c : colours) {
     px[0] = c.B, px[1] = c.G, px[2] = c.R;
@@ -201,6 +227,13 @@ void PaintGradient(const TqPixelView24& View, const TRect& Rect, const TqGradArr
     // The kept colours could not be allocated: the bands are walked in place.
     PaintGradientReference(View, Rect, Arr);
   }
+}
+
+void GradientRowColours(const TqGradArray& Arr, int Extent, std::vector<TqRGB>& Colours) {
+  Colours.clear();
+  if (Arr.empty() || Extent <= 0) return;
+  const std::vector<TqRGB>& kept = KeptGradient(Arr, Extent).Colours;
+  Colours.assign(kept.begin(), kept.end());
 }
 
 void PaintGradientReference(const TqPixelView24& View, const TRect& Rect, const TqGradArray& Arr) noexcept {

@@ -84,6 +84,13 @@ void PaintBordersMask(TBitmap* Dst, TBitmap* Mask, int State, const TRect& Rect,
 // transparent colour and cut it out of Region, the centre is blended.
 void PaintBordersMaskRegion(TBitmap* Dst, TBitmap* Mask, int State, bool FillCentre, TColor TransparentColor,
                             HRGN Region) noexcept;
+// The same over a destination whose row y is first filled with Rows[y] (one
+// colour a row, as a top-to-bottom gradient face leaves it; Rows has one
+// colour per row of Dst, else nothing is painted): the bytes and region of
+// the fill followed by PaintBordersMaskRegion. The result for the last rows
+// is kept with the layout, so equal faces are copied, not filled and blended.
+void PaintBordersMaskRegionOverRows(TBitmap* Dst, const std::vector<TqRGB>& Rows, TBitmap* Mask, int State,
+                                    bool FillCentre, TColor TransparentColor, HRGN Region) noexcept;
 // The same part by part (the reference): each corner and edge tile through
 // DrawMaskPartRegion, then the centre. PaintBordersMaskRegion lays all parts
 // out in scratch planes first and blends whole rows; both give the same

@@ -11,7 +11,8 @@
 // single kernel call. A coverage byte per pixel tells whether parts overlap;
 // should a layout ever overlap, the part-by-part painter runs instead.
 // Layouts are kept per thread for a few masks, states and sizes, so that a
-// form full of equal buttons lays its border out once.
+// form full of equal buttons lays its border out once; each layout also
+// keeps its last face and result, so that equal buttons blend once.
 #include <array>
 #include <cstring>
 #include <vector>
@@ -31,6 +32,9 @@ namespace {
 // Larger destinations and masks go part by part rather than hold big planes.
 constexpr int64_t kMaxPlanePixels = int64_t(1) << 16;
 constexpr int64_t kMaxMaskPixels = int64_t(1) << 18;
+// Destinations up to this size (buttons, tabs, small panels) keep their last
+// paint beside the layout.
+constexpr int64_t kMaxKeptPixels = int64_t(1) << 14;
 
 enum : uint8_t { kUntouched = 0, kBlended = 1, kKey = 2 };
 
@@ -38,27 +42,29 @@ uint32_t PixelBits(const uint8_t* p) {
   return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16;
 }
 
-// memcmp(a, b, n) == 0 a block at a time, the last block overlapping the one
-// before it: the mask rows compared on every paint are a few dozen bytes,
-// too short to pay for a library call each. 32-byte blocks where the
-// processor has AVX2, 16-byte ones otherwise.
+// memcmp of `rows` rows of n bytes each (a and b each with its own stride)
+// == 0, a block at a time, the last block of a row overlapping the one
+// before it: the rows compared on every paint are a few dozen bytes, too
+// short to pay for a library call each. 32-byte blocks where the processor
+// has AVX2, 16-byte ones otherwise.
 #if defined(__x86_64__) || defined(__i386__)
-__attribute__((target("avx2"))) bool SameBytesAvx2(const uint8_t* a, const uint8_t* b, size_t n) {
+__attribute__((target("avx2"))) bool SameRowsAvx2(const uint8_t* a, ptrdiff_t strideA, const uint8_t* b,
+                                                  ptrdiff_t strideB, size_t n, int rows) {
   const size_t last = n - 32;
-  __m256i any = _mm256_xor_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(a + last)),
-                                 _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b + last)));
-  for (size_t i = 0; i + 32 <= n; i += 32)
-    any = _mm256_or_si256(any, _mm256_xor_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(a + i)),
+  for (int y = 0; y < rows; ++y, a += strideA, b += strideB) {
+    __m256i any = _mm256_xor_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(a + last)),
+                                   _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b + last)));
+    for (size_t i = 0; i + 32 <= n; i += 32)
+      any =
+          _mm256_or_si256(any, _mm256_xor_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(a + i)),
                                                 _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b + i))));
-  return _mm256_testz_si256(any, any) != 0;
+    if (!_mm256_testz_si256(any, any)) return false;
+  }
+  return true;
 }
 #endif
 
 bool SameBytes(const uint8_t* a, const uint8_t* b, size_t n) {
-#if defined(__x86_64__) || defined(__i386__)
-  static const bool avx2 = __builtin_cpu_supports("avx2");
-  if (avx2 && n >= 32) return SameBytesAvx2(a, b, n);
-#endif
 #if defined(__SSE2__)
   if (n >= 16) {
     auto diff = [&](size_t i) {
@@ -71,6 +77,43 @@ bool SameBytes(const uint8_t* a, const uint8_t* b, size_t n) {
   }
 #endif
   return std::memcmp(a, b, n) == 0;
+}
+
+// memcpy of `rows` rows of n bytes, each side with its own stride, 32 bytes
+// at a time with the last block of a row overlapping the one before it (the
+// rows do not overlap each other): rows of a few dozen bytes, too short to
+// pay for a library call each.
+#if defined(__x86_64__) || defined(__i386__)
+__attribute__((target("avx2"))) void CopyRowsAvx2(uint8_t* d, ptrdiff_t strideD, const uint8_t* s,
+                                                  ptrdiff_t strideS, size_t n, int rows) {
+  const size_t last = n - 32;
+  for (int y = 0; y < rows; ++y, d += strideD, s += strideS) {
+    const __m256i end = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + last));
+    for (size_t i = 0; i + 32 <= n; i += 32)
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i),
+                          _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i)));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + last), end);
+  }
+}
+#endif
+
+void CopyRows(uint8_t* d, ptrdiff_t strideD, const uint8_t* s, ptrdiff_t strideS, size_t n, int rows) {
+#if defined(__x86_64__) || defined(__i386__)
+  static const bool avx2 = __builtin_cpu_supports("avx2");
+  if (avx2 && n >= 32) return CopyRowsAvx2(d, strideD, s, strideS, n, rows);
+#endif
+  for (int y = 0; y < rows; ++y, d += strideD, s += strideS) std::memcpy(d, s, n);
+}
+
+bool SameRows(const uint8_t* a, ptrdiff_t strideA, const uint8_t* b, ptrdiff_t strideB, size_t n, int rows) {
+  if (n == 0) return true;
+#if defined(__x86_64__) || defined(__i386__)
+  static const bool avx2 = __builtin_cpu_supports("avx2");
+  if (avx2 && n >= 32) return SameRowsAvx2(a, strideA, b, strideB, n, rows);
+#endif
+  for (int y = 0; y < rows; ++y, a += strideA, b += strideB)
+    if (!SameBytes(a, b, n)) return false;
+  return true;
 }
 
 // What to blend with, for one mask, state and destination size. The mask's
@@ -91,6 +134,16 @@ struct TBorderLayout {
   std::vector<TRect> KeepRuns;  // pixels that show the destination
   std::vector<TRect> KeyRuns;   // key pixels, cut from the region
   size_t RowBytes = 0;
+  // The destination of the last paint with this layout, before and after:
+  // equal buttons bring the same face again and again, and for a face seen
+  // last time the blend's result is copied instead of worked out.
+  std::vector<uint8_t> LastInput, LastOutput;
+  bool LastValid = false;
+  bool KeptOnLastMiss = false;
+  // The same for the last face of one colour a row.
+  std::vector<TqRGB> LastRows;
+  std::vector<uint8_t> LastRowsOutput;
+  bool LastRowsValid = false;
 
   TBorderLayout() = default;
   TBorderLayout(const TBorderLayout&) = delete;
@@ -109,11 +162,16 @@ struct TBorderLayout {
         FillCentre != centre || Key != key)
       return false;
     const size_t bytes = size_t(UsedRight - UsedLeft) * 3;
-    for (int y = 0; bytes > 0 && y < m.Height; ++y)
-      if (!SameBytes(PixelAt(m, UsedLeft, y), &MaskCopy[size_t(y) * bytes], bytes)) return false;
-    return true;
+    return bytes == 0 ||
+           SameRows(PixelAt(m, UsedLeft, 0), m.Stride, MaskCopy.data(), ptrdiff_t(bytes), bytes, m.Height);
   }
   bool Build(const TqPixelView24& d, const TqPixelView24& m, int state, bool centre, uint32_t key);
+  // Blends the destination, or copies the last result when it holds the
+  // last face again.
+  void Paint(const TqPixelView24& d);
+  // Fills row y with rows[y] and blends, or copies the last result for the
+  // same rows.
+  void PaintOverRows(const TqPixelView24& d, const std::vector<TqRGB>& rows);
 
  private:
   void DropKeyRegion() {
@@ -124,11 +182,16 @@ struct TBorderLayout {
   bool LayOutPart(const TqPixelView24& m, const TqMaskPart& p);
   void DropKeyPixels(size_t at, const uint8_t* pic, size_t count, int dx, int dy);
   void CollectKeepRuns();
+  void Blend(const TqPixelView24& d);
+  bool SameAsLastInput(const TqPixelView24& d) const;
 };
 
 bool TBorderLayout::Build(const TqPixelView24& d, const TqPixelView24& m, int state, bool centre,
                           uint32_t key) {
   Valid = false;
+  LastValid = false;
+  KeptOnLastMiss = false;
+  LastRowsValid = false;
   DropKeyRegion();
   MaskBits = m.Bits, MaskStride = m.Stride, MaskWidth = m.Width, MaskHeight = m.Height;
   State = state, Width = d.Width, Height = d.Height, FillCentre = centre, Key = key;
@@ -221,6 +284,77 @@ void TBorderLayout::CollectKeepRuns() {
   }
 }
 
+void TBorderLayout::Blend(const TqPixelView24& d) {
+  for (const TRect& r : KeepRuns)
+    std::memcpy(&Picture[(size_t(r.Top) * size_t(Width) + size_t(r.Left)) * 3], PixelAt(d, r.Left, r.Top),
+                size_t(r.Width()) * 3);
+  const TqBlendKernels& k = ActiveBlendKernels();
+  for (int y = 0; y < d.Height; ++y) {
+    const size_t row = size_t(y) * RowBytes;
+    k.OpacityRow(d.Row(y), &Picture[row], &Opacity[row], RowBytes);
+  }
+}
+
+bool TBorderLayout::SameAsLastInput(const TqPixelView24& d) const {
+  return LastValid && SameRows(d.Bits, d.Stride, LastInput.data(), ptrdiff_t(RowBytes), RowBytes, d.Height);
+}
+
+void TBorderLayout::Paint(const TqPixelView24& d) {
+  if (SameAsLastInput(d)) {
+    CopyRows(d.Bits, d.Stride, LastOutput.data(), ptrdiff_t(RowBytes), RowBytes, d.Height);
+    KeptOnLastMiss = false;
+    return;
+  }
+  // Faces that differ at every paint would pay for keeping each one: in a
+  // run of misses every other face is kept (the one kept before stays).
+  if (int64_t(Width) * Height > kMaxKeptPixels || KeptOnLastMiss) {
+    KeptOnLastMiss = false;
+    Blend(d);
+    return;
+  }
+  LastValid = false;
+  const size_t bytes = RowBytes * size_t(d.Height);
+  try {
+    LastInput.resize(bytes);
+    LastOutput.resize(bytes);
+  } catch (...) {
+    Blend(d);
+    return;
+  }
+  CopyRows(LastInput.data(), ptrdiff_t(RowBytes), d.Bits, d.Stride, RowBytes, d.Height);
+  Blend(d);
+  CopyRows(LastOutput.data(), ptrdiff_t(RowBytes), d.Bits, d.Stride, RowBytes, d.Height);
+  LastValid = true;
+  KeptOnLastMiss = true;
+}
+
+bool SameColours(const std::vector<TqRGB>& a, const std::vector<TqRGB>& b) {
+  return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(TqRGB)) == 0;
+}
+
+void FillRows(const TqPixelView24& d, const std::vector<TqRGB>& rows) {
+  for (int y = 0; y < d.Height; ++y) FillPixelRun(d.Row(y), size_t(d.Width), rows[size_t(y)]);
+}
+
+void TBorderLayout::PaintOverRows(const TqPixelView24& d, const std::vector<TqRGB>& rows) {
+  if (LastRowsValid && SameColours(rows, LastRows)) {
+    CopyRows(d.Bits, d.Stride, LastRowsOutput.data(), ptrdiff_t(RowBytes), RowBytes, d.Height);
+    return;
+  }
+  LastRowsValid = false;
+  FillRows(d, rows);
+  Paint(d);
+  if (int64_t(Width) * Height > kMaxKeptPixels) return;
+  try {
+    LastRows = rows;
+    LastRowsOutput.resize(RowBytes * size_t(d.Height));
+  } catch (...) {
+    return;
+  }
+  CopyRows(LastRowsOutput.data(), ptrdiff_t(RowBytes), d.Bits, d.Stride, RowBytes, d.Height);
+  LastRowsValid = true;
+}
+
 // A few layouts per thread: the buttons of a form share one size and switch
 // between a couple of states.
 struct TLayoutCache {
@@ -244,41 +378,70 @@ void CutRun(HRGN region, const TRect& r) {
 
 }  // namespace
 
+namespace {
+
+// PaintBordersMaskRegion, over the destination as it is (rows null) or over
+// it filled one colour a row first.
+void PaintBordersRegion(TBitmap* Dst, const std::vector<TqRGB>* rows, TBitmap* Mask, int State,
+                        bool FillCentre, TColor TransparentColor, HRGN Region) {
+  auto partwise = [&] {
+    if (rows) FillRows(WorkView24(Dst), *rows);
+    PaintBordersMaskRegionPartwise(Dst, Mask, State, FillCentre, TransparentColor, Region);
+  };
+  if (!Mask || Mask->Empty() || !Dst || Dst->Width() < 3 || Dst->Height() < 3) {
+    if (rows) FillRows(WorkView24(Dst), *rows);
+    return;
+  }
+  if (Dst == Mask || int64_t(Dst->Width()) * Dst->Height() > kMaxPlanePixels ||
+      int64_t(Mask->Width()) * Mask->Height() > kMaxMaskPixels) {
+    partwise();
+    return;
+  }
+  const TqPixelView24 d = WorkView24(Dst), m = WorkView24(Mask);
+  if (d.Empty() || m.Empty()) {
+    if (rows) FillRows(d, *rows);
+    return;
+  }
+  const TqRGB rgb = ResolvedRGB(TransparentColor);
+  const uint32_t key = uint32_t(rgb.B) | uint32_t(rgb.G) << 8 | uint32_t(rgb.R) << 16;
+  thread_local TLayoutCache cache;
+  TBorderLayout* l = cache.Find(d, m, State, FillCentre, key);
+  if (!l) {
+    partwise();
+    return;
+  }
+  if (rows)
+    l->PaintOverRows(d, *rows);
+  else
+    l->Paint(d);
+  if (Region && !l->KeyRuns.empty()) {
+    if (HRGN keys = l->KeyRegion())
+      CombineRgn(Region, Region, keys, RGN_DIFF);
+    else
+      for (const TRect& r : l->KeyRuns) CutRun(Region, r);
+  }
+}
+
+}  // namespace
+
 void PaintBordersMaskRegion(TBitmap* Dst, TBitmap* Mask, int State, bool FillCentre, TColor TransparentColor,
                             HRGN Region) noexcept {
   try {
-    if (!Mask || Mask->Empty() || !Dst || Dst->Width() < 3 || Dst->Height() < 3) return;
-    if (Dst == Mask || int64_t(Dst->Width()) * Dst->Height() > kMaxPlanePixels ||
-        int64_t(Mask->Width()) * Mask->Height() > kMaxMaskPixels) {
-      PaintBordersMaskRegionPartwise(Dst, Mask, State, FillCentre, TransparentColor, Region);
-      return;
-    }
-    const TqPixelView24 d = WorkView24(Dst), m = WorkView24(Mask);
-    if (d.Empty() || m.Empty()) return;
-    const TqRGB rgb = ResolvedRGB(TransparentColor);
-    const uint32_t key = uint32_t(rgb.B) | uint32_t(rgb.G) << 8 | uint32_t(rgb.R) << 16;
-    thread_local TLayoutCache cache;
-    TBorderLayout* l = cache.Find(d, m, State, FillCentre, key);
-    if (!l) {
-      PaintBordersMaskRegionPartwise(Dst, Mask, State, FillCentre, TransparentColor, Region);
-      return;
-    }
-    for (const TRect& r : l->KeepRuns)
-      std::memcpy(&l->Picture[(size_t(r.Top) * size_t(l->Width) + size_t(r.Left)) * 3],
-                  PixelAt(d, r.Left, r.Top), size_t(r.Width()) * 3);
-    const TqBlendKernels& k = ActiveBlendKernels();
-    for (int y = 0; y < d.Height; ++y) {
-      const size_t row = size_t(y) * l->RowBytes;
-      k.OpacityRow(d.Row(y), &l->Picture[row], &l->Opacity[row], l->RowBytes);
-    }
-    if (Region && !l->KeyRuns.empty()) {
-      if (HRGN keys = l->KeyRegion())
-        CombineRgn(Region, Region, keys, RGN_DIFF);
-      else
-        for (const TRect& r : l->KeyRuns) CutRun(Region, r);
-    }
+    PaintBordersRegion(Dst, nullptr, Mask, State, FillCentre, TransparentColor, Region);
   } catch (...) {
     // Painting never raises (the layout could not be allocated).
+  }
+}
+
+void PaintBordersMaskRegionOverRows(TBitmap* Dst, const std::vector<TqRGB>& Rows, TBitmap* Mask, int State,
+                                    bool FillCentre, TColor TransparentColor, HRGN Region) noexcept {
+  try {
+    if (!Dst || Dst->Empty() || Rows.size() != size_t(Dst->Height())) return;
+    PaintBordersRegion(Dst, &Rows, Mask, State, FillCentre, TransparentColor, Region);
+  } catch (...) {
+    // The layout could not be allocated: the face at least, as filling it
+    // first would have left it.
+    FillRows(WorkView24(Dst), Rows);
   }
 }
 

@@ -2,6 +2,7 @@
 // real bitmaps: image and gradient shares, the colour over the rest, and
 // the parent's pixels showing through.
 #include "CoreTestControls.h"
+#include "core/qLookFace.h"
 #include "graphics/qAlphaGraphMath.h"
 
 namespace velmora::test {
@@ -101,6 +102,67 @@ TEST(qLookFace, UnansweredParentGivesAnOpaqueFace) {
   look.Transparency = 100;
   PaintStyleBackground(b.get(), look, TqCacheInfo{}, Bounds(0, 0, 6, 6));
   EXPECT_EQ(PixelRGB(*b, 3, 3), 0xFF0000u);
+}
+
+// The rows worked out without painting are what the painter leaves, over
+// any former pixels, for every face that is one colour a row; every other
+// face says no.
+TEST(qLookFace, BackgroundRowsAreWhatThePainterLeaves) {
+  auto parent = SolidBitmap(60, 50, 0x123456);
+  const TqCacheInfo ready{parent.get(), 0, 0, true};
+  auto image = SolidBitmap(3, 3, 0x102030);
+  struct Case {
+    const char* Name;
+    const char* Gradient;
+    int GradientPercent, ImagePercent, Transparency;
+    bool Ready, Image, Rows;
+    TColor Color;
+  };
+  const char* twoBands = "16184563;15920876;50;0;0;15920876;15262688;50;0;0";
+  const Case cases[] = {
+      {"skinned face", twoBands, 100, 0, 0, true, false, true, 0x336699},
+      {"under the colour", twoBands, 70, 0, 0, true, false, true, 0x336699},
+      {"one percent", twoBands, 1, 0, 0, false, false, true, 0x00FF00},
+      {"99 percent", twoBands, 99, 0, 0, false, false, true, 0x00FF00},
+      {"system colour", twoBands, 40, 0, 0, false, false, true, clBtnFace},
+      {"odd percents", "255;16711680;300;0;0;65280;255;-1;0;0", 100, 0, 0, false, false, true, 0},
+      {"transparent, no parent", twoBands, 100, 0, 50, false, false, true, 0},
+      {"transparent over the parent", twoBands, 100, 0, 50, true, false, false, 0},
+      {"all parent", twoBands, 100, 0, 100, true, false, false, 0},
+      {"columns", "255;16711680;60;1;0", 100, 0, 0, false, false, false, 0},
+      {"other direction", "255;16711680;60;2;0", 100, 0, 0, false, false, false, 0},
+      {"no steps", "", 100, 0, 0, false, false, false, 0xFF},
+      {"no gradient share", twoBands, 0, 0, 0, false, false, false, 0xFF},
+      {"image share", twoBands, 50, 30, 0, false, true, false, 0xFF},
+      {"image share, no image", twoBands, 50, 30, 0, false, false, false, 0xFF},
+      {"above a hundred", twoBands, 120, 0, 0, false, false, false, 0xFF},
+  };
+  for (const Case& c : cases)
+    for (TSize size : {TSize{38, 34}, TSize{5, 2}, TSize{7, 1}, TSize{1, 9}}) {
+      SCOPED_TRACE(testing::Message() << c.Name << ", " << size.cx << "x" << size.cy);
+      TqStyleLook look = FlatLook(c.Color);
+      ParseGradientData(c.Gradient, look.Gradient);
+      look.GradientPercent = c.GradientPercent;
+      look.ImagePercent = c.ImagePercent;
+      look.Transparency = c.Transparency;
+      if (c.Image) look.Image = image.get();
+      const TqCacheInfo p = c.Ready ? ready : TqCacheInfo{};
+      std::vector<TqRGB> rows;
+      const bool got = StyleBackgroundRows(look, p, size.cx, size.cy, rows);
+      // A one-row gradient paints nothing: no rows then either.
+      EXPECT_EQ(got, c.Rows && size.cy > 1);
+      if (!got) continue;
+      ASSERT_EQ(rows.size(), size_t(size.cy));
+      for (TColor former : {clBlack, TColor(0xA5C3E1)}) {
+        auto b = SolidBitmap(size.cx, size.cy, former);
+        PaintStyleBackground(b.get(), look, p, Bounds(4, 4, size.cx, size.cy));
+        for (int y = 0; y < size.cy; ++y)
+          for (int x = 0; x < size.cx; ++x) {
+            const TqRGB& w = rows[size_t(y)];
+            ASSERT_EQ(PixelRGB(*b, x, y), unsigned(w.R) << 16 | unsigned(w.G) << 8 | w.B) << x << "," << y;
+          }
+      }
+    }
 }
 
 class qLookShares : public CoreTest {};

@@ -251,5 +251,25 @@ TEST(PaintGradient, KeptColoursEqualTheWalkedBands) {
   }
 }
 
+// The kept rows of one top-to-bottom gradient and extent, painted at widths
+// that change, come back and pass the size up to which rows are kept.
+TEST(PaintGradient, KeptRowsFollowTheWidth) {
+  const TqGradArray arr = Parse("16184563;15920876;50;0;0;15920876;15262688;50;0;0");
+  struct TCase {
+    int Width, Left, Right;
+  };
+  const TCase cases[] = {{38, 0, 38},   {38, 0, 38}, {38, 3, 30}, {12, 0, 12},      {38, 0, 38},
+                         {600, 0, 600}, {38, 0, 38}, {1, 0, 1},   {2000, -4, 1990}, {38, 0, 38}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << "width " << c.Width << " from " << c.Left << " to " << c.Right);
+    auto kept = MakeBitmap(c.Width, 34), walked = MakeBitmap(c.Width, 34);
+    const TRect r = Rect(c.Left, 0, c.Right, 34);
+    PaintGradient(PixelView24(kept.get()), r, arr);
+    PaintGradientReference(PixelView24(walked.get()), r, arr);
+    for (int y = 0; y < 34; ++y)
+      ASSERT_EQ(std::memcmp(kept->ScanLine(y), walked->ScanLine(y), size_t(c.Width) * 3), 0) << "row " << y;
+  }
+}
+
 }  // namespace
 }  // namespace velmora
