@@ -81,7 +81,7 @@ TControl::TControl(TComponent* AOwner)
   FConstraints->OnChange = [this](TObject*) { SetBounds(FLeft, FTop, FWidth, FHeight); };
   FControlStyle = {csCaptureMouse, csClickEvents, csSetCaption, csDoubleClicks};
   FFont->OnChange = [this](TObject* sender) { FontChangedHandler(sender); };
-  WindowProc = [this](TMessage& m) { WndProc(m); };
+  WindowProc = TDefaultWindowProc{this};
 }
 
 TControl::~TControl() {
@@ -108,7 +108,7 @@ void TControl::SetParent(TWinControl* AParent) {
 
 intptr_t TControl::Perform(uint32_t Msg, intptr_t WParam, intptr_t LParam) {
   TMessage m{Msg, WParam, LParam, 0};
-  if (WindowProc) WindowProc(m);
+  PassToWindowProc(m);
   return m.Result;
 }
 

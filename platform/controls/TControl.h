@@ -240,6 +240,15 @@ class TControl : public TComponent {
   // Every message the control receives passes through WindowProc. Replace it
   // to hook the control; call the saved value to pass messages on.
   std::function<void(TMessage&)> WindowProc;
+  // Passes a message through WindowProc; while it is still the control's own
+  // default, straight to the virtual WndProc without the call through it.
+  void PassToWindowProc(TMessage& m) {
+    const TDefaultWindowProc* own = WindowProc.target<TDefaultWindowProc>();
+    if (own && own->Self == this)
+      WndProc(m);
+    else if (WindowProc)
+      WindowProc(m);
+  }
   intptr_t Perform(uint32_t Msg, intptr_t WParam = 0, intptr_t LParam = 0);
   virtual void Dispatch(TMessage& Message);
   virtual void DefaultHandler(TMessage& Message);
@@ -274,6 +283,11 @@ class TControl : public TComponent {
  protected:
   void Notification(TComponent* AComponent, TOperation Operation) override;
   virtual void WndProc(TMessage& Message);
+  // The WindowProc a control starts with: its own virtual WndProc.
+  struct TDefaultWindowProc {
+    TControl* Self;
+    void operator()(TMessage& m) const { Self->WndProc(m); }
+  };
   virtual void MouseDown(TMouseButtonKind Button, TShiftState Shift, int X, int Y);
   virtual void MouseMove(TShiftState Shift, int X, int Y);
   virtual void MouseUp(TMouseButtonKind Button, TShiftState Shift, int X, int Y);

@@ -74,8 +74,9 @@ LRESULT ControlWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   TWinControl* control = FindWinControl(hwnd);
   if (!control) return DefWindowProc(hwnd, msg, wParam, lParam);
   TMessage m{msg, wParam, lParam, 0};
+  // An emptied WindowProc still leaves the control its WndProc.
   if (control->WindowProc)
-    control->WindowProc(m);
+    control->PassToWindowProc(m);
   else
     control->WndProc(m);
   if (msg == WM_NCDESTROY) {

@@ -141,16 +141,27 @@ void TWinControl::PaintHandler(TMessage& m) {
   bool own = dc == nullptr;
   if (own) dc = BeginPaint(FHandle, &ps);
   if (!dc) return;
+  // The DC's state is kept for the graphic children only, or for a caller's
+  // DC; a paint DC of our own with none to follow goes with EndPaint as is.
+  const bool keep = !own || FGraphicCount > 0;
   try {
-    int saved = SaveDC(dc);
+    int saved = keep ? SaveDC(dc) : 0;
     PaintWindow(dc);
-    RestoreDC(dc, saved);
-    PaintControls(dc);
+    if (keep) {
+      RestoreDC(dc, saved);
+      PaintControls(dc);
+    }
   } catch (...) {
     if (own) EndPaint(FHandle, &ps);
     throw;
   }
   if (own) EndPaint(FHandle, &ps);
+  if (!keep && FGraphicCount > 0) {
+    // Graphic children came during the paint, which left the DC as it
+    // pleased: the area is painted again at once, with them, in a clean DC.
+    InvalidateRect(FHandle, &ps.rcPaint, false);
+    UpdateWindow(FHandle);
+  }
 }
 
 void TWinControl::PaintTo(HDC dc, int x, int y) {

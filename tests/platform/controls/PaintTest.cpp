@@ -192,6 +192,46 @@ TEST_F(PaintTest, EveryPaintStartsWithTheControlsFontAndColour) {
   }
 }
 
+// A custom control's paint handler may leave the DC moved and clipped: its
+// window-less children still paint in place, also one it adds while painting.
+TEST_F(PaintTest, GraphicChildrenPaintInPlaceWhateverThePaintLeftInTheDC) {
+  struct TCase {
+    const char* Name;
+    bool ChildBefore;
+  };
+  for (const TCase tc : {TCase{"ChildBefore", true}, TCase{"ChildAddedInThePaint", false}}) {
+    SCOPED_TRACE(tc.Name);
+    TForm* form = MakeForm();
+    auto* custom = new TCustomControl(form);
+    custom->SetParent(form);
+    custom->SetBounds(10, 10, 60, 40);
+    custom->SetColor(clRed);
+    TFillControl* child = nullptr;
+    auto addChild = [&] {
+      child = new TFillControl(form);
+      child->SetBounds(20, 10, 10, 10);
+      child->SetParent(custom);
+    };
+    if (tc.ChildBefore) addChild();
+    custom->OnPaint = [&](TObject*) {
+      HDC dc = custom->Canvas()->Handle();
+      OffsetViewportOrgEx(dc, 7, 3);
+      IntersectClipRect(dc, 0, 0, 5, 5);
+      if (!child) addChild();
+    };
+    form->Show();
+    session.Flush();
+    ASSERT_NE(child, nullptr);
+    EXPECT_GE(child->Paints, 1);
+    EXPECT_EQ(PixelAt(custom, 20, 10), kBlue);
+    EXPECT_EQ(PixelAt(custom, 29, 19), kBlue);
+    EXPECT_EQ(PixelAt(custom, 30, 20), kRed);
+    EXPECT_EQ(PixelAt(custom, 19, 10), kRed);
+    custom->OnPaint = nullptr;
+    delete form;
+  }
+}
+
 TEST_F(PaintTest, DefaultButtonHasABlackFrame) {
   TForm* form = MakeForm();
   TButton* plain = MakeButton(form, 10, 10, "Plain");

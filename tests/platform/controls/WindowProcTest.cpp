@@ -2,6 +2,7 @@
 // directly, SendMessage reaches it through the window, and a hook can pass
 // messages on to the saved procedure. The window can be made again without
 // losing what the control holds.
+#include <functional>
 #include <vector>
 
 #include "ControlsTestUtil.h"
@@ -38,6 +39,60 @@ TEST_F(WindowProcTest, PerformAndSendMessageReachAReplacedWindowProc) {
   button->SetCaption("New");
   EXPECT_EQ(button->Caption(), "New");
   EXPECT_EQ(GetWindowText(button->Handle()), "New");
+}
+
+namespace {
+// Notes which control's WndProc took the pack's message.
+class TNotingControl : public TCustomControl {
+ public:
+  explicit TNotingControl(TComponent* owner, std::vector<TControl*>& seen)
+      : TCustomControl(owner), FSeen(seen) {}
+
+ protected:
+  void WndProc(TMessage& m) override {
+    if (m.Msg == kPackMessage) {
+      FSeen.push_back(this);
+      m.Result = 5;
+      return;
+    }
+    TCustomControl::WndProc(m);
+  }
+
+ private:
+  std::vector<TControl*>& FSeen;
+};
+}  // namespace
+
+// The default WindowProc is the control's own WndProc; one handed to another
+// control still leads to the control it came from, and an emptied one leaves
+// the window its WndProc while Perform has nothing to call.
+TEST_F(WindowProcTest, TheDefaultWindowProcLeadsToItsOwnControl) {
+  TForm* form = MakeForm();
+  std::vector<TControl*> seen;
+  auto* a = new TNotingControl(form, seen);
+  auto* b = new TNotingControl(form, seen);
+  for (TControl* c : {static_cast<TControl*>(a), static_cast<TControl*>(b)}) c->SetParent(form);
+  struct TCase {
+    const char* Name;
+    std::function<void()> Setup;
+    intptr_t Performed, Sent;
+    std::vector<TControl*> Seen;
+  };
+  const auto defaultA = a->WindowProc;
+  const TCase cases[] = {
+      {"Own", [] {}, 5, 5, {b, b}},
+      {"Borrowed", [&] { b->WindowProc = defaultA; }, 5, 5, {a, a}},
+      {"Emptied", [&] { b->WindowProc = nullptr; }, 0, 5, {b}},
+      {"CopiedBack", [&] { b->WindowProc = std::function<void(TMessage&)>(defaultA); }, 5, 5, {a, a}},
+  };
+  for (const TCase& tc : cases) {
+    SCOPED_TRACE(tc.Name);
+    seen.clear();
+    tc.Setup();
+    EXPECT_EQ(b->Perform(kPackMessage), tc.Performed);
+    EXPECT_EQ(SendMessage(b->Handle(), kPackMessage, 0, 0), tc.Sent);
+    EXPECT_EQ(seen, tc.Seen);
+  }
 }
 
 TEST_F(WindowProcTest, ExceptionsTravelBackToTheSender) {
