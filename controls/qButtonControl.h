@@ -127,6 +127,7 @@ class TqButtonControl : public TCustomControl, public IqStyleHost, public IqFade
 
  protected:
   void Paint() override;
+  void PrefetchPaint() const override;
   void WndProc(TMessage& Message) override;
   void MouseDown(TMouseButtonKind Button, TShiftState Shift, int X, int Y) override;
   void MouseUp(TMouseButtonKind Button, TShiftState Shift, int X, int Y) override;

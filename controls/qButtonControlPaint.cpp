@@ -188,6 +188,11 @@ TqButtonPlacement TqButtonControl::Placement() {
 
 // ---- painting
 
+void TqButtonControl::PrefetchPaint() const {
+  TCustomControl::PrefetchPaint();
+  if (FLook) FLook->Prefetch();
+}
+
 void TqButtonControl::Paint() {
   if (ComponentState().Contains(csDestroying) || !FParent) return;
   if (FLook->BGChanged && FFadeTimer->Direction() == fdNone) PaintCache();

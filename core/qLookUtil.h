@@ -223,6 +223,12 @@ class TqGenStyle : public TPersistent {
 
   TControl* Control() const { return FControl; }
   TBitmap* CacheBmp() const { return FCacheBmp.get(); }
+  // Asks for what a paint from a valid cache reads: the flags and the cache.
+  void Prefetch() const {
+    __builtin_prefetch(&BGChanged);
+    __builtin_prefetch(&FCacheBmp);
+    if (TBitmap* b = FCacheBmp.get()) __builtin_prefetch(b);
+  }
   // The control's hooks, when it implements IqStyleHost.
   IqStyleHost* Host() const;
   // The section name that lookups use: SkinSection or the control's class name.

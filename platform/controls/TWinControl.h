@@ -137,6 +137,9 @@ class TWinControl : public TControl {
   // Paints the window's client: the default does nothing; TCustomControl paints.
   virtual void PaintWindow(HDC dc);
   virtual void PaintHandler(TMessage& m);
+  // Asks for the memory PaintWindow will read, before BeginPaint's work,
+  // which then hides the wait. Changes nothing.
+  virtual void PrefetchPaint() const {}
   virtual void KeyDown(int& Key, TShiftState Shift);
   virtual void KeyUp(int& Key, TShiftState Shift);
   virtual void KeyPress(char& Key);

@@ -139,7 +139,10 @@ void TWinControl::PaintHandler(TMessage& m) {
   HDC dc = reinterpret_cast<HDC>(m.WParam);
   PAINTSTRUCT ps;
   bool own = dc == nullptr;
-  if (own) dc = BeginPaint(FHandle, &ps);
+  if (own) {
+    PrefetchPaint();
+    dc = BeginPaint(FHandle, &ps);
+  }
   if (!dc) return;
   // The DC's state is kept for the graphic children only, or for a caller's
   // DC; a paint DC of our own with none to follow goes with EndPaint as is.
