@@ -22,6 +22,7 @@
 #endif
 
 #include "graphics/qGraphUtils_p.h"
+#include "platform/graphics/PixelRows.h"
 #include "platform/graphics/Region.h"
 #include "platform/graphics/TBitmap.h"
 
@@ -77,32 +78,6 @@ bool SameBytes(const uint8_t* a, const uint8_t* b, size_t n) {
   }
 #endif
   return std::memcmp(a, b, n) == 0;
-}
-
-// memcpy of `rows` rows of n bytes, each side with its own stride, 32 bytes
-// at a time with the last block of a row overlapping the one before it (the
-// rows do not overlap each other): rows of a few dozen bytes, too short to
-// pay for a library call each.
-#if defined(__x86_64__) || defined(__i386__)
-__attribute__((target("avx2"))) void CopyRowsAvx2(uint8_t* d, ptrdiff_t strideD, const uint8_t* s,
-                                                  ptrdiff_t strideS, size_t n, int rows) {
-  const size_t last = n - 32;
-  for (int y = 0; y < rows; ++y, d += strideD, s += strideS) {
-    const __m256i end = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + last));
-    for (size_t i = 0; i + 32 <= n; i += 32)
-      _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i),
-                          _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i)));
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + last), end);
-  }
-}
-#endif
-
-void CopyRows(uint8_t* d, ptrdiff_t strideD, const uint8_t* s, ptrdiff_t strideS, size_t n, int rows) {
-#if defined(__x86_64__) || defined(__i386__)
-  static const bool avx2 = __builtin_cpu_supports("avx2");
-  if (avx2 && n >= 32) return CopyRowsAvx2(d, strideD, s, strideS, n, rows);
-#endif
-  for (int y = 0; y < rows; ++y, d += strideD, s += strideS) std::memcpy(d, s, n);
 }
 
 bool SameRows(const uint8_t* a, ptrdiff_t strideA, const uint8_t* b, ptrdiff_t strideB, size_t n, int rows) {
@@ -301,7 +276,7 @@ bool TBorderLayout::SameAsLastInput(const TqPixelView24& d) const {
 
 void TBorderLayout::Paint(const TqPixelView24& d) {
   if (SameAsLastInput(d)) {
-    CopyRows(d.Bits, d.Stride, LastOutput.data(), ptrdiff_t(RowBytes), RowBytes, d.Height);
+    CopyPixelRows(d.Bits, d.Stride, LastOutput.data(), ptrdiff_t(RowBytes), RowBytes, d.Height);
     KeptOnLastMiss = false;
     return;
   }
@@ -321,9 +296,9 @@ void TBorderLayout::Paint(const TqPixelView24& d) {
     Blend(d);
     return;
   }
-  CopyRows(LastInput.data(), ptrdiff_t(RowBytes), d.Bits, d.Stride, RowBytes, d.Height);
+  CopyPixelRows(LastInput.data(), ptrdiff_t(RowBytes), d.Bits, d.Stride, RowBytes, d.Height);
   Blend(d);
-  CopyRows(LastOutput.data(), ptrdiff_t(RowBytes), d.Bits, d.Stride, RowBytes, d.Height);
+  CopyPixelRows(LastOutput.data(), ptrdiff_t(RowBytes), d.Bits, d.Stride, RowBytes, d.Height);
   LastValid = true;
   KeptOnLastMiss = true;
 }
@@ -338,7 +313,7 @@ void FillRows(const TqPixelView24& d, const std::vector<TqRGB>& rows) {
 
 void TBorderLayout::PaintOverRows(const TqPixelView24& d, const std::vector<TqRGB>& rows) {
   if (LastRowsValid && SameColours(rows, LastRows)) {
-    CopyRows(d.Bits, d.Stride, LastRowsOutput.data(), ptrdiff_t(RowBytes), RowBytes, d.Height);
+    CopyPixelRows(d.Bits, d.Stride, LastRowsOutput.data(), ptrdiff_t(RowBytes), RowBytes, d.Height);
     return;
   }
   LastRowsValid = false;
@@ -351,7 +326,7 @@ void TBorderLayout::PaintOverRows(const TqPixelView24& d, const std::vector<TqRG
   } catch (...) {
     return;
   }
-  CopyRows(LastRowsOutput.data(), ptrdiff_t(RowBytes), d.Bits, d.Stride, RowBytes, d.Height);
+  CopyPixelRows(LastRowsOutput.data(), ptrdiff_t(RowBytes), d.Bits, d.Stride, RowBytes, d.Height);
   LastRowsValid = true;
 }
 

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/graphics/PixelCopy_p.h"
+#include "platform/graphics/PixelRows.h"
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
@@ -259,6 +260,11 @@ void CopyRowsPlain(uint8_t* d, ptrdiff_t dStride, const uint8_t* s, ptrdiff_t sS
 TRowsCopy CopyRowsKernel() {
   static const TRowsCopy kernel = CopyRowsWide() ? CopyRowsWide() : &CopyRowsPlain;
   return kernel;
+}
+
+void CopyPixelRows(uint8_t* d, ptrdiff_t dStride, const uint8_t* s, ptrdiff_t sStride, size_t bytes,
+                   int rows) {
+  CopyRowsKernel()(d, dStride, s, sStride, bytes, rows);
 }
 
 TBlockCopy Copy24To32BlockKernel() {

@@ -45,6 +45,16 @@ bool SameWindowRegion(TqButton* a, TqButton* b) {
   return same;
 }
 
+// Twice: the second rebuild meets the kept result of the first.
+void ExpectRebuildsAlike(TqButton* one, TqButton* other) {
+  for (int round = 0; round < 2; ++round) {
+    one->FadePaintCache();
+    other->FadePaintCache();
+    EXPECT_TRUE(SameCache(one, other)) << "round " << round;
+    EXPECT_TRUE(SameWindowRegion(one, other)) << "round " << round;
+  }
+}
+
 class qButtonFaceRowsTest : public SkinnedControlsTest {};
 
 TEST_F(qButtonFaceRowsTest, CacheAndRegionEqualTheFacePaintedFirst) {
@@ -78,13 +88,7 @@ TEST_F(qButtonFaceRowsTest, CacheAndRegionEqualTheFacePaintedFirst) {
       ASSERT_TRUE(SkinData.Active);
       s.Apply(one);
       s.Apply(other);
-      // Twice: the second rebuild meets the kept result of the first.
-      for (int round = 0; round < 2; ++round) {
-        one->FadePaintCache();
-        other->FadePaintCache();
-        EXPECT_TRUE(SameCache(one, other)) << "round " << round;
-        EXPECT_TRUE(SameWindowRegion(one, other)) << "round " << round;
-      }
+      ExpectRebuildsAlike(one, other);
       delete form;
     }
   }
@@ -124,12 +128,7 @@ TEST_F(qButtonFaceRowsTest, OwnGradientFacesEqualTheFacePaintedFirst) {
     }
     form->Show();
     session.Flush();
-    for (int round = 0; round < 2; ++round) {
-      one->FadePaintCache();
-      other->FadePaintCache();
-      EXPECT_TRUE(SameCache(one, other)) << "round " << round;
-      EXPECT_TRUE(SameWindowRegion(one, other)) << "round " << round;
-    }
+    ExpectRebuildsAlike(one, other);
     delete form;
   }
 }
