@@ -650,13 +650,13 @@ int GetUpdateRgn(HWND hwnd, HRGN rgn, bool /*erase*/) {
 }
 
 // A window seen whole has a single rectangle for its visible region: the
-// rectangle form of the intersection then spares a region combination.
-static void IntersectVisible(TRgn& clip, const TRgn& vis) {
-  TRect box;
-  if (GetRgnBox(vis.Get(), &box) == SIMPLEREGION)
-    clip.Intersect(box);
+// rectangle form of the intersection then spares a region combination. The
+// kind and box are those kept with w's cached visible region.
+static void IntersectVisible(TRgn& clip, const TWnd* w) {
+  if (w->VisKind == SIMPLEREGION)
+    clip.Intersect(w->VisBox);
   else
-    clip.Intersect(vis.Get());
+    clip.Intersect(w->VisCache.Get());
 }
 
 // Whether the update region (top-level coordinates) is a rectangle holding
@@ -686,14 +686,14 @@ HDC BeginPaint(HWND hwnd, PAINTSTRUCT* ps) {
   }
   const TPoint wo = OriginInTop(w);
   const TPoint origin{wo.X + w->Client.Left, wo.Y + w->Client.Top};
-  // The clip: the update region within the visible region.
+  // The clip: the update region within the visible region (brought up to date here).
   upd.Offset(wo.X, wo.Y);
-  const TRgn& vis = CachedVisibleRegion(w, true, (w->Style & WS_CLIPCHILDREN) != 0);
+  CachedVisibleRegion(w, true, (w->Style & WS_CLIPCHILDREN) != 0);
   HDC dc;
   if (UpdateCoversVisible(upd, w)) {
     dc = MakeVisibleDC(w, origin);
   } else {
-    IntersectVisible(upd, vis);
+    IntersectVisible(upd, w);
     dc = MakeDC(w, origin, upd);
   }
   ps->hdc = dc;
