@@ -10,6 +10,7 @@
 #include "platform/graphics/DC.h"
 #include "platform/graphics/TBitmap.h"
 #include "skin/qMaskData.h"
+#include "skin/qSectionPaint.h"
 
 namespace velmora {
 

@@ -164,6 +164,19 @@ inline TqGradientData ToGradientData(std::string_view text) {
   return TqGradientData(text.substr(0, MaxGradientDataLength));
 }
 
+// A gradient data string parsed: one step per band (see graphics/qGradient.h
+// for the text format and the painter). Colours carry red in bits 0-7, green
+// 8-15, blue 16-23; the top byte is ignored (system colours are not
+// translated in gradients).
+struct TqGradientStep {
+  TColor StartColor = 0;
+  TColor EndColor = 0;
+  uint8_t Percent = 0;  // low 8 bits of the text's value: 300 is 44, -1 is 255
+  int32_t Direction = 0;
+  friend bool operator==(const TqGradientStep&, const TqGradientStep&) = default;
+};
+using TqGradArray = std::vector<TqGradientStep>;
+
 // A list of rectangles.
 using TAOR = std::vector<TRect>;
 

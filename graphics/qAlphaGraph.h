@@ -1,6 +1,6 @@
 #pragma once
 // Bitmap blending, transparency, grey conversion, tiling, picture loading and
-// the skin-section background painter.
+// the background painter.
 //
 // Every routine works on 24-bit bitmaps (pf24bit) through scan lines; a pixel
 // is three bytes blue, green, red, and a TColor carries red in bits 0-7,
@@ -22,6 +22,7 @@
 #include "foundation/qMessages.h"
 #include "graphics/qAlphaGraphKernels.h"
 #include "graphics/qAlphaGraphMath.h"
+#include "graphics/qPaintLooks.h"
 #include "platform/base/Colors.h"
 #include "platform/base/Types.h"
 
@@ -91,12 +92,12 @@ void FillDCRect(HDC DC, const TRect& Rect, TColor Color) noexcept;
 // file leaves it as it was. Never raises.
 void LoadPictureFile(TPicture* Picture, const String& FileName, bool Gray) noexcept;
 
-// Paints the background of the skin section (row SectionIndex of the general
-// data table, name SectionName) for the state (0 normal, anything else hot)
-// into Rect (exclusive right and bottom) of Bmp: image, gradient and colour
-// mixed by the section's percentages, laid over the parent's background
-// (CacheInfo, with Offset added to its X, Y) by the section's transparency.
-void PaintSkinBackground(int SectionIndex, const String& SectionName, const TqCacheInfo& CacheInfo, int State,
-                         const TRect& Rect, TPoint Offset, TBitmap* Bmp) noexcept;
+// Paints a background look into Rect (exclusive right and bottom) of Bmp:
+// image, gradient and colour mixed by the look's shares, laid over the
+// parent's background (CacheInfo, with Offset added to its X, Y) by the
+// look's transparency. At 100 the parent's pixels are copied alone; with no
+// parent background ready the look is painted opaque.
+void PaintBackgroundLook(const TqBackgroundLook& Look, const TqCacheInfo& CacheInfo, const TRect& Rect,
+                         TPoint Offset, TBitmap* Bmp) noexcept;
 
 }  // namespace velmora

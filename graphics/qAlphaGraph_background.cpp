@@ -1,52 +1,16 @@
-// The background of a skin section: image, gradient and colour mixed by the
-// section's percentages, laid over the parent's published background by the
-// section's transparency.
+// A background look painted: image, gradient and colour mixed by their
+// shares, laid over the parent's published background by the look's
+// transparency.
 #include <algorithm>
 #include <memory>
 
 #include "graphics/qAlphaGraph.h"
 #include "graphics/qGradient.h"
 #include "platform/graphics/TBitmap.h"
-#include "platform/graphics/TJPEGImage.h"
-#include "skin/qMaskData.h"
 
 namespace velmora {
 
 namespace {
-
-// The settings of one state of a section, resolved before painting.
-struct TBackgroundLook {
-  TColor Color = 0;
-  int Transparency = 0;
-  int GradientPercent = 0;
-  const TqGradArray* Gradient = nullptr;
-  int ImagePercent = 0;
-  TGraphic* Image = nullptr;  // a mask-list bitmap or a pattern-list JPEG image;
-                              // none = use the colour
-};
-
-TGraphic* FindSectionImage(int index, const String& name, const char* property) {
-  int mask = FindMaskIndex(index, name, property);
-  if (MaskIndexValid(mask)) return MaskTable[size_t(mask)].Bmp.get();
-  int pattern = FindPatternIndex(index, name, property);
-  if (PatternIndexValid(pattern)) return PatternTable[size_t(pattern)].Img.get();
-  return nullptr;
-}
-
-TBackgroundLook ResolveLook(int index, const String& name, int state) {
-  const TqGeneralData& row = GeneralTable[size_t(index)];
-  TBackgroundLook look;
-  const bool normal = state == 0;
-  look.Color = normal ? row.PaintingColor : row.HotPaintingColor;
-  // Percentages outside 0..100 from hand-written skins count as the nearest
-  // end.
-  look.Transparency = std::clamp(normal ? row.PaintingTransparency : row.HotPaintingTransparency, 0, 100);
-  look.GradientPercent = normal ? row.GradientPercent : row.HotGradientPercent;
-  look.Gradient = normal ? &row.GradientArray : &row.HotGradientArray;
-  look.ImagePercent = normal ? row.ImagePercent : row.HotImagePercent;
-  look.Image = FindSectionImage(index, name, normal ? "IMAGEFILE" : "HOTIMAGEFILE");
-  return look;
-}
 
 // A solid fill of exactly q (clipped to the bitmap) with the resolved colour.
 void FillSolid(TBitmap* bmp, const TRect& q, TColor color) {
@@ -76,8 +40,8 @@ std::unique_ptr<TBitmap> NewLayer(int w, int h) {
   return std::make_unique<TBitmap>(w, h, pf24bit);
 }
 
-// The section's own background in rectangle q of l.
-void PaintLayers(TBitmap* l, const TRect& q, const TBackgroundLook& look) {
+// The look's own layers (without the parent's background) in rectangle q of l.
+void PaintLayers(TBitmap* l, const TRect& q, const TqBackgroundLook& look) {
   const int w = q.Width(), h = q.Height();
   bool imagePainted = false;
   if (look.ImagePercent > 0) {
@@ -88,7 +52,7 @@ void PaintLayers(TBitmap* l, const TRect& q, const TBackgroundLook& look) {
       FillSolid(l, q, look.Color);
     }
   }
-  const bool haveGradient = !look.Gradient->empty();
+  const bool haveGradient = look.Gradient && !look.Gradient->empty();
   if (look.GradientPercent > 0 && imagePainted) {
     // Image and gradient mixed: the image keeps t / 256 of the result.
     auto layer = NewLayer(w, h);
@@ -115,25 +79,25 @@ void PaintLayers(TBitmap* l, const TRect& q, const TBackgroundLook& look) {
 
 }  // namespace
 
-void PaintSkinBackground(int SectionIndex, const String& SectionName, const TqCacheInfo& CacheInfo, int State,
-                         const TRect& Rect, TPoint Offset, TBitmap* Bmp) noexcept {
+void PaintBackgroundLook(const TqBackgroundLook& Look, const TqCacheInfo& CacheInfo, const TRect& Rect,
+                         TPoint Offset, TBitmap* Bmp) noexcept {
   try {
-    if (!SectionIndexValid(SectionIndex) || !Bmp) return;
+    if (!Bmp) return;
     const int w = Rect.Width(), h = Rect.Height();
     if (w <= 0 || h <= 0) return;
-    const TBackgroundLook look = ResolveLook(SectionIndex, SectionName, State);
+    const int transparency = std::clamp(Look.Transparency, 0, 100);
     const bool parentReady = CacheInfo.Ready && CacheInfo.Bmp;
     const int px = CacheInfo.X + Offset.X, py = CacheInfo.Y + Offset.Y;
-    if (parentReady && look.Transparency == 100) {
+    if (parentReady && transparency == 100) {
       if (Bmp != CacheInfo.Bmp) CopyArea(Bmp, Rect.Left, Rect.Top, CacheInfo.Bmp, px, py, w, h);
-    } else if (!parentReady || look.Transparency == 0) {
-      PaintLayers(Bmp, Rect, look);
+    } else if (!parentReady || transparency == 0) {
+      PaintLayers(Bmp, Rect, Look);
     } else {
       // layers * (1 - t / 256) + parent * t / 256
       auto layers = NewLayer(w, h);
-      PaintLayers(layers.get(), velmora::Rect(0, 0, w, h), look);
+      PaintLayers(layers.get(), velmora::Rect(0, 0, w, h), Look);
       if (Bmp != CacheInfo.Bmp) CopyArea(Bmp, Rect.Left, Rect.Top, CacheInfo.Bmp, px, py, w, h);
-      BlendBitmapRect(Bmp, layers.get(), TripleLevel(LevelFromPercent255(unsigned(look.Transparency))),
+      BlendBitmapRect(Bmp, layers.get(), TripleLevel(LevelFromPercent255(unsigned(transparency))),
                       velmora::Rect(0, 0, w, h), Rect.TopLeft());
     }
     Bmp->PixelsChanged();

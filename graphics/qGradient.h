@@ -1,5 +1,7 @@
 #pragma once
-// Gradient data strings and the gradient painter.
+// Gradient data strings and the gradient painter. The parsed form,
+// TqGradArray, is part of the shared vocabulary in foundation/qConst.h, so
+// that the skin tables can hold it without the painter.
 //
 // A gradient data string is a list of signed decimal integers separated by
 // ';'. Every five numbers form one band:
@@ -21,18 +23,6 @@
 namespace velmora {
 
 class TBitmap;
-
-// One band. Colours carry red in bits 0-7, green 8-15, blue 16-23; the top
-// byte is ignored (system colours are not translated here).
-struct TqGradientStep {
-  TColor StartColor = 0;
-  TColor EndColor = 0;
-  uint8_t Percent = 0;  // low 8 bits of the text's value: 300 is 44, -1 is 255
-  int32_t Direction = 0;
-  friend bool operator==(const TqGradientStep&, const TqGradientStep&) = default;
-};
-
-using TqGradArray = std::vector<TqGradientStep>;
 
 // Empties Arr, then fills one element per whole group of five fields. Runs
 // of ';' count as one separator; a text of fewer than five fields gives an

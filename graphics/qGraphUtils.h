@@ -1,6 +1,6 @@
 #pragma once
-// Mask images, nine-slice border painting, window regions, bevels, shadows,
-// focus frames, skinned text and the small glyph helpers.
+// Mask images, nine-slice border painting, window regions, items, bevels,
+// shadows, focus frames, text and the small glyph helpers.
 //
 // Mask images hold N state pictures side by side over a per-pixel opacity
 // half (see the diagram in qGraphUtilsMasks.cpp and docs/masks.md). A picture
@@ -21,6 +21,7 @@
 #include "foundation/qConst.h"
 #include "foundation/qMessages.h"
 #include "graphics/qAlphaGraphKernels.h"
+#include "graphics/qPaintLooks.h"
 #include "platform/base/Colors.h"
 #include "platform/base/Types.h"
 #include "platform/graphics/DC.h"
@@ -120,20 +121,21 @@ TBitmap* PredefinedBorderBitmap(int Number) noexcept;
 // Mask.)
 TBitmap* PredefinedBorderMask(TqPredefinedBorders Predefined, TBitmap* CustomMask) noexcept;
 
-// ---- skin items
+// ---- items: a background look with a border mask or a bevel over it
 
-// The section's background (PaintSkinBackground) plus its "BORDERSMASK".
-// Nothing unless the section is valid and Rect lies inside Bmp.
-void PaintItem(int SectionIndex, const String& SectionName, const TqCacheInfo& CacheInfo, bool FillCentre,
-               int State, const TRect& Rect, TPoint Offset, TBitmap* Bmp) noexcept;
-// PaintItem through a temporary bitmap of Rect's size, copied to Rect of DC.
-void PaintItemToDC(int SectionIndex, const String& SectionName, const TqCacheInfo& CacheInfo, bool FillCentre,
-                   int State, const TRect& Rect, TPoint Offset, HDC DC) noexcept;
-// The background over the whole bitmap plus the mask MaskIndex of the mask
-// list cutting Region, or the section's bevel when the index is not valid.
-// "TqGrip" always paints state 0.
-void PaintSmallItem(int SectionIndex, int MaskIndex, const String& SectionName, const TqCacheInfo& CacheInfo,
-                    bool FillCentre, int State, TPoint Offset, TBitmap* Bmp, HRGN Region) noexcept;
+// The look's background plus its border mask nine-slice in state picture
+// State (0 normal, 1 hot, 2 pressed). Nothing unless Rect lies inside Bmp.
+void PaintItemLook(const TqItemLook& Look, const TqCacheInfo& CacheInfo, bool FillCentre, int State,
+                   const TRect& Rect, TPoint Offset, TBitmap* Bmp) noexcept;
+// PaintItemLook through a temporary bitmap of Rect's size, copied to Rect of
+// DC; the context's state is restored afterwards.
+void PaintItemLookToDC(const TqItemLook& Look, const TqCacheInfo& CacheInfo, bool FillCentre, int State,
+                       const TRect& Rect, TPoint Offset, HDC DC) noexcept;
+// The look's background over the whole bitmap plus its border mask cutting
+// Region along the mask's transparent colour, or the look's bevel when it
+// has no border mask.
+void PaintSmallItemLook(const TqItemLook& Look, const TqCacheInfo& CacheInfo, bool FillCentre, int State,
+                        TPoint Offset, TBitmap* Bmp, HRGN Region) noexcept;
 
 // One state of a glyph mask (3 states of (W div 3) x (H div 2)) at P.
 // BlendMode 1 uses the opacity as it is; any other mode min(A + 100, 255).
@@ -152,8 +154,9 @@ TColor ColorToward(TColor A, TColor B, double F) noexcept;
 // the first colour, 3 flat in the second; others draw nothing.
 void DrawBevel(HDC DC, TColor FirstColor, TColor SecondColor, bool Soft, int Kind, int Width,
                const TRect& Rect, TColor BaseColor) noexcept;
-// The section's bevel for the state (1 hot, else normal).
-void PaintSectionBevel(int SectionIndex, int State, const TRect& Rect, HDC DC) noexcept;
+// A bevel look over Rect: DrawBevel with the soft flag, then for a hot look
+// of width 2 or more the two standard frames. Kind -1 draws nothing.
+void PaintBevelLook(const TqBevelLook& Look, const TRect& Rect, HDC DC) noexcept;
 // Hard line bevel: one line when lowered, Width lines when raised.
 void DrawCanvasBevel(TCanvas* Canvas, const TRect& Rect, TColor BaseColor, int Width, bool Lowered,
                      TColor DarkColor, TColor LightColor) noexcept;
@@ -176,9 +179,10 @@ void DrawCheckMark(TCanvas* Canvas, const TRect& Rect, bool Enabled, TColor Colo
 // text is fitted (see qGraphUtilsText.cpp) and Rect ends as the fitted
 // rectangle inflated by 1; with it Rect is used and left unchanged.
 void DrawPlainText(TCanvas* Canvas, const String& Text, bool Enabled, unsigned Format, TRect& Rect) noexcept;
-// Text in the section's font colours (hot or normal set) with its contours.
-void DrawSkinText(TCanvas* Canvas, const String& Text, bool Enabled, bool Hot, int SectionIndex,
-                  unsigned Format, TRect& Rect) noexcept;
+// Text in a look's font colour over its contours, fitted as DrawPlainText
+// does; embossed when disabled.
+void DrawTextLook(TCanvas* Canvas, const String& Text, bool Enabled, const TqTextLook& Look, unsigned Format,
+                  TRect& Rect) noexcept;
 // Result = Text, shortened from the end and followed by "..." when wider
 // than Width.
 void CutTextToWidth(TCanvas* Canvas, const String& Text, int Width, String& Result) noexcept;

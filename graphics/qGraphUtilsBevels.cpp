@@ -9,7 +9,6 @@
 #include "graphics/qGraphUtils_p.h"
 #include "platform/graphics/TBitmap.h"
 #include "platform/graphics/TCanvas.h"
-#include "skin/qMaskData.h"
 
 namespace velmora {
 
@@ -140,27 +139,18 @@ void DrawBevel(HDC DC, TColor FirstColor, TColor SecondColor, bool Soft, int Kin
   }
 }
 
-void PaintSectionBevel(int SectionIndex, int State, const TRect& Rect, HDC DC) noexcept {
-  if (!DC || !SectionIndexValid(SectionIndex)) return;
+void PaintBevelLook(const TqBevelLook& Look, const TRect& Rect, HDC DC) noexcept {
+  if (!DC || Look.Kind < 0) return;
   try {
-    const TqGeneralData& row = GeneralTable[size_t(SectionIndex)];
-    const TColor first = ColorToRGB(row.PaintingColorBorderTop);
-    const TColor second = ColorToRGB(row.PaintingColorBorderBottom);
-    // The bevel ordinal is used as the line bevel kind as it stands.
-    if (State == 1) {
-      const int width = row.HotPaintingBevelWidth;
-      DrawBevel(DC, first, second, true, std::min<int>(row.HotPaintingBevel, 3), width, Rect,
-                row.HotPaintingColor);
-      if (width >= 2) {
-        TRect r = Rect;
-        int w = 1;
-        DrawBevelRect(DC, r, clBtnShadow, w, clWhite);
-        w = 1;
-        DrawBevelRect(DC, r, cl3DDkShadow, w, cl3DLight);
-      }
-    } else {
-      DrawBevel(DC, first, second, true, std::min<int>(row.PaintingBevel, 3), row.PaintingBevelWidth, Rect,
-                row.PaintingColor);
+    DrawBevel(DC, ColorToRGB(Look.FirstColor), ColorToRGB(Look.SecondColor), true, Look.Kind, Look.Width,
+              Rect, Look.BaseColor);
+    if (Look.Hot && Look.Width >= 2) {
+      // A wide hot bevel is framed like a pressed-in standard button.
+      TRect r = Rect;
+      int w = 1;
+      DrawBevelRect(DC, r, clBtnShadow, w, clWhite);
+      w = 1;
+      DrawBevelRect(DC, r, cl3DDkShadow, w, cl3DLight);
     }
   } catch (...) {
   }

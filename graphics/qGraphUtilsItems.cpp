@@ -1,54 +1,48 @@
-// Skin items (a section's background plus its border mask) and glyph masks.
+// Items (a background look with a border mask or a bevel over it) and glyph
+// masks.
 #include <algorithm>
 
 #include "foundation/qUtils.h"
 #include "graphics/qGraphUtils_p.h"
 #include "platform/graphics/TBitmap.h"
 #include "platform/graphics/TCanvas.h"
-#include "skin/qMaskData.h"
 
 namespace velmora {
 
-void PaintItem(int SectionIndex, const String& SectionName, const TqCacheInfo& CacheInfo, bool FillCentre,
-               int State, const TRect& R, TPoint Offset, TBitmap* Bmp) noexcept {
+void PaintItemLook(const TqItemLook& Look, const TqCacheInfo& CacheInfo, bool FillCentre, int State,
+                   const TRect& R, TPoint Offset, TBitmap* Bmp) noexcept {
   try {
-    if (!SectionIndexValid(SectionIndex) || !Bmp) return;
+    if (!Bmp) return;
     if (R.Left < 0 || R.Top < 0 || R.Right > Bmp->Width() || R.Bottom > Bmp->Height()) return;
-    PaintSkinBackground(SectionIndex, SectionName, CacheInfo, State, R, Offset, Bmp);
-    const int mask = FindMaskIndex(SectionIndex, SectionName, "BORDERSMASK");
-    if (MaskIndexValid(mask)) PaintBordersMask(Bmp, MaskTable[size_t(mask)].Bmp.get(), State, R, FillCentre);
+    PaintBackgroundLook(Look.Background, CacheInfo, R, Offset, Bmp);
+    if (Look.BorderMask) PaintBordersMask(Bmp, Look.BorderMask, State, R, FillCentre);
   } catch (...) {
   }
 }
 
-void PaintItemToDC(int SectionIndex, const String& SectionName, const TqCacheInfo& CacheInfo, bool FillCentre,
-                   int State, const TRect& R, TPoint Offset, HDC DC) noexcept {
-  if (!DC || !SectionIndexValid(SectionIndex) || R.Left < 0 || R.Top < 0 || R.IsEmpty()) return;
+void PaintItemLookToDC(const TqItemLook& Look, const TqCacheInfo& CacheInfo, bool FillCentre, int State,
+                       const TRect& R, TPoint Offset, HDC DC) noexcept {
+  if (!DC || R.Left < 0 || R.Top < 0 || R.IsEmpty()) return;
   const int saved = SaveDC(DC);
   try {
     TBitmap bmp(R.Width(), R.Height(), pf24bit);
-    PaintItem(SectionIndex, SectionName, CacheInfo, FillCentre, State, Rect(0, 0, R.Width(), R.Height()),
-              Offset, &bmp);
+    PaintItemLook(Look, CacheInfo, FillCentre, State, Rect(0, 0, R.Width(), R.Height()), Offset, &bmp);
     BitBlt(DC, R.Left, R.Top, R.Width(), R.Height(), bmp.Canvas().Handle(), 0, 0, SRCCOPY);
   } catch (...) {
   }
   if (saved) RestoreDC(DC, saved);
 }
 
-void PaintSmallItem(int SectionIndex, int MaskIndex, const String& SectionName, const TqCacheInfo& CacheInfo,
-                    bool FillCentre, int State, TPoint Offset, TBitmap* Bmp, HRGN Region) noexcept {
+void PaintSmallItemLook(const TqItemLook& Look, const TqCacheInfo& CacheInfo, bool FillCentre, int State,
+                        TPoint Offset, TBitmap* Bmp, HRGN Region) noexcept {
   try {
-    // The grip has one look whatever the state.
-    if (SameSectionName(SectionName, "TqGrip")) State = 0;
-    if (!SectionIndexValid(SectionIndex) || !Bmp || Bmp->Empty()) return;
+    if (!Bmp || Bmp->Empty()) return;
     const TRect whole = Rect(0, 0, Bmp->Width(), Bmp->Height());
-    PaintSkinBackground(SectionIndex, SectionName, CacheInfo, State, whole, Offset, Bmp);
-    if (MaskIndexValid(MaskIndex)) {
-      const TqMaskData& mask = MaskTable[size_t(MaskIndex)];
-      PaintBordersMaskRegion(Bmp, mask.Bmp.get(), State, FillCentre, mask.TransparentColor, Region);
-    } else {
-      PaintSectionBevel(SectionIndex, State, whole, Bmp->Canvas().Handle());
-    }
+    PaintBackgroundLook(Look.Background, CacheInfo, whole, Offset, Bmp);
+    if (Look.BorderMask)
+      PaintBordersMaskRegion(Bmp, Look.BorderMask, State, FillCentre, Look.BorderTransparentColor, Region);
+    else
+      PaintBevelLook(Look.Bevel, whole, Bmp->Canvas().Handle());
   } catch (...) {
   }
 }

@@ -1,9 +1,8 @@
-// Skinned text: plain and embossed text, text in a section's font colours
-// with one-pixel contours, shortening with "...", and line heights.
+// Text: plain and embossed text, text in a look's font colour with
+// one-pixel contours, shortening with "...", and line heights.
 #include "graphics/qGraphUtils_p.h"
 #include "platform/graphics/Fonts.h"
 #include "platform/graphics/TCanvas.h"
-#include "skin/qMaskData.h"
 
 namespace velmora {
 
@@ -70,8 +69,8 @@ void DrawPlainText(TCanvas* Canvas, const String& Text, bool Enabled, unsigned F
   }
 }
 
-void DrawSkinText(TCanvas* Canvas, const String& Text, bool Enabled, bool Hot, int SectionIndex,
-                  unsigned Format, TRect& Rect) noexcept {
+void DrawTextLook(TCanvas* Canvas, const String& Text, bool Enabled, const TqTextLook& Look, unsigned Format,
+                  TRect& Rect) noexcept {
   if (!Canvas) return;
   try {
     Canvas->Brush().SetStyle(bsClear);
@@ -81,19 +80,11 @@ void DrawSkinText(TCanvas* Canvas, const String& Text, bool Enabled, bool Hot, i
       Embossed(*Canvas, Text, Format, r);
       return;
     }
-    if (!SectionIndexValid(SectionIndex)) {
-      TRect t = r;
-      DrawText(Canvas->Handle(), Text, &t, Format);
-      return;
-    }
-    const TqGeneralData& row = GeneralTable[size_t(SectionIndex)];
-    // Contours left, up, right, down; -1 (all bits set) means none.
-    const TColor contours[4] = {Hot ? row.HotTCLeft : row.TCLeft, Hot ? row.HotTCTop : row.TCTop,
-                                Hot ? row.HotTCRight : row.TCRight, Hot ? row.HotTCBottom : row.TCBottom};
     static constexpr TPoint shift[4] = {{-1, 0}, {0, -1}, {1, 0}, {0, 1}};
     for (int i = 0; i < 4; ++i)
-      if (contours[i] != TColor(-1)) TextAt(*Canvas, Text, Format, r, shift[i].X, shift[i].Y, contours[i]);
-    TextAt(*Canvas, Text, Format, r, 0, 0, Hot ? row.HotFontColor : row.FontColor);
+      if (Look.Contours[i] != TColor(-1))
+        TextAt(*Canvas, Text, Format, r, shift[i].X, shift[i].Y, Look.Contours[i]);
+    TextAt(*Canvas, Text, Format, r, 0, 0, Look.FontColor);
   } catch (...) {
   }
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "foundation/qUtils.h"
+#include "graphics/qGradient.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/Files.h"
 #include "platform/base/IniFiles.h"

@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "foundation/qConst.h"
-#include "graphics/qGradient.h"
 
 namespace velmora {
 

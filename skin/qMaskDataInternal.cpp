@@ -1,6 +1,7 @@
 // Loading the tables: the choice between folder and internal skin, and the
 // internal branch (the stored skins of the manager's form data).
 #include "foundation/qUtils.h"
+#include "graphics/qGradient.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/SysUtils.h"
 #include "platform/graphics/TBitmap.h"

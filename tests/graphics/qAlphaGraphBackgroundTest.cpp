@@ -10,6 +10,7 @@
 #include "platform/graphics/TBitmap.h"
 #include "platform/graphics/TJPEGImage.h"
 #include "skin/qMaskData.h"
+#include "skin/qSectionPaint.h"
 
 namespace velmora {
 namespace {

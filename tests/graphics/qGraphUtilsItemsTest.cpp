@@ -7,6 +7,7 @@
 #include "platform/graphics/Region.h"
 #include "platform/graphics/TCanvas.h"
 #include "skin/qMaskData.h"
+#include "skin/qSectionPaint.h"
 #include "tests/graphics/qGraphUtilsTestUtil.h"
 
 namespace velmora {

@@ -9,6 +9,7 @@
 #include "graphics/qGraphUtils.h"
 #include "platform/graphics/TCanvas.h"
 #include "skin/qMaskData.h"
+#include "skin/qSectionPaint.h"
 #include "tests/graphics/qGraphUtilsTestUtil.h"
 
 namespace velmora {

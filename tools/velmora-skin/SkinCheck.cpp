@@ -3,6 +3,7 @@
 
 #include <set>
 
+#include "graphics/qGradient.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/Files.h"
 #include "platform/base/IniFiles.h"
