@@ -9,6 +9,7 @@
 #include "platform/streaming/FormData.h"
 #include "resources/Resources.h"
 #include "skin/qMaskData.h"
+#include "skin/qMaskDataStored.h"
 #include "skin/qSkinManager.h"
 
 namespace velmora {
@@ -58,6 +59,10 @@ TGalleryForm::TGalleryForm(TComponent* AOwner, const String& skinsFolder) : TFor
   TStringList names;
   FManager->ListSkins(&names);
   for (int i = 0; i < names.Count(); ++i) FSkinNames.push_back(names[i]);
+  // Folders come in the file system's order, which differs between machines;
+  // by name, the selectors stand in the same places everywhere.
+  const size_t internal = std::min(FSkinNames.size(), size_t(FManager->InternalSkins()->Count()));
+  std::sort(FSkinNames.begin() + ptrdiff_t(internal), FSkinNames.end());
   BuildButtons();
   BuildChecks();
   BuildLabels();

@@ -19,7 +19,7 @@ class TGalleryForm : public TForm {
   TGalleryForm(TComponent* AOwner, const String& skinsFolder);
   ~TGalleryForm() override;
 
-  // The skins to choose from: internal ones first, then the folders.
+  // The skins to choose from: internal ones first, then the folders by name.
   const std::vector<String>& SkinNames() const { return FSkinNames; }
   // Applies a skin by name; an empty name switches skinning off.
   void SelectSkin(const String& name);

@@ -1,9 +1,11 @@
 // Golden-image comparison: exact, with error and diff pictures on mismatch.
 #include "platform/graphics/ImageCompare.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "platform/base/Exceptions.h"
 #include "platform/base/Files.h"
@@ -24,12 +26,21 @@ String Hex(uint32_t rgb) {
   return buf;
 }
 
-// "dir/name.png" -> "dir/name_err.png"
-String Sibling(const String& reference, const char* suffix) {
-  const size_t dot = reference.rfind('.');
+String PointText(int x, int y) {
+  return "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+}
+
+// "dir/name.png" -> "dir/name_err.png", or "folder/name_err.png" with a
+// failure folder, or "folder/other_err.png" with a failure name.
+String Sibling(const String& reference, const TGoldenOptions& options, const char* suffix) {
   const size_t slash = reference.find_last_of("/\\");
-  if (dot == String::npos || (slash != String::npos && dot < slash)) return reference + suffix + ".png";
-  return reference.substr(0, dot) + suffix + reference.substr(dot);
+  const String dir = slash == String::npos ? String() : reference.substr(0, slash + 1);
+  String name = slash == String::npos ? reference : reference.substr(slash + 1);
+  const size_t dot = name.rfind('.');
+  if (dot != String::npos) name.resize(dot);
+  if (!options.FailureName.empty()) name = options.FailureName;
+  const String& folder = options.FailureFolder;
+  return (folder.empty() ? dir : IncludeTrailingPathDelimiter(folder)) + name + suffix + ".png";
 }
 
 }  // namespace
@@ -40,8 +51,9 @@ String TImageDiff::Describe() const {
     return "size " + std::to_string(ActualSize.cx) + " x " + std::to_string(ActualSize.cy) +
            " differs from " + std::to_string(ExpectedSize.cx) + " x " + std::to_string(ExpectedSize.cy);
   return std::to_string(DifferentPixels) + (DifferentPixels == 1 ? " pixel differs" : " pixels differ") +
-         ", first at (" + std::to_string(First.X) + ", " + std::to_string(First.Y) + "): expected " +
-         Hex(Expected) + ", actual " + Hex(Actual);
+         ", first at " + PointText(First.X, First.Y) + ": expected " + Hex(Expected) + ", actual " +
+         Hex(Actual) + "; all within " + PointText(Bounds.Left, Bounds.Top) + "-" +
+         PointText(Bounds.Right, Bounds.Bottom);
 }
 
 TImageDiff CompareImages(const TRgbImage& expected, const TRgbImage& actual) {
@@ -63,7 +75,11 @@ TImageDiff CompareImages(const TRgbImage& expected, const TRgbImage& actual) {
         d.First = {x, y};
         d.Expected = e;
         d.Actual = a;
+        d.Bounds = {x, y, x + 1, y + 1};
       }
+      d.Bounds.Left = std::min(d.Bounds.Left, x);
+      d.Bounds.Right = std::max(d.Bounds.Right, x + 1);
+      d.Bounds.Bottom = y + 1;
       ++d.DifferentPixels;
     }
   }
@@ -76,6 +92,8 @@ TImageDiff CompareBitmaps(const TBitmap& expected, const TBitmap& actual) {
 
 TRgbImage MakeDiffImage(const TRgbImage& expected, const TRgbImage& actual) {
   TRgbImage diff = expected;
+  std::vector<bool> changed(size_t(diff.Width) * size_t(std::max(diff.Height, 0)));
+  TRect bounds;
   for (int y = 0; y < diff.Height; ++y) {
     uint8_t* d = diff.Row(y);
     const uint8_t* a = actual.Row(y);
@@ -88,9 +106,22 @@ TRgbImage MakeDiffImage(const TRgbImage& expected, const TRgbImage& actual) {
         d[0] = 0;
         d[1] = 0;
         d[2] = 255;
+        changed[size_t(y) * diff.Width + x] = true;
+        bounds = bounds.IsEmpty() ? TRect{x, y, x + 1, y + 1} : bounds;
+        bounds = {std::min(bounds.Left, x), bounds.Top, std::max(bounds.Right, x + 1), y + 1};
       }
     }
   }
+  if (bounds.IsEmpty()) return diff;
+  // The box, two pixels outside the changed ones, drawn over unchanged pixels only.
+  const TRect box{bounds.Left - 2, bounds.Top - 2, bounds.Right + 1, bounds.Bottom + 1};
+  const auto mark = [&](int x, int y) {
+    if (x < 0 || y < 0 || x >= diff.Width || y >= diff.Height || changed[size_t(y) * diff.Width + x]) return;
+    uint8_t* p = diff.Row(y) + 3 * x;
+    p[0] = 255, p[1] = 0, p[2] = 0;
+  };
+  for (int x = box.Left; x <= box.Right; ++x) mark(x, box.Top), mark(x, box.Bottom);
+  for (int y = box.Top; y <= box.Bottom; ++y) mark(box.Left, y), mark(box.Right, y);
   return diff;
 }
 
@@ -99,14 +130,43 @@ bool UpdateImagesRequested() {
   return v && std::strcmp(v, "1") == 0;
 }
 
-TGoldenResult MatchGoldenImage(const TRgbImage& actual, const String& referencePng) {
-  const String errFile = Sibling(referencePng, "_err"), diffFile = Sibling(referencePng, "_diff");
+namespace {
+
+// The pictures a mismatch leaves behind, and their removal once it is gone.
+struct TFailurePictures {
+  String Ref, Err, Diff;
+  TFailurePictures(const String& reference, const TGoldenOptions& options)
+      : Ref(options.FailureFolder.empty() ? String() : Sibling(reference, options, "_ref")),
+        Err(Sibling(reference, options, "_err")),
+        Diff(Sibling(reference, options, "_diff")) {}
+  void Remove() const {
+    if (!Ref.empty()) DeleteFile(Ref);
+    DeleteFile(Err);
+    DeleteFile(Diff);
+  }
+};
+
+}  // namespace
+
+TGoldenResult MatchGoldenImage(const TRgbImage& actual, const String& referencePng,
+                               const TGoldenOptions& options) {
+  const TFailurePictures pictures(referencePng, options);
   const bool exists = FileExists(referencePng);
-  if (!exists || UpdateImagesRequested()) {
+  const bool update = UpdateImagesRequested();
+  if (!exists && !update && options.RequireReference) {
+    pictures.Remove();
+    if (!options.FailureFolder.empty()) {
+      ForceDirectories(options.FailureFolder);
+      WriteImageFile(pictures.Err, EncodePng(actual));
+    }
+    return {false, "no reference " + referencePng +
+                       (options.FailureFolder.empty() ? "" : "; actual picture in " + pictures.Err) +
+                       " (VELMORA_UPDATE_IMAGES=1 creates it)"};
+  }
+  if (!exists || update) {
     ForceDirectories(ExtractFileDir(referencePng));
     WriteImageFile(referencePng, EncodePng(actual));
-    DeleteFile(errFile);
-    DeleteFile(diffFile);
+    pictures.Remove();
     return {true, (exists ? "rewrote reference " : "created missing reference ") + referencePng};
   }
   TRgbImage expected;
@@ -116,22 +176,25 @@ TGoldenResult MatchGoldenImage(const TRgbImage& actual, const String& referenceP
     return {false, e.Message()};
   }
   const TImageDiff diff = CompareImages(expected, actual);
-  if (diff.Same) {
-    DeleteFile(errFile);
-    DeleteFile(diffFile);
-    return {true, "same as " + referencePng};
+  pictures.Remove();
+  if (diff.Same) return {true, "same as " + referencePng};
+  if (!options.FailureFolder.empty()) {
+    ForceDirectories(options.FailureFolder);
+    WriteImageFile(pictures.Ref, EncodePng(expected));
   }
-  WriteImageFile(errFile, EncodePng(actual));
-  String message = referencePng + ": " + diff.Describe() + "; actual picture in " + errFile;
+  WriteImageFile(pictures.Err, EncodePng(actual));
+  String message = referencePng + ": " + diff.Describe() + "; actual picture in " + pictures.Err;
   if (!diff.SizeDiffers) {
-    WriteImageFile(diffFile, EncodePng(MakeDiffImage(expected, actual)));
-    message += ", diff in " + diffFile;
+    WriteImageFile(pictures.Diff, EncodePng(MakeDiffImage(expected, actual)));
+    message += ", diff in " + pictures.Diff;
   }
+  if (!pictures.Ref.empty()) message += ", reference in " + pictures.Ref;
   return {false, message + " (VELMORA_UPDATE_IMAGES=1 rewrites the reference)"};
 }
 
-TGoldenResult MatchGoldenImage(const TBitmap& actual, const String& referencePng) {
-  return MatchGoldenImage(RgbImageFromBitmap(actual), referencePng);
+TGoldenResult MatchGoldenImage(const TBitmap& actual, const String& referencePng,
+                               const TGoldenOptions& options) {
+  return MatchGoldenImage(RgbImageFromBitmap(actual), referencePng, options);
 }
 
 }  // namespace velmora
