@@ -75,10 +75,10 @@ void MakeGray(TBitmap* Bmp) noexcept;
 // As MakeGray, leaving the pixels equal to the colour (resolved) untouched.
 void MakeGrayExcept(TBitmap* Bmp, TColor Color) noexcept;
 
-// Repeats the graphic (a TBitmap or a TJPEGImage) over Rect of the canvas.
-// Bitmap tiles are plain copies starting at the top-left corner, the last
-// column and row cut to fit; JPEG tiles are drawn whole and may reach past
-// the rectangle's right and bottom edges. Other graphics draw nothing.
+// Repeats the graphic (a TBitmap or a TJPEGImage) over Rect of the canvas:
+// plain copies of its pixels starting at the top-left corner, the last
+// column and row cut to fit, so nothing outside Rect changes. Other graphics
+// draw nothing.
 void TileImage(TCanvas* Canvas, const TRect& Rect, TGraphic* Graphic) noexcept;
 
 // Fills Rect of the context with a solid brush of the colour; the context's

@@ -32,9 +32,11 @@ TTileSpan VisibleTiles(int64_t origin, int64_t step, int64_t count, int64_t visi
   return s;
 }
 
-// Bitmap tiles: full tiles while x < Right - w, then one cut to the rest, so
-// the rectangle is covered exactly.
-void TileBitmap(TCanvas& canvas, const TRect& r, TBitmap& bmp, const TRect& clip) {
+// Tiles of the picture from R's top-left corner: whole tiles while
+// x < Right - w, then one cut to the rest (the same down), so the rectangle
+// is covered exactly and nothing outside it is touched. Bitmaps and JPEG
+// images (through their decoded pixels) are tiled alike.
+void TilePixels(TCanvas& canvas, const TRect& r, const TBitmap& bmp, const TRect& clip) {
   const int64_t w = bmp.Width(), h = bmp.Height();
   auto tiles = [](int64_t from, int64_t to,
                   int64_t size) {  // full tiles + the cut one
@@ -45,28 +47,15 @@ void TileBitmap(TCanvas& canvas, const TRect& r, TBitmap& bmp, const TRect& clip
   const TTileSpan cs = VisibleTiles(r.Left, w, columns, clip.Left, clip.Right);
   const TTileSpan rs = VisibleTiles(r.Top, h, rows, clip.Top, clip.Bottom);
   HDC dst = canvas.Handle();
-  HDC src = bmp.Canvas().Handle();
   for (int64_t i = cs.First; i < cs.Last; ++i) {
     const int64_t x = r.Left + i * w;
     const int64_t tw = i + 1 < columns ? w : r.Right - x;
     for (int64_t j = rs.First; j < rs.Last; ++j) {
       const int64_t y = r.Top + j * h;
       const int64_t th = j + 1 < rows ? h : r.Bottom - y;
-      BitBlt(dst, int(x), int(y), int(tw), int(th), src, 0, 0, SRCCOPY);
+      BitBlt(dst, int(x), int(y), int(tw), int(th), bmp, 0, 0, SRCCOPY);
     }
   }
-}
-
-// JPEG tiles are drawn whole at Left + i * w, Top + j * h for i up to
-// (Right - Left) div w and j up to (Bottom - Top) div h; the last ones reach
-// past the rectangle as far as the canvas allows.
-void TileJpeg(TCanvas& canvas, const TRect& r, const TGraphic& jpeg, const TRect& clip) {
-  const int64_t w = jpeg.Width(), h = jpeg.Height();
-  const int64_t columns = (int64_t(r.Right) - r.Left) / w + 1, rows = (int64_t(r.Bottom) - r.Top) / h + 1;
-  const TTileSpan cs = VisibleTiles(r.Left, w, columns, clip.Left, clip.Right);
-  const TTileSpan rs = VisibleTiles(r.Top, h, rows, clip.Top, clip.Bottom);
-  for (int64_t i = cs.First; i < cs.Last; ++i)
-    for (int64_t j = rs.First; j < rs.Last; ++j) canvas.Draw(int(r.Left + i * w), int(r.Top + j * h), jpeg);
 }
 
 }  // namespace
@@ -76,9 +65,9 @@ void TileImage(TCanvas* Canvas, const TRect& Rect, TGraphic* Graphic) noexcept {
     if (!Canvas || !Graphic || Graphic->Empty() || Rect.IsEmpty()) return;
     const TRect clip = Canvas->ClipRect();
     if (auto* bmp = dynamic_cast<TBitmap*>(Graphic))
-      TileBitmap(*Canvas, Rect, *bmp, clip);
+      TilePixels(*Canvas, Rect, *bmp, clip);
     else if (auto* jpeg = dynamic_cast<TJPEGImage*>(Graphic))
-      TileJpeg(*Canvas, Rect, *jpeg, clip);
+      TilePixels(*Canvas, Rect, jpeg->Bitmap(), clip);
   } catch (...) {
     // Painting never raises.
   }

@@ -70,6 +70,19 @@ class PaintSkinBackgroundTest : public ::testing::Test {
     m.PropertyName = property;
     MaskTable.push_back(std::move(m));
   }
+  // A 4 x 4 JPEG image of one grey, the section's image of that key.
+  void AddPattern(const char* property, uint8_t grey) {
+    TRgbImage image;
+    image.Width = 4;
+    image.Height = 4;
+    image.Pixels.assign(4 * 4 * 3, grey);
+    TqPatternData p;
+    p.Img = std::make_unique<TJPEGImage>();
+    p.Img->LoadFromBytes(EncodeJpeg(image, 100), "pattern.jpg");
+    p.SectionName = "TQPANEL";
+    p.PropertyName = property;
+    PatternTable.push_back(std::move(p));
+  }
   // Paints the 8 x 100 rectangle at (0, 0) of a white 10 x 110 bitmap.
   std::unique_ptr<TBitmap> Paint(const TqCacheInfo& ci = {}, int state = 0) {
     auto b = Solid(10, 110, Gray(255));
@@ -181,16 +194,7 @@ TEST_F(PaintSkinBackgroundTest, ImageIsTiledAndMixedWithTheGradient) {
 }
 
 TEST_F(PaintSkinBackgroundTest, PatternImagesComeFromTheJpegList) {
-  TRgbImage grey;
-  grey.Width = 4;
-  grey.Height = 4;
-  grey.Pixels.assign(4 * 4 * 3, 128);
-  TqPatternData p;
-  p.Img = std::make_unique<TJPEGImage>();
-  p.Img->LoadFromBytes(EncodeJpeg(grey, 100), "grey.jpg");
-  p.SectionName = "TQPANEL";
-  p.PropertyName = "HOTIMAGEFILE";
-  PatternTable.push_back(std::move(p));
+  AddPattern("HOTIMAGEFILE", 128);
   Row().HotImagePercent = 100;
   Row().HotPaintingColor = 0x0000FF;
   auto hot = Paint({}, 1);
@@ -201,6 +205,20 @@ TEST_F(PaintSkinBackgroundTest, PatternImagesComeFromTheJpegList) {
   Row().ImagePercent = 100;
   auto normal = Paint();
   EXPECT_EQ(Px(*normal, 5, 9), Gray(0));
+}
+
+TEST_F(PaintSkinBackgroundTest, JpegTilesStayInsideTheRectangle) {
+  // 4 x 4 tiles over the 8 x 100 rectangle: two whole columns, 25 whole
+  // rows, and nothing of a third column or a 26th row outside it.
+  AddPattern("IMAGEFILE", 40);
+  Row().ImagePercent = 100;
+  auto b = Paint();
+  const TBGR tile = Px(PatternTable[0].Img->Bitmap(), 3, 3);
+  EXPECT_EQ(Px(*b, 7, 99), tile);
+  for (int x = 0; x < 10; ++x)
+    for (int y = 100; y < 104; ++y) ASSERT_EQ(Px(*b, x, y), Gray(255)) << "below, at " << x << ", " << y;
+  for (int x = 8; x < 10; ++x)
+    for (int y = 0; y < 100; ++y) ASSERT_EQ(Px(*b, x, y), Gray(255)) << "right, at " << x << ", " << y;
 }
 
 TEST_F(PaintSkinBackgroundTest, PaintingIntoTheParentsOwnCacheBlendsOverItsPixels) {

@@ -1,4 +1,4 @@
-// Picture files chosen by their extension, and JPEG images tiled whole.
+// Picture files chosen by their extension, and JPEG images tiled over a rectangle.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -8,6 +8,7 @@
 
 #include "graphics/qAlphaGraph.h"
 #include "platform/graphics/BmpCodec.h"
+#include "platform/graphics/DC.h"
 #include "platform/graphics/TBitmap.h"
 #include "platform/graphics/TCanvas.h"
 #include "platform/graphics/TJPEGImage.h"
@@ -106,21 +107,44 @@ TEST_F(LoadPictureFileTest, OtherExtensionsBrokenFilesAndMissingFiles) {
   LoadPictureFile(nullptr, (dir_ / "missing.bmp").string(), false);
 }
 
-TEST(TileImageJpeg, TilesAreDrawnWholePastTheRectangle) {
+TEST(TileImageJpeg, TilesMeetingTheRectangleAreDrawnClippedToIt) {
   TRgbImage img = Sample();
   auto data = EncodeJpeg(img, 100);
   TJPEGImage jpeg;
   jpeg.LoadFromBytes(data, "sample.jpg");
   const TBitmap& decoded = jpeg.Bitmap();
+  struct Case {
+    TRect R;
+    const char* What;
+  };
+  // The 4 x 2 image over a rectangle that cuts its last column and row, and
+  // over one that is an exact multiple of it.
+  for (const Case& c : {Case{Rect(1, 1, 6, 4), "cut"}, Case{Rect(2, 1, 10, 5), "exact"}}) {
+    SCOPED_TRACE(c.What);
+    TBitmap target(12, 7, pf24bit);
+    TileImage(&target.Canvas(), c.R, &jpeg);
+    for (int y = 0; y < target.Height(); ++y)
+      for (int x = 0; x < target.Width(); ++x) {
+        const bool inside = x >= c.R.Left && x < c.R.Right && y >= c.R.Top && y < c.R.Bottom;
+        const TBGR expected = inside ? Px(decoded, (x - c.R.Left) % 4, (y - c.R.Top) % 2) : TBGR{0, 0, 0};
+        ASSERT_EQ(Px(target, x, y), expected) << "at " << x << ", " << y;
+      }
+  }
+}
+
+TEST(TileImageJpeg, AClipOfTheCanvasStillHolds) {
+  TJPEGImage jpeg;
+  jpeg.LoadFromBytes(EncodeJpeg(Sample(), 100), "sample.jpg");
   TBitmap target(12, 6, pf24bit);
-  // (Right - Left) div 4 = 1 and (Bottom - Top) div 2 = 1: tiles at x = 1, 5
-  // and y = 1, 3, the last ones reaching past the rectangle's edges.
-  TileImage(&target.Canvas(), Rect(1, 1, 6, 4), &jpeg);
-  EXPECT_EQ(Px(target, 1, 1), Px(decoded, 0, 0));
-  EXPECT_EQ(Px(target, 8, 4), Px(decoded, 3, 1)) << "second column and row drawn whole";
-  EXPECT_EQ(Px(target, 9, 4), (TBGR{0, 0, 0}));
-  EXPECT_EQ(Px(target, 0, 0), (TBGR{0, 0, 0}));
-  EXPECT_EQ(Px(target, 1, 5), (TBGR{0, 0, 0}));
+  HDC dc = target.Canvas().Handle();
+  IntersectClipRect(dc, 0, 0, 3, 6);
+  TileImage(&target.Canvas(), Rect(0, 0, 12, 6), &jpeg);
+  EXPECT_EQ(Px(target, 2, 1), Px(jpeg.Bitmap(), 2, 1));
+  EXPECT_EQ(Px(target, 3, 1), (TBGR{0, 0, 0})) << "the canvas's own clip is kept";
+  // The tiling leaves the canvas's clip as it found it.
+  TRect box;
+  GetClipBox(dc, &box);
+  EXPECT_EQ(box, Rect(0, 0, 3, 6));
 }
 
 }  // namespace
