@@ -69,10 +69,11 @@ void PaintLayers(TBitmap* l, const TRect& q, const TqBackgroundLook& look) {
       FillSolid(l, q, look.Color);
   }
   // The colour takes what gradient and image leave; 0 or more than 100 in
-  // total means the plain colour.
+  // total means the plain colour. The tint's rectangle includes its right
+  // column and bottom row, so it is given the last ones inside q.
   const int share = look.GradientPercent + look.ImagePercent;
   if (share >= 1 && share <= 99)
-    FillTransparent(l, q, uint8_t(share), look.Color);
+    FillTransparent(l, Rect(q.Left, q.Top, q.Right - 1, q.Bottom - 1), uint8_t(share), look.Color);
   else if (share != 100)
     FillSolid(l, q, look.Color);
 }

@@ -119,8 +119,7 @@ TEST_F(PaintSkinBackgroundTest, SharesAboveOneHundredGiveThePlainColour) {
 
 TEST_F(PaintSkinBackgroundTest, PartialGradientIsTintedByTheColour) {
   // Gradient at 30 %: the colour is blended over it with the gradient's
-  // pixels weighted 0.30, including the row below and the column right of
-  // the rectangle (the tint's rectangle includes its edges).
+  // pixels weighted 0.30, inside the rectangle only.
   SetGradient(kBlackToWhite);
   Row().GradientPercent = 30;
   Row().PaintingColor = 0x0000FF;
@@ -131,9 +130,9 @@ TEST_F(PaintSkinBackgroundTest, PartialGradientIsTintedByTheColour) {
   EXPECT_EQ(whiteKept, 76);
   EXPECT_EQ(Px(*b, 0, 0), (TBGR{0, 0, redOverBlack}));
   EXPECT_EQ(Px(*b, 0, 99), (TBGR{whiteKept, whiteKept, 255}));
-  EXPECT_EQ(Px(*b, 8, 100), (TBGR{whiteKept, whiteKept, 255}));
-  EXPECT_EQ(Px(*b, 9, 100), Gray(255));
-  EXPECT_EQ(Px(*b, 8, 101), Gray(255));
+  EXPECT_EQ(Px(*b, 7, 99), (TBGR{whiteKept, whiteKept, 255}));
+  for (int x = 0; x <= 8; ++x) EXPECT_EQ(Px(*b, x, 100), Gray(255)) << "the row below, at x " << x;
+  for (int y = 0; y <= 100; y += 10) EXPECT_EQ(Px(*b, 8, y), Gray(255)) << "the column right, at y " << y;
 }
 
 TEST_F(PaintSkinBackgroundTest, EmptyGradientTextPaintsTheColour) {
