@@ -142,7 +142,7 @@ void DrawBevel(HDC DC, TColor FirstColor, TColor SecondColor, bool Soft, int Kin
 void PaintBevelLook(const TqBevelLook& Look, const TRect& Rect, HDC DC) noexcept {
   if (!DC || Look.Kind < 0) return;
   try {
-    DrawBevel(DC, ColorToRGB(Look.FirstColor), ColorToRGB(Look.SecondColor), true, Look.Kind, Look.Width,
+    DrawBevel(DC, ColorToRGB(Look.FirstColor), ColorToRGB(Look.SecondColor), Look.Soft, Look.Kind, Look.Width,
               Rect, Look.BaseColor);
     if (Look.Hot && Look.Width >= 2) {
       // A wide hot bevel is framed like a pressed-in standard button.

@@ -38,15 +38,38 @@ struct TqBackgroundLook {
   TGraphic* Image = nullptr;  // a TBitmap or TJPEGImage tiled; null: the colour instead
 };
 
-// A line bevel drawn soft (DrawBevel with the soft flag set).
+// A line bevel (DrawBevel).
 struct TqBevelLook {
   TColor FirstColor = 0;   // light lines (top and left when raised); resolved by the painter
   TColor SecondColor = 0;  // dark lines
   int Kind = -1;           // DrawBevel's kind: 0 raised, 1 lowered, 2 and 3 flat; -1 none
+  bool Soft = true;        // the lines fade toward the base colour from a white or black outer one
   int Width = 0;
   TColor BaseColor = 0;  // the face the soft lines fade toward
   bool Hot = false;      // hot bevels of width 2 and more get two standard frames inside
 };
+
+// The line bevel that draws a control bevel style: none draws nothing, the
+// soft styles fade toward the face, the hard ones are plain lines in the
+// border colours. A value past the last style is none.
+struct TqBevelKind {
+  int Kind = -1;
+  bool Soft = true;
+};
+constexpr TqBevelKind BevelKindOf(TqControlBevel Style) noexcept {
+  switch (Style) {
+    case cbRaisedSoft:
+      return {0, true};
+    case cbLoweredSoft:
+      return {1, true};
+    case cbRaisedHard:
+      return {0, false};
+    case cbLoweredHard:
+      return {1, false};
+    default:
+      return {-1, true};
+  }
+}
 
 struct TqItemLook {
   TqBackgroundLook Background;

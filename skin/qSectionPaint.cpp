@@ -46,7 +46,9 @@ TqBevelLook SectionBevelLook(int SectionIndex, int State) noexcept {
   look.Hot = State == 1;
   look.FirstColor = row.PaintingColorBorderTop;
   look.SecondColor = row.PaintingColorBorderBottom;
-  look.Kind = std::min<int>(look.Hot ? row.HotPaintingBevel : row.PaintingBevel, 3);
+  const TqBevelKind kind = BevelKindOf(look.Hot ? row.HotPaintingBevel : row.PaintingBevel);
+  look.Kind = kind.Kind;
+  look.Soft = kind.Soft;
   look.Width = look.Hot ? row.HotPaintingBevelWidth : row.PaintingBevelWidth;
   look.BaseColor = look.Hot ? row.HotPaintingColor : row.PaintingColor;
   return look;

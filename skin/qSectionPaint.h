@@ -26,8 +26,8 @@ class TCanvas;
 // image is the section's "IMAGEFILE" (hot: "HOTIMAGEFILE") from the mask
 // list, else from the pattern list, inherited along ParentClassName.
 TqBackgroundLook SectionBackgroundLook(int SectionIndex, const String& SectionName, int State);
-// The line bevel of the state's set: the bevel ordinal, at most 3, is the
-// line bevel kind as it stands.
+// The line bevel of the state's set, in the look of its bevel style
+// (BevelKindOf).
 TqBevelLook SectionBevelLook(int SectionIndex, int State) noexcept;
 // The font colour and contours of the hot or the normal set.
 TqTextLook SectionTextLook(int SectionIndex, bool Hot) noexcept;

@@ -118,21 +118,61 @@ class SectionBevelTest : public BevelTest {
   }
 };
 
-TEST_F(SectionBevelTest, LoweredHardDrawsKind3InTheBottomColour) {
-  PaintSectionBevel(0, 0, Rect(0, 0, 20, 20), DC());
-  for (TPoint p : {Point(0, 10), Point(1, 10), Point(19, 10), Point(18, 10), Point(10, 0), Point(10, 19)})
-    EXPECT_EQ(At(p.X, p.Y), BGR(clRed)) << p.X << "," << p.Y;
-  EXPECT_EQ(At(2, 10), Gray(33));
+// Each bevel style draws its own look, width 2, top colour lime, bottom red,
+// on white: none nothing, soft ones fading toward the base colour from a
+// white or black outer line, hard ones in the plain border colours.
+TEST_F(SectionBevelTest, EachBevelStyleDrawsItsOwnLook) {
+  const TBGR light1 = BGR(ColorToward(clLime, clWhite, 0.5));
+  const TBGR dark1 = BGR(ColorToward(ColorToward(clRed, clBlack, 0.5), clWhite, 0.5));
+  const struct {
+    TqControlBevel Style;
+    TBGR Left0, Left1, Right0, Right1;
+  } cases[] = {
+      {cbNone, Gray(33), Gray(33), Gray(33), Gray(33)},
+      {cbRaisedSoft, Gray(255), light1, Gray(0), dark1},
+      {cbLoweredSoft, Gray(0), dark1, Gray(255), light1},
+      {cbRaisedHard, BGR(clLime), BGR(clLime), BGR(clRed), BGR(clRed)},
+      {cbLoweredHard, BGR(clRed), BGR(clRed), BGR(clLime), BGR(clLime)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(int(c.Style));
+    Bmp = Solid(20, 20, Gray(33));
+    GeneralTable[0].PaintingBevel = c.Style;
+    PaintSectionBevel(0, 0, Rect(0, 0, 20, 20), DC());
+    EXPECT_EQ(At(0, 10), c.Left0);
+    EXPECT_EQ(At(1, 10), c.Left1);
+    EXPECT_EQ(At(10, 1), c.Left1) << "the top side follows the left";
+    EXPECT_EQ(At(19, 10), c.Right0);
+    EXPECT_EQ(At(18, 10), c.Right1);
+    EXPECT_EQ(At(10, 18), c.Right1) << "the bottom side follows the right";
+    EXPECT_EQ(At(2, 10), Gray(33));
+  }
+  // Width 0 leaves nothing of a style named none either; a value past the
+  // last style is none.
+  for (int style : {int(cbNone), 5, 200}) {
+    Bmp = Solid(20, 20, Gray(33));
+    GeneralTable[0].PaintingBevel = TqControlBevel(style);
+    GeneralTable[0].PaintingBevelWidth = 0;
+    PaintSectionBevel(0, 0, Rect(0, 0, 20, 20), DC());
+    EXPECT_EQ(At(0, 0), Gray(33)) << style;
+    EXPECT_EQ(At(19, 19), Gray(33)) << style;
+  }
 }
 
 TEST_F(SectionBevelTest, HotWideBevelGetsTwoStandardFrames) {
+  GeneralTable[0].HotPaintingBevel = cbRaisedSoft;
   PaintSectionBevel(0, 1, Rect(0, 0, 20, 20), DC());
   EXPECT_EQ(At(0, 10), BGR(clBtnShadow));
   EXPECT_EQ(At(19, 10), BGR(clWhite));
   EXPECT_EQ(At(1, 10), BGR(cl3DDkShadow));
   EXPECT_EQ(At(18, 10), BGR(cl3DLight));
-  // The third line is the bevel's own (cbNone: kind 0, toward the base colour).
+  // The third line is the bevel's own (raised soft, toward the base colour).
   EXPECT_EQ(At(2, 10), BGR(ColorToward(clLime, clWhite, 2.0 / 3)));
+}
+
+TEST_F(SectionBevelTest, AHotBevelNamedNoneDrawsNoFramesEither) {
+  PaintSectionBevel(0, 1, Rect(0, 0, 20, 20), DC());
+  for (int x : {0, 1, 2, 17, 18, 19}) EXPECT_EQ(At(x, 10), Gray(33)) << x;
 }
 
 TEST_F(SectionBevelTest, InvalidSectionDrawsNothing) {

@@ -139,8 +139,12 @@ TEST_F(ItemTest, PaintSmallItemCutsTheRegionAlongTheKeyColour) {
 TEST_F(ItemTest, PaintSmallItemWithoutMaskDrawsTheSectionBevel) {
   auto bmp = Solid(20, 12, Gray(9));
   PaintSmallItem(0, -1, "TqButton", TqCacheInfo{}, true, 0, Point(0, 0), bmp.get(), nullptr);
-  EXPECT_EQ(Px(*bmp, 0, 5), kLime);  // kind 3: the bottom colour all round
-  EXPECT_EQ(Px(*bmp, 19, 5), kLime);
+  // Lowered hard: the bottom colour on the left and top, the top colour
+  // (black) on the right and bottom.
+  EXPECT_EQ(Px(*bmp, 0, 5), kLime);
+  EXPECT_EQ(Px(*bmp, 5, 0), kLime);
+  EXPECT_EQ(Px(*bmp, 19, 5), (TBGR{0, 0, 0}));
+  EXPECT_EQ(Px(*bmp, 5, 11), (TBGR{0, 0, 0}));
   EXPECT_EQ(Px(*bmp, 5, 5), kRed);
 }
 

@@ -101,15 +101,19 @@ TEST_F(SectionLookTest, ImagesAndTheBorderMaskComeFromTheParentSection) {
 }
 
 TEST_F(SectionLookTest, TheBevelTakesItsHotSetForStateOneOnly) {
+  // Normal: lowered hard; hot: raised soft.
   const struct {
     int State;
-    int Kind, Width;
+    int Kind;
+    bool Soft;
+    int Width;
     TColor Base;
     bool Hot;
-  } cases[] = {{0, 3, 1, clRed, false}, {1, 1, 2, clBlue, true}, {2, 3, 1, clRed, false}};
+  } cases[] = {{0, 1, false, 1, clRed, false}, {1, 0, true, 2, clBlue, true}, {2, 1, false, 1, clRed, false}};
   for (const auto& c : cases) {
     const TqBevelLook look = SectionBevelLook(0, c.State);
-    EXPECT_EQ(look.Kind, c.Kind) << c.State;  // the ordinal, at most 3
+    EXPECT_EQ(look.Kind, c.Kind) << c.State;
+    EXPECT_EQ(look.Soft, c.Soft) << c.State;
     EXPECT_EQ(look.Width, c.Width) << c.State;
     EXPECT_EQ(look.BaseColor, c.Base) << c.State;
     EXPECT_EQ(look.Hot, c.Hot) << c.State;
