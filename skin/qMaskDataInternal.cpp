@@ -17,8 +17,9 @@ const TqCharSet kSpace = TqCharSet::Of(" ");
 
 // A colour text of five space-separated integers: the colour and its left,
 // top, right and bottom contours. Each value is stored as soon as it is read,
-// so a bad token leaves the values before it in place; an empty text means
-// black text without contours.
+// so a bad token leaves the values before it in place and the contours from
+// it on as the row had them (none); an empty text means black text without
+// contours.
 void ReadColorText(const String& text, TColor& color, TColor& left, TColor& top, TColor& right,
                    TColor& bottom) {
   if (text.empty()) {
@@ -131,6 +132,9 @@ void LoadGeneralTableFromSkin(const TqStoredSkin& skin) {
   GeneralTable.reserve(static_cast<std::size_t>(generals.Count()));
   for (int i = 0; i < generals.Count(); ++i) {
     TqGeneralData& row = GeneralTable.emplace_back();
+    // A contour that is never read is none: 0 would draw it black.
+    row.TCLeft = row.TCTop = row.TCRight = row.TCBottom = -1;
+    row.HotTCLeft = row.HotTCTop = row.HotTCRight = row.HotTCBottom = -1;
     try {
       CopyGeneral(*generals.Items(i), row);
     } catch (const Exception&) {

@@ -151,14 +151,40 @@ TEST_F(InternalSkinLoading, ABadColourTokenEndsTheRowAndTheNextRowFollows) {
   EXPECT_EQ(r.HotTCBottom, 11);
   EXPECT_EQ(r.FontColor, 1);
   EXPECT_EQ(r.TCLeft, 2);
-  // From the bad token on, nothing.
-  EXPECT_EQ(r.TCTop, 0);
-  EXPECT_EQ(r.TCRight, 0);
-  EXPECT_EQ(r.TCBottom, 0);
+  // From the bad token on, nothing: contours not read are none, not black.
+  EXPECT_EQ(r.TCTop, -1);
+  EXPECT_EQ(r.TCRight, -1);
+  EXPECT_EQ(r.TCBottom, -1);
   EXPECT_EQ(r.PaintingColorBorderTop, 0);
   EXPECT_EQ(r.SelectionColor, 0);
   EXPECT_EQ(GeneralTable[1].SectionName, "Good");
   EXPECT_EQ(GeneralTable[1].SelectionColor, clRed);
+}
+
+TEST_F(InternalSkinLoading, ContoursOfARowThatEndsEarlyAreNone) {
+  // The bad hot gradient ends the row before either colour text is read.
+  TqSkinGeneral& g = *skin->GeneralData()->Add();
+  g.SetSectionName("Early");
+  g.SetHotGradientData("255;0;50;0;0;x;0;50;0;0");
+  g.SetHotFontColor("1 2 3 4 5");
+  g.SetFontColor("6 7 8 9 10");
+  TqSkinGeneral& hot = *skin->GeneralData()->Add();
+  hot.SetSectionName("HotCut");
+  hot.SetHotFontColor("1 2 bad 4 5");
+  hot.SetFontColor("6 7 8 9 10");
+  LoadAll(kSkin);
+  ASSERT_EQ(GeneralTable.size(), 2u);
+  const TqGeneralData& early = GeneralTable[0];
+  EXPECT_EQ(early.FontColor, 0);
+  EXPECT_EQ(early.HotFontColor, 0);
+  for (TColor c : {early.TCLeft, early.TCTop, early.TCRight, early.TCBottom, early.HotTCLeft, early.HotTCTop,
+                   early.HotTCRight, early.HotTCBottom})
+    EXPECT_EQ(c, -1);
+  const TqGeneralData& cut = GeneralTable[1];
+  EXPECT_EQ(cut.HotTCLeft, 2);
+  for (TColor c :
+       {cut.HotTCTop, cut.HotTCRight, cut.HotTCBottom, cut.TCLeft, cut.TCTop, cut.TCRight, cut.TCBottom})
+    EXPECT_EQ(c, -1);
 }
 
 TEST_F(InternalSkinLoading, ABadGradientEndsTheRowWithoutAHalfParsedArray) {
