@@ -76,7 +76,8 @@ std::vector<uint8_t> EncodeBmp24(const uint8_t* pixels, int width, int height, p
   Put16(p + 26, 1);                 // planes
   Put16(p + 28, 24);
   Put32(p + 34, uint32_t(dataSize));
-  for (int y = 0; y < height; ++y) {
+  // Rows of no columns have nothing to copy (and may come without pixels).
+  for (int y = 0; width > 0 && y < height; ++y) {
     const uint8_t* src = pixels + ptrdiff_t(height - 1 - y) * stride;
     std::memcpy(p + offset + size_t(y) * rowStride, src, size_t(width) * 3);
   }
