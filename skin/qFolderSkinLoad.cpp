@@ -290,7 +290,7 @@ static std::unique_ptr<TBitmap> LoadSkinBitmap(String file, const String& sectio
     if (!ReadSkinFile(file, bytes)) return nullptr;
     // Kept already made 24 bits per pixel, when that worked.
     DecodeSkinFile(*bmp, file, std::move(bytes), [&](TBitmap& b) {
-      if (b.Width() < 1) return false;
+      if (b.Empty()) return false;
       if (b.PixelFormat() == pf24bit) return true;
       try {
         b.SetPixelFormat(pf24bit);
@@ -303,7 +303,8 @@ static std::unique_ptr<TBitmap> LoadSkinBitmap(String file, const String& sectio
   } catch (const Exception& e) {
     RaiseImageError(file, section, key, e);
   }
-  if (bmp->Width() < 1) return nullptr;
+  // No pixels (no columns or no rows): dropped silently.
+  if (bmp->Empty()) return nullptr;
   return bmp;
 }
 

@@ -99,6 +99,8 @@ void LoadMaskTableFromSkin(const TqStoredSkin& skin) {
   const TqSkinImages& images = *skin.Images();
   for (int i = 0; i < images.Count(); ++i) {
     const TqSkinImage& item = *images.Items(i);
+    // An image without pixels is dropped, as a folder skin's is.
+    if (!item.Image() || item.Image()->Empty()) continue;
     TqMaskData entry;
     entry.Bmp = std::make_unique<TBitmap>();
     entry.Bmp->Assign(*item.Image());

@@ -29,7 +29,9 @@ void AssignRgbImage(TBitmap& into, const TRgbImage& image) {
   into.SetSize(0, 0);
   into.SetPixelFormat(pf24bit);
   into.SetSize(image.Width, image.Height);
-  for (int y = 0; y < image.Height; ++y) std::memcpy(into.ScanLine(y), image.Row(y), image.RowBytes());
+  // A picture of no columns has rows but no pixels to copy (and no scan lines).
+  if (!image.Empty())
+    for (int y = 0; y < image.Height; ++y) std::memcpy(into.ScanLine(y), image.Row(y), image.RowBytes());
   into.PixelsChanged();
 }
 

@@ -236,6 +236,17 @@ TEST_F(InternalSkinLoading, ImagesGetUpperCaseKeysAndTheirOwnCopies) {
   EXPECT_EQ(m.Bmp->ScanLine(1)[0], 0x11);
 }
 
+TEST_F(InternalSkinLoading, StoredImagesWithoutPixelsAreDropped) {
+  const TBitmap tall(0, 5, pf24bit), wide(5, 0, pf32bit), none;
+  AddImage("TqButton", "BordersMask", tall);
+  AddImage("TqButton", "GlyphMask", wide);
+  AddImage("TqButton", "ImageFile", none);
+  AddImage("TqButton", "HotImageFile", *SolidBitmap(2, 2, pf24bit, 1));
+  ASSERT_NO_THROW(LoadAll(kSkin));
+  ASSERT_EQ(MaskTable.size(), 1u);
+  EXPECT_EQ(MaskTable[0].PropertyName, "HOTIMAGEFILE");
+}
+
 TEST_F(InternalSkinLoading, StoredBitmapsOfOtherFormatsArriveAs24Bits) {
   auto bmp = SolidBitmap(3, 3, pf32bit, 0x40);
   AddImage("FORM", "BORDERSMASK", *bmp);

@@ -195,6 +195,23 @@ TEST_F(SkinManagerTest, AFailingImageStopsTheSwitchAndKeepsTheSkin) {
   EXPECT_EQ(log, (std::vector<std::string>{"before", "before"})) << "no broadcast and no OnAfterChange";
 }
 
+TEST_F(SkinManagerTest, ImagesWithoutPixelsAreDroppedAndTheSwitchGoesOn) {
+  skins.Write("Thin/Options.dat",
+              "[TqButton]\nBordersMask=tall.bmp\nGlyphMask=wide.bmp\nImageFile=none.bmp\n"
+              "HotImageFile=good.bmp\n");
+  skins.Write("Thin/tall.bmp", BmpBytes(0, 5));
+  skins.Write("Thin/wide.bmp", BmpBytes(5, 0));
+  skins.Write("Thin/none.bmp", BmpBytes(0, 0));
+  skins.Write("Thin/good.bmp", BmpBytes(3, 2));
+  manager->SetSkinName("Good");
+  manager->SetSkinName("Thin");
+  EXPECT_EQ(manager->SkinName(), "Thin");
+  EXPECT_TRUE(SkinData.Active);
+  ASSERT_EQ(MaskTable.size(), 1u);
+  EXPECT_EQ(MaskTable[0].PropertyName, "HOTIMAGEFILE");
+  EXPECT_EQ(MaskTable[0].Bmp->Width(), 3);
+}
+
 TEST_F(SkinManagerTest, HostileOptionFilesNeverCrash) {
   for (const char* name : {"Empty", "Junk", "NoOptions", "../Good", "Good/../Good", "Missing"}) {
     SCOPED_TRACE(name);

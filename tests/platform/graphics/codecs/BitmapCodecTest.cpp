@@ -100,6 +100,21 @@ TEST(BitmapCodec, EmptyBitmapWritesAnEmptyFile) {
   EXPECT_TRUE(back.Empty());
 }
 
+TEST(BitmapCodec, FilesWithoutColumnsOrRowsGiveEmptyBitmaps) {
+  // Rows without columns (0 x 3) hold no pixels to copy; neither do
+  // columns without rows (3 x 0).
+  for (auto [w, h] : {std::pair{0, 3}, std::pair{3, 0}}) {
+    TRgbImage image;
+    image.Width = w;
+    image.Height = h;
+    TBitmap back(2, 2);
+    ASSERT_NO_THROW(ReadBmp(EncodeBmp24(image), back, "")) << w << " x " << h;
+    EXPECT_EQ(back.Width(), w);
+    EXPECT_EQ(back.Height(), h);
+    EXPECT_TRUE(back.Empty());
+  }
+}
+
 TEST(BitmapCodec, PngOfABitmapRoundTrips) {
   for (TPixelFormat format : {pf24bit, pf32bit}) {
     TBitmap bmp(7, 2, format);
