@@ -8,3 +8,6 @@ pkg_check_modules(VELMORA_JPEG REQUIRED IMPORTED_TARGET GLOBAL libjpeg)
 pkg_check_modules(VELMORA_PNG REQUIRED IMPORTED_TARGET GLOBAL libpng)
 pkg_check_modules(VELMORA_PIXMAN REQUIRED IMPORTED_TARGET GLOBAL pixman-1)
 pkg_check_modules(VELMORA_SDL2 REQUIRED IMPORTED_TARGET GLOBAL sdl2)
+# The SDL backend tells X11 window managers what SDL does not (owners, modal
+# state, size hints, gravity).
+pkg_check_modules(VELMORA_X11 REQUIRED IMPORTED_TARGET GLOBAL x11)

@@ -71,6 +71,7 @@ enum class TBackendEventKind : uint8_t {
   Expose,        // the window's pixels were lost: present again
   FocusGained,   // the desktop activated the window
   FocusLost,
+  MoveSizeStarted,         // the desktop began moving or sizing the window from our frame
   MouseLeftDesktopWindow,  // the pointer left every window of ours
   WindowMoved,             // the desktop moved the window to Bounds
   WindowResized,           // the desktop resized the window to Bounds
@@ -131,8 +132,22 @@ class IBackend {
   virtual TNativeWindow CreateNativeWindow(const TRect& bounds, uint32_t flags) = 0;
   virtual void DestroyNativeWindow(TNativeWindow w) = 0;
   virtual void SetNativeBounds(TNativeWindow w, const TRect& bounds) = 0;
+  // `activate` false shows the window without taking the activation from
+  // the window that has it.
   virtual void ShowNativeWindow(TNativeWindow w, bool visible, bool activate) = 0;
+  // Puts w above our other windows without giving it the keyboard.
   virtual void RaiseNativeWindow(TNativeWindow w) = 0;
+  // The program activates w: it comes to the top and takes the keyboard,
+  // as the desktop allows. The window system never calls this in answer to
+  // a FocusGained, so that the desktop and the program do not trade the
+  // activation back and forth.
+  virtual void ActivateNativeWindow(TNativeWindow w) { RaiseNativeWindow(w); }
+  // The window that owns w (0 = none): the desktop keeps w above it. A modal
+  // window also keeps the keyboard while its owner waits for it.
+  virtual void SetNativeOwner(TNativeWindow /*w*/, TNativeWindow /*owner*/, bool /*modal*/) {}
+  // The sizes the desktop may give w; equal limits make it a window of
+  // fixed size. A zero maximum is no limit.
+  virtual void SetNativeSizeLimits(TNativeWindow /*w*/, TSize /*min*/, TSize /*max*/) {}
   // Minimises to the task bar (the headless desktop hides the window);
   // showing the window again restores it.
   virtual void MinimizeNativeWindow(TNativeWindow w) = 0;

@@ -12,6 +12,9 @@ struct TNativeState {
   uint32_t Flags = 0;
   bool Visible = false;
   std::string Title;
+  TNativeWindow Owner = 0;  // the desktop keeps the window above its owner
+  bool Modal = false;
+  TSize MinSize, MaxSize;    // what the desktop may size it to; equal = fixed
   std::vector<TRect> Shape;  // window coordinates; empty = the full rectangle
   TPixelImage Picture;       // what was last presented, window-sized
   // An attached surface and the box presented from it but not yet copied

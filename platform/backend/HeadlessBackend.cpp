@@ -92,6 +92,27 @@ void THeadlessBackend::RaiseNativeWindow(TNativeWindow w) {
   FZOrder.push_back(w);
 }
 
+void THeadlessBackend::ActivateNativeWindow(TNativeWindow w) {
+  if (!Find(w)) return;
+  ++FActivations;
+  FLastActivated = w;
+  RaiseNativeWindow(w);
+}
+
+void THeadlessBackend::SetNativeOwner(TNativeWindow w, TNativeWindow owner, bool modal) {
+  if (Native* n = Find(w)) {
+    n->Owner = owner;
+    n->Modal = modal && owner;
+  }
+}
+
+void THeadlessBackend::SetNativeSizeLimits(TNativeWindow w, TSize min, TSize max) {
+  if (Native* n = Find(w)) {
+    n->MinSize = min;
+    n->MaxSize = max;
+  }
+}
+
 void THeadlessBackend::RestackNativeWindows(const std::vector<TNativeWindow>& order) {
   std::vector<TNativeWindow> z;
   for (TNativeWindow w : order)
@@ -368,6 +389,26 @@ bool THeadlessBackend::NativeVisible(TNativeWindow w) const {
 std::string THeadlessBackend::NativeTitle(TNativeWindow w) const {
   const Native* n = Find(w);
   return n ? n->Title : std::string();
+}
+
+TNativeWindow THeadlessBackend::NativeOwner(TNativeWindow w) const {
+  const Native* n = Find(w);
+  return n ? n->Owner : 0;
+}
+
+bool THeadlessBackend::NativeModal(TNativeWindow w) const {
+  const Native* n = Find(w);
+  return n && n->Modal;
+}
+
+TSize THeadlessBackend::NativeMinSize(TNativeWindow w) const {
+  const Native* n = Find(w);
+  return n ? n->MinSize : TSize{};
+}
+
+TSize THeadlessBackend::NativeMaxSize(TNativeWindow w) const {
+  const Native* n = Find(w);
+  return n ? n->MaxSize : TSize{};
 }
 
 TNativeWindow THeadlessBackend::NativeWindowAt(TPoint screen) const {

@@ -23,6 +23,9 @@ class THeadlessBackend : public IBackend {
   void SetNativeBounds(TNativeWindow w, const TRect& bounds) override;
   void ShowNativeWindow(TNativeWindow w, bool visible, bool activate) override;
   void RaiseNativeWindow(TNativeWindow w) override;
+  void ActivateNativeWindow(TNativeWindow w) override;
+  void SetNativeOwner(TNativeWindow w, TNativeWindow owner, bool modal) override;
+  void SetNativeSizeLimits(TNativeWindow w, TSize min, TSize max) override;
   void MinimizeNativeWindow(TNativeWindow w) override { ShowNativeWindow(w, false, false); }
   void RestackNativeWindows(const std::vector<TNativeWindow>& bottomToTop) override;
   void SetNativeTitle(TNativeWindow w, const std::string& title) override;
@@ -93,6 +96,13 @@ class THeadlessBackend : public IBackend {
   bool NativeVisible(TNativeWindow w) const;
   std::string NativeTitle(TNativeWindow w) const;
   TNativeWindow NativeWindowAt(TPoint screen) const;  // honours shapes
+  TNativeWindow NativeOwner(TNativeWindow w) const;
+  bool NativeModal(TNativeWindow w) const;
+  TSize NativeMinSize(TNativeWindow w) const;
+  TSize NativeMaxSize(TNativeWindow w) const;
+  // How often the program asked to activate a native window, and the last one.
+  int ActivationRequests() const { return FActivations; }
+  TNativeWindow LastActivationRequest() const { return FLastActivated; }
   int PresentCount() const { return FPresentCount; }
   TCursorShape CursorShape() const { return FCursor; }
   bool MouseCaptured() const { return FCaptured; }
@@ -129,6 +139,8 @@ class THeadlessBackend : public IBackend {
   uint32_t FDesktopColor = 0x3A6EA5;
   std::string FClipboard;
   int FPresentCount = 0;
+  int FActivations = 0;
+  TNativeWindow FLastActivated = 0;
   TNativeWindow FNextId = 1;
   std::map<TNativeWindow, Native> FWindows;
   std::vector<TNativeWindow> FZOrder;  // bottom to top

@@ -1,15 +1,24 @@
 // The SDL2 backend: one borderless native window per top-level window. The
 // frame is ours; SDL's hit-test callback asks our WM_NCHITTEST so that the
 // desktop's window manager moves and sizes windows from our caption and
-// edges. Pixels reach the screen through the window surface, dirty
-// rectangle by dirty rectangle.
+// edges where it can (our own loops do it where it cannot). Pixels reach the
+// screen through the window surface, dirty rectangle by dirty rectangle.
+//
+// The windows behave as the desktop's own: focus events are facts the model
+// follows, never answered with a request of ours; the program asks for the
+// activation only when it activates a window itself; owners, modal state,
+// size limits and gravity are told to the window manager (X11Desktop).
 #include <SDL.h>
 #include <SDL_shape.h>
 
 #include <algorithm>
+#include <cstring>
+#include <filesystem>
 #include <map>
 
 #include "platform/backend/Compose_p.h"
+#include "platform/backend/SdlKeys_p.h"
+#include "platform/backend/X11Desktop_p.h"
 
 namespace velmora {
 
@@ -28,114 +37,7 @@ enum {
   kHtBottomRight
 };
 
-int VirtualKey(SDL_Keycode k) {
-  if (k >= SDLK_a && k <= SDLK_z) return 'A' + (k - SDLK_a);
-  if (k >= SDLK_0 && k <= SDLK_9) return '0' + (k - SDLK_0);
-  if (k >= SDLK_F1 && k <= SDLK_F12) return 0x70 + (k - SDLK_F1);
-  if (k >= SDLK_KP_1 && k <= SDLK_KP_9) return 0x61 + (k - SDLK_KP_1);
-  switch (k) {
-    case SDLK_BACKSPACE:
-      return 0x08;
-    case SDLK_TAB:
-      return 0x09;
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER:
-      return 0x0D;
-    case SDLK_LSHIFT:
-    case SDLK_RSHIFT:
-      return 0x10;
-    case SDLK_LCTRL:
-    case SDLK_RCTRL:
-      return 0x11;
-    case SDLK_LALT:
-    case SDLK_RALT:
-      return 0x12;
-    case SDLK_PAUSE:
-      return 0x13;
-    case SDLK_CAPSLOCK:
-      return 0x14;
-    case SDLK_ESCAPE:
-      return 0x1B;
-    case SDLK_SPACE:
-      return 0x20;
-    case SDLK_PAGEUP:
-      return 0x21;
-    case SDLK_PAGEDOWN:
-      return 0x22;
-    case SDLK_END:
-      return 0x23;
-    case SDLK_HOME:
-      return 0x24;
-    case SDLK_LEFT:
-      return 0x25;
-    case SDLK_UP:
-      return 0x26;
-    case SDLK_RIGHT:
-      return 0x27;
-    case SDLK_DOWN:
-      return 0x28;
-    case SDLK_PRINTSCREEN:
-      return 0x2C;
-    case SDLK_INSERT:
-      return 0x2D;
-    case SDLK_DELETE:
-      return 0x2E;
-    case SDLK_LGUI:
-      return 0x5B;
-    case SDLK_RGUI:
-      return 0x5C;
-    case SDLK_APPLICATION:
-      return 0x5D;
-    case SDLK_KP_0:
-      return 0x60;
-    case SDLK_KP_MULTIPLY:
-      return 0x6A;
-    case SDLK_KP_PLUS:
-      return 0x6B;
-    case SDLK_KP_MINUS:
-      return 0x6D;
-    case SDLK_KP_PERIOD:
-      return 0x6E;
-    case SDLK_KP_DIVIDE:
-      return 0x6F;
-    case SDLK_NUMLOCKCLEAR:
-      return 0x90;
-    case SDLK_SCROLLLOCK:
-      return 0x91;
-    case SDLK_SEMICOLON:
-      return 0xBA;
-    case SDLK_EQUALS:
-      return 0xBB;
-    case SDLK_COMMA:
-      return 0xBC;
-    case SDLK_MINUS:
-      return 0xBD;
-    case SDLK_PERIOD:
-      return 0xBE;
-    case SDLK_SLASH:
-      return 0xBF;
-    case SDLK_BACKQUOTE:
-      return 0xC0;
-    case SDLK_LEFTBRACKET:
-      return 0xDB;
-    case SDLK_BACKSLASH:
-      return 0xDC;
-    case SDLK_RIGHTBRACKET:
-      return 0xDD;
-    case SDLK_QUOTE:
-      return 0xDE;
-    default:
-      return 0;
-  }
-}
-
-uint32_t Modifiers(SDL_Keymod m) {
-  uint32_t r = 0;
-  if (m & KMOD_SHIFT) r |= kModShift;
-  if (m & KMOD_CTRL) r |= kModCtrl;
-  if (m & KMOD_ALT) r |= kModAlt;
-  return r;
-}
+using backend::TNativeState;
 
 class TSdlBackend : public IBackend {
  public:
@@ -149,17 +51,22 @@ class TSdlBackend : public IBackend {
 
   TNativeWindow CreateNativeWindow(const TRect& b, uint32_t flags) override {
     Uint32 f = SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN;
-    if (flags & kNativePopup) f |= SDL_WINDOW_SKIP_TASKBAR | SDL_WINDOW_POPUP_MENU;
+    if (flags & kNativePopup)
+      f |= SDL_WINDOW_SKIP_TASKBAR | SDL_WINDOW_POPUP_MENU;
+    else
+      f |=
+          SDL_WINDOW_RESIZABLE;  // the size limits are ours (SetNativeSizeLimits), never min = max by default
     if (flags & kNativeTopmost) f |= SDL_WINDOW_ALWAYS_ON_TOP;
     SDL_Window* w = SDL_CreateWindow("", b.Left, b.Top, std::max(1, b.Width()), std::max(1, b.Height()), f);
     if (!w) return 0;
     const TNativeWindow id = FNextId++;
-    Attach(id, w);
-    backend::TNativeState n;
+    TNativeState n;
     n.Bounds = b;
     n.Flags = flags;
     FState[id] = std::move(n);
     FOrder.push_back(id);
+    FWm = backend::x11::QueryWindowManager(w);
+    Attach(id, w);
     return id;
   }
 
@@ -168,29 +75,53 @@ class TSdlBackend : public IBackend {
     FSdl.erase(id);
     FState.erase(id);
     FOrder.erase(std::remove(FOrder.begin(), FOrder.end(), id), FOrder.end());
+    if (FPressWindow == id) FPressWindow = 0;
   }
 
   void SetNativeBounds(TNativeWindow id, const TRect& b) override {
     auto it = FState.find(id);
     SDL_Window* w = Win(id);
     if (it == FState.end() || !w) return;
-    backend::SettlePresented(it->second);
-    it->second.Bounds = b;
-    SDL_SetWindowPosition(w, b.Left, b.Top);
-    SDL_SetWindowSize(w, std::max(1, b.Width()), std::max(1, b.Height()));
+    TNativeState& n = it->second;
+    backend::SettlePresented(n);
+    const TRect old = n.Bounds;
+    n.Bounds = b;
+    const TSize size{std::max(1, b.Width()), std::max(1, b.Height())};
+    const bool sized = size != TSize{std::max(1, old.Width()), std::max(1, old.Height())};
+    // A window of fixed size first gets its new size as its limits, or the
+    // window manager would hold it to the old one.
+    if (sized && n.MinSize == n.MaxSize && n.MinSize.cx > 0) {
+      n.MinSize = n.MaxSize = size;
+      ApplySizeLimits(id);
+    }
+    // Only what changed is asked for: a position the desktop reported is
+    // never sent back to it (under window managers that place the frame
+    // where the client was asked to go, that would move the window again).
+    if (b.TopLeft() != old.TopLeft()) SDL_SetWindowPosition(w, b.Left, b.Top);
+    if (sized) SDL_SetWindowSize(w, size.cx, size.cy);
   }
 
   void ShowNativeWindow(TNativeWindow id, bool visible, bool activate) override {
     SDL_Window* w = Win(id);
-    if (!w) return;
-    FState[id].Visible = visible;
-    if (visible) {
-      if (SDL_GetWindowFlags(w) & SDL_WINDOW_MINIMIZED) SDL_RestoreWindow(w);
-      SDL_ShowWindow(w);
-      if (activate) SDL_RaiseWindow(w);
-    } else {
+    auto it = FState.find(id);
+    if (!w || it == FState.end()) return;
+    TNativeState& n = it->second;
+    n.Visible = visible;
+    if (!visible) {
       SDL_HideWindow(w);
+      return;
     }
+    const bool popup = n.Flags & kNativePopup;
+    if (SDL_GetWindowFlags(w) & SDL_WINDOW_MINIMIZED) SDL_RestoreWindow(w);
+    if (!(SDL_GetWindowFlags(w) & SDL_WINDOW_SHOWN)) {
+      if (!activate && !popup) backend::x11::SetShowWithoutFocus(w);
+      SDL_Window* before = SDL_GetKeyboardFocus();
+      SDL_ShowWindow(w);
+      // Where SDL sees no window manager it gives every window it maps the
+      // keyboard: a window shown without activation hands it back.
+      if (!FWm.Ewmh && (popup || !activate) && before && before != w) SDL_SetWindowInputFocus(before);
+    }
+    if (activate && !popup) ActivateNativeWindow(id);
   }
 
   void MinimizeNativeWindow(TNativeWindow id) override {
@@ -198,11 +129,50 @@ class TSdlBackend : public IBackend {
   }
 
   void RaiseNativeWindow(TNativeWindow id) override {
-    if (SDL_Window* w = Win(id)) SDL_RaiseWindow(w);
+    if (SDL_Window* w = Win(id)) backend::x11::Raise(w);
+  }
+
+  void ActivateNativeWindow(TNativeWindow id) override {
+    SDL_Window* w = Win(id);
+    auto it = FState.find(id);
+    if (!w || it == FState.end() || (it->second.Flags & kNativePopup)) return;
+    if (SDL_GetKeyboardFocus() == w) return;  // the desktop already did
+    if (FWm.Ewmh) {
+      SDL_RaiseWindow(w);  // a raise and a request to the window manager
+      return;
+    }
+    // Nobody answers the request: raise and give the keyboard ourselves.
+    backend::x11::Raise(w);
+    SDL_SetWindowInputFocus(w);
+  }
+
+  void SetNativeOwner(TNativeWindow id, TNativeWindow owner, bool modal) override {
+    auto it = FState.find(id);
+    if (it == FState.end()) return;
+    TNativeState& n = it->second;
+    if (!Win(owner)) owner = 0;
+    modal = modal && owner;
+    if (n.Owner == owner && n.Modal == modal) return;
+    const bool ownerChanged = n.Owner != owner, modalChanged = n.Modal != modal;
+    n.Owner = owner;
+    n.Modal = modal;
+    SDL_Window* w = Win(id);
+    if (!w) return;
+    if (ownerChanged) backend::x11::SetTransientFor(w, Win(owner));
+    if (modalChanged) backend::x11::SetModal(w, modal);
+  }
+
+  void SetNativeSizeLimits(TNativeWindow id, TSize min, TSize max) override {
+    auto it = FState.find(id);
+    if (it == FState.end() || (it->second.MinSize == min && it->second.MaxSize == max)) return;
+    it->second.MinSize = min;
+    it->second.MaxSize = max;
+    ApplySizeLimits(id);
   }
 
   void RestackNativeWindows(const std::vector<TNativeWindow>& order) override {
-    // Only the top changes hands here: raising every window would steal focus.
+    // Only the top changes hands here, raised without the keyboard: focus
+    // is the activation's business.
     if (!order.empty() && (FOrder.empty() || FOrder.back() != order.back())) RaiseNativeWindow(order.back());
     FOrder = order;
   }
@@ -311,47 +281,22 @@ class TSdlBackend : public IBackend {
     return {x, y};
   }
   void SetMousePos(TPoint p) override { SDL_WarpMouseGlobal(p.X, p.Y); }
-  void SetMouseCapture(bool captured) override { SDL_CaptureMouse(captured ? SDL_TRUE : SDL_FALSE); }
+
+  // SDL captures the pointer for the window with the keyboard. Until the
+  // pressed window has it (with no window manager our own request gives it
+  // a moment later), the press's own implicit grab serves.
+  void SetMouseCapture(bool captured) override {
+    FCaptureWanted = captured;
+    if (captured) {
+      ApplyCapture();
+    } else if (FCaptured) {
+      FCaptured = false;
+      SDL_CaptureMouse(SDL_FALSE);
+    }
+  }
 
   void SetCursorShape(TCursorShape shape) override {
-    SDL_SystemCursor id = SDL_SYSTEM_CURSOR_ARROW;
-    switch (shape) {
-      case TCursorShape::IBeam:
-        id = SDL_SYSTEM_CURSOR_IBEAM;
-        break;
-      case TCursorShape::Wait:
-        id = SDL_SYSTEM_CURSOR_WAIT;
-        break;
-      case TCursorShape::Cross:
-        id = SDL_SYSTEM_CURSOR_CROSSHAIR;
-        break;
-      case TCursorShape::SizeNWSE:
-        id = SDL_SYSTEM_CURSOR_SIZENWSE;
-        break;
-      case TCursorShape::SizeNESW:
-        id = SDL_SYSTEM_CURSOR_SIZENESW;
-        break;
-      case TCursorShape::SizeWE:
-        id = SDL_SYSTEM_CURSOR_SIZEWE;
-        break;
-      case TCursorShape::SizeNS:
-        id = SDL_SYSTEM_CURSOR_SIZENS;
-        break;
-      case TCursorShape::SizeAll:
-        id = SDL_SYSTEM_CURSOR_SIZEALL;
-        break;
-      case TCursorShape::No:
-        id = SDL_SYSTEM_CURSOR_NO;
-        break;
-      case TCursorShape::Hand:
-        id = SDL_SYSTEM_CURSOR_HAND;
-        break;
-      case TCursorShape::AppStarting:
-        id = SDL_SYSTEM_CURSOR_WAITARROW;
-        break;
-      default:
-        break;
-    }
+    const SDL_SystemCursor id = backend::SystemCursorOf(shape);
     SDL_Cursor*& c = FCursors[id];
     if (!c) c = SDL_CreateSystemCursor(id);
     if (c) SDL_SetCursor(c);
@@ -393,7 +338,9 @@ class TSdlBackend : public IBackend {
   static SDL_HitTestResult HitTestThunk(SDL_Window* win, const SDL_Point* area, void* data) {
     auto* self = static_cast<TSdlBackend*>(data);
     const TNativeWindow id = self->IdOf(win);
-    if (!id || !self->FHitTest) return SDL_HITTEST_NORMAL;
+    // Where the window manager cannot move and size windows on request, the
+    // press reaches us and our own loops do it.
+    if (!id || !self->FHitTest || !self->FWm.MovesWindows) return SDL_HITTEST_NORMAL;
     int x = 0, y = 0;
     SDL_GetWindowPosition(win, &x, &y);
     switch (self->FHitTest(id, {x + area->x, y + area->y})) {
@@ -420,9 +367,38 @@ class TSdlBackend : public IBackend {
     }
   }
 
+  // Binds a native window to its id and tells the desktop what we know of
+  // it. The first surface is made here, before anything is set on the X
+  // window: a texture framebuffer replaces the X window when it is made.
   void Attach(TNativeWindow id, SDL_Window* w) {
     FSdl[id] = w;
     SDL_SetWindowHitTest(w, HitTestThunk, this);
+    SDL_GetWindowSurface(w);
+    TNativeState& n = FState[id];
+    ApplySizeLimits(id);
+    if (SDL_Window* o = Win(n.Owner)) backend::x11::SetTransientFor(w, o);
+    if (n.Modal) backend::x11::SetModal(w, true);
+  }
+
+  void ApplySizeLimits(TNativeWindow id) {
+    SDL_Window* w = Win(id);
+    auto it = FState.find(id);
+    if (!w || it == FState.end() || (it->second.Flags & kNativePopup)) return;
+    const TSize min = it->second.MinSize, max = it->second.MaxSize;
+    if (backend::x11::IsX11(w)) {
+      backend::x11::SetSizeHints(w, min.cx, min.cy, max.cx, max.cy);
+      return;
+    }
+    if (min.cx > 0 && min.cy > 0) SDL_SetWindowMinimumSize(w, min.cx, min.cy);
+    if (max.cx > 0 && max.cy > 0) SDL_SetWindowMaximumSize(w, max.cx, max.cy);
+  }
+
+  void ApplyCapture() {
+    if (!FCaptureWanted || FCaptured) return;
+    SDL_Window* focus = SDL_GetKeyboardFocus();
+    if (!focus || !IdOf(focus)) return;
+    if (FPressWindow && Win(FPressWindow) != focus) return;  // the keyboard is still on its way
+    FCaptured = SDL_CaptureMouse(SDL_TRUE) == 0;
   }
 
   SDL_Window* Win(TNativeWindow id) const {
@@ -438,7 +414,11 @@ class TSdlBackend : public IBackend {
 
   TNativeWindow IdOfSdl(Uint32 windowId) const { return IdOf(SDL_GetWindowFromID(windowId)); }
 
+  // The screen point of a pointer event. While a button is held the window
+  // may move under the pointer (a move loop), so the pointer is asked where
+  // it is rather than added to a window position that may be stale.
   TPoint Global(Uint32 windowId, int x, int y) const {
+    if (FButtonsHeld > 0) return GetMousePos();
     SDL_Window* w = SDL_GetWindowFromID(windowId);
     int wx = 0, wy = 0;
     if (w) SDL_GetWindowPosition(w, &wx, &wy);
@@ -447,22 +427,31 @@ class TSdlBackend : public IBackend {
 
   bool Convert(const SDL_Event& e, TBackendEvent& ev) {
     ev = TBackendEvent{};
-    ev.Modifiers = Modifiers(SDL_GetModState());
+    ev.Modifiers = backend::ModifiersOf(SDL_GetModState());
     switch (e.type) {
       case SDL_MOUSEMOTION:
+        if (e.motion.state == 0) FButtonsHeld = 0, FPressWindow = 0;  // a release we never saw
         ev.Kind = TBackendEventKind::MouseMove;
         ev.Window = IdOfSdl(e.motion.windowID);
         ev.ScreenPos = Global(e.motion.windowID, e.motion.x, e.motion.y);
         return true;
       case SDL_MOUSEBUTTONDOWN:
-      case SDL_MOUSEBUTTONUP:
-        ev.Kind = e.type == SDL_MOUSEBUTTONDOWN ? TBackendEventKind::MouseDown : TBackendEventKind::MouseUp;
+      case SDL_MOUSEBUTTONUP: {
+        const bool down = e.type == SDL_MOUSEBUTTONDOWN;
+        ev.Kind = down ? TBackendEventKind::MouseDown : TBackendEventKind::MouseUp;
         ev.Window = IdOfSdl(e.button.windowID);
-        ev.ScreenPos = Global(e.button.windowID, e.button.x, e.button.y);
+        if (down) {
+          ev.ScreenPos = Global(e.button.windowID, e.button.x, e.button.y);
+          if (FButtonsHeld++ == 0) FPressWindow = ev.Window;
+        } else {
+          ev.ScreenPos = Global(e.button.windowID, e.button.x, e.button.y);
+          if (FButtonsHeld > 0 && --FButtonsHeld == 0) FPressWindow = 0;
+        }
         ev.Button = e.button.button == SDL_BUTTON_RIGHT    ? TMouseButton::Right
                     : e.button.button == SDL_BUTTON_MIDDLE ? TMouseButton::Middle
                                                            : TMouseButton::Left;
         return true;
+      }
       case SDL_MOUSEWHEEL: {
         ev.Kind = TBackendEventKind::MouseWheel;
         ev.Window = IdOfSdl(e.wheel.windowID);
@@ -475,7 +464,7 @@ class TSdlBackend : public IBackend {
       case SDL_KEYDOWN:
       case SDL_KEYUP:
         ev.Kind = e.type == SDL_KEYDOWN ? TBackendEventKind::KeyDown : TBackendEventKind::KeyUp;
-        ev.Key = VirtualKey(e.key.keysym.sym);
+        ev.Key = backend::VirtualKey(e.key.keysym.sym);
         ev.Repeat = e.key.repeat != 0;
         ev.Window = IdOfSdl(e.key.windowID);
         return ev.Key != 0;
@@ -510,7 +499,7 @@ class TSdlBackend : public IBackend {
   bool ConvertWindowEvent(const SDL_WindowEvent& we, TBackendEvent& ev) {
     ev.Window = IdOfSdl(we.windowID);
     if (!ev.Window) return false;
-    backend::TNativeState& n = FState[ev.Window];
+    TNativeState& n = FState[ev.Window];
     switch (we.event) {
       case SDL_WINDOWEVENT_CLOSE:
         ev.Kind = TBackendEventKind::CloseRequest;
@@ -519,12 +508,22 @@ class TSdlBackend : public IBackend {
         ev.Kind = TBackendEventKind::Expose;
         return true;
       case SDL_WINDOWEVENT_FOCUS_GAINED:
+        // A focus event read after the focus moved on is stale: answering it
+        // would start the exchange again.
+        if (SDL_GetKeyboardFocus() != Win(ev.Window)) return false;
+        ApplyCapture();
         ev.Kind = TBackendEventKind::FocusGained;
         return true;
       case SDL_WINDOWEVENT_FOCUS_LOST:
         // Focus moving between our own windows is not a loss.
         if (SDL_GetKeyboardFocus() && IdOf(SDL_GetKeyboardFocus())) return false;
+        FCaptured = false;  // SDL lets a capture go with the keyboard
         ev.Kind = TBackendEventKind::FocusLost;
+        return true;
+      case SDL_WINDOWEVENT_HIT_TEST:
+        // A press on our frame that the window manager took over: the press
+        // itself never reaches us, but the window is being activated.
+        ev.Kind = TBackendEventKind::MoveSizeStarted;
         return true;
       case SDL_WINDOWEVENT_RESTORED:
         ev.Kind = TBackendEventKind::WindowRestored;
@@ -533,6 +532,7 @@ class TSdlBackend : public IBackend {
         ev.Kind = TBackendEventKind::MouseLeftDesktopWindow;
         return true;
       case SDL_WINDOWEVENT_MOVED:
+        if (TPoint{we.data1, we.data2} == n.Bounds.TopLeft()) return false;
         n.Bounds = Bounds(we.data1, we.data2, n.Bounds.Width(), n.Bounds.Height());
         ev.Kind = TBackendEventKind::WindowMoved;
         ev.Bounds = n.Bounds;
@@ -551,18 +551,68 @@ class TSdlBackend : public IBackend {
 
   TNativeWindow FNextId = 1;
   std::map<TNativeWindow, SDL_Window*> FSdl;
-  std::map<TNativeWindow, backend::TNativeState> FState;
+  std::map<TNativeWindow, TNativeState> FState;
   std::vector<TNativeWindow> FOrder;
   std::map<SDL_SystemCursor, SDL_Cursor*> FCursors;
   std::vector<std::string> FDrop;
   THitTestCallback FHitTest;
+  backend::x11::TWindowManager FWm;
+  int FButtonsHeld = 0;
+  TNativeWindow FPressWindow = 0;  // where the held buttons went down
+  bool FCaptureWanted = false;
+  bool FCaptured = false;
 };
+
+// Whether the GL renderer SDL would present through runs on a graphics
+// processor: a software one (llvmpipe and its kin) is slower than the X
+// server's own shared-memory images.
+bool HardwareGl() {
+  std::error_code ec;
+  bool dri = false;
+  for (const auto& e : std::filesystem::directory_iterator("/dev/dri", ec)) {
+    const std::string name = e.path().filename().string();
+    if (name.rfind("card", 0) == 0 || name.rfind("renderD", 0) == 0) dri = true;
+  }
+  if (!dri) return false;
+  SDL_Window* probe = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+  if (!probe) return false;
+  bool hardware = false;
+  if (SDL_GLContext gl = SDL_GL_CreateContext(probe)) {
+    using TGetString = const unsigned char* (*)(unsigned);
+    auto getString = reinterpret_cast<TGetString>(SDL_GL_GetProcAddress("glGetString"));
+    const char* renderer =
+        getString ? reinterpret_cast<const char*>(getString(0x1F01 /* GL_RENDERER */)) : nullptr;
+    hardware = renderer != nullptr;
+    for (const char* soft : {"llvmpipe", "softpipe", "Software", "swrast", "SWR"})
+      if (renderer && std::strstr(renderer, soft)) hardware = false;
+    SDL_GL_DeleteContext(gl);
+  }
+  SDL_DestroyWindow(probe);
+  return hardware;
+}
+
+// SDL presents through its GL renderer whenever that calls itself
+// accelerated, software GL included; on X11 without a graphics processor the
+// native framebuffer (X shared memory) is chosen instead. A user's own
+// SDL_FRAMEBUFFER_ACCELERATION setting stands.
+void ChoosePresentPath() {
+  if (SDL_GetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION)) return;
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver || std::strcmp(driver, "x11") != 0) return;  // elsewhere there is no native framebuffer
+  if (!HardwareGl()) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+}
 
 }  // namespace
 
 std::unique_ptr<IBackend> CreateSdlBackend() {
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  // A click that activates a window is delivered, not eaten by SDL's focus
+  // filter; and SDL captures no pointer of its own accord (it would take the
+  // window with the keyboard, not the one pressed).
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "0");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return nullptr;
+  ChoosePresentPath();
   SDL_EventState(SDL_DROPFILE, SDL_ENABLE);
   SDL_StartTextInput();
   return std::make_unique<TSdlBackend>();

@@ -363,10 +363,16 @@ void TCustomForm::CloseModal() {
 TModalResult TCustomForm::ShowModal() {
   if (FVisible || !FEnabled || FFormState.Contains(fsModal) || FFormStyle == fsMDIChild)
     throw EInvalidOperation("Cannot make a visible window modal");
+  HandleNeeded();
   if (HWND cap = GetCapture()) SendMessage(cap, WM_CANCELMODE);
   ReleaseCapture();
   FFormState.Include(fsModal);
   HWND previous = GetActiveWindow();
+  // The window that was active owns the modal form while it runs, so that
+  // the desktop keeps the form above it and hands the focus back to it.
+  const HWND ownerBefore = GetWindow(FHandle, GW_OWNER);
+  if (!ownerBefore && previous && previous != FHandle)
+    SetWindowLongPtr(FHandle, GWLP_HWNDPARENT, HwndToInt(previous));
   // Every other enabled window of ours waits until the form is done.
   std::vector<HWND> disabled;
   for (HWND w : GetTopLevelWindows()) {
@@ -377,6 +383,8 @@ TModalResult TCustomForm::ShowModal() {
   }
   auto restore = [&] {
     for (HWND w : disabled) EnableWindow(w, true);
+    disabled.clear();
+    if (FHandle && !ownerBefore) SetWindowLongPtr(FHandle, GWLP_HWNDPARENT, 0);
     FFormState.Exclude(fsModal);
   };
   FModalResult = mrNone;
@@ -391,6 +399,10 @@ TModalResult TCustomForm::ShowModal() {
       else if (Application->Terminated() || Application->NothingToWaitFor())
         FModalResult = mrCancel;
     }
+    // The windows wake before the form goes, so that the activation passes
+    // straight back to the one that owns it.
+    for (HWND w : disabled) EnableWindow(w, true);
+    disabled.clear();
     Hide();
   } catch (...) {
     --Application->FModalLevel;

@@ -27,6 +27,40 @@ void ActivateAfterLoss(HWND lost) {
   if (next) SetActiveWindow(next->Handle());
 }
 
+TWnd* ModalOf(TWnd* top) {
+  // The topmost visible, enabled window that top owns, directly or through
+  // a disabled window in between.
+  auto& tops = S().TopLevels;
+  for (auto it = tops.rbegin(); it != tops.rend(); ++it) {
+    TWnd* t = *it;
+    if (t->Owner != top || !IsReallyVisible(t) || t->Destroying) continue;
+    if (t->Enabled()) return t;
+    if (TWnd* deeper = ModalOf(t)) return deeper;
+  }
+  return nullptr;
+}
+
+void FollowDesktopActivation(TWnd* top) {
+  TState& s = S();
+  if (!top || top->Destroying || (top->ExStyle & WS_EX_NOACTIVATE)) return;
+  if (!top->Enabled()) {
+    // The owner of a modal window came forward: the modal one takes the
+    // activation back, asked of the desktop once (it answers with a focus
+    // event for the modal window, which changes nothing here).
+    TWnd* modal = ModalOf(top);
+    if (!modal) return;
+    if (s.Active != modal->Handle()) SetActiveWindow(modal->Handle());
+    if ((modal = ModalOf(top)) && modal->Top && modal->Top->Native)
+      Backend().ActivateNativeWindow(modal->Top->Native);
+    return;
+  }
+  if (s.Active == top->Handle()) return;
+  const HWND before = s.DesktopActivated;
+  s.DesktopActivated = top->Handle();
+  SetActiveWindow(top->Handle());
+  s.DesktopActivated = before;
+}
+
 }  // namespace wnd
 
 using namespace wnd;
@@ -66,6 +100,7 @@ HWND SetActiveWindow(HWND hwnd) {
     tops.push_back(t);
     LiftOwned(t);
     RestackNatives();
+    if (t->Top && t->Top->Native && s.DesktopActivated != nh) Backend().ActivateNativeWindow(t->Top->Native);
   }
   SendMessage(nh, WM_NCACTIVATE, 1, HwndToInt(old));
   if (s.Active == nh && Find(nh))

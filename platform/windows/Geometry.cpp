@@ -138,12 +138,40 @@ static bool Reorder(TWnd* w, HWND after) {
   return before != list;
 }
 
-static void SetVisibleBit(TWnd* w, bool visible) {
+void SyncNativeOwner(TWnd* w) {
+  if (!w->Top || !w->Top->Native) return;
+  TWnd* o = w->Owner;
+  const TNativeWindow owner = o && o->Top ? o->Top->Native : 0;
+  Backend().SetNativeOwner(w->Top->Native, owner, owner && !o->Enabled() && w->Enabled());
+}
+
+void SyncNativeLimits(TWnd* w) {
+  if (!w->Top || !w->Top->Native) return;
+  const TSize size{w->Rect.Width(), w->Rect.Height()};
+  if (!(w->Style & WS_THICKFRAME) || w->Maximized || w->Minimized) {
+    Backend().SetNativeSizeLimits(w->Top->Native, size, size);
+    return;
+  }
+  HWND h = w->Handle();
+  const MINMAXINFO mmi = MinMaxInfo(w);
+  if (!(w = Find(h)) || !w->Top) return;
+  const TSize min{std::max(1, mmi.ptMinTrackSize.X), std::max(1, mmi.ptMinTrackSize.Y)};
+  const TSize max{std::max(min.cx, mmi.ptMaxTrackSize.X), std::max(min.cy, mmi.ptMaxTrackSize.Y)};
+  Backend().SetNativeSizeLimits(w->Top->Native, min, max);
+}
+
+static void SetVisibleBit(TWnd* w, bool visible, bool activate = false) {
   if (w->Visible() == visible) return;
   GeometryChanged();
   if (visible) {
     w->Style |= WS_VISIBLE;
-    if (w->Top && !w->Minimized) Backend().ShowNativeWindow(w->Top->Native, true, false);
+    if (w->Top && !w->Minimized) {
+      const HWND h = w->Handle();
+      SyncNativeOwner(w);
+      SyncNativeLimits(w);
+      if (!(w = Find(h))) return;
+      Backend().ShowNativeWindow(w->Top->Native, true, activate);
+    }
     InvalidateWhole(w, true);
   } else {
     if (w->Parent) InvalidateParentArea(w, w->Rect);
@@ -270,6 +298,10 @@ bool SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
     }
     if (w->Top) {
       Backend().SetNativeBounds(w->Top->Native, w->Rect);
+      if (sized || (flags & SWP_FRAMECHANGED)) {
+        SyncNativeLimits(w);
+        if (!(w = Find(hwnd))) return false;
+      }
       if (sized) EnsureSurface(w);
       if (sized || (flags & SWP_FRAMECHANGED)) InvalidateWhole(w, true);
     } else if (redraw) {
@@ -278,7 +310,9 @@ bool SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
   }
   if (!(flags & SWP_NOZORDER) && Reorder(w, wp.hwndInsertAfter) && w->Parent && redraw)
     InvalidateWhole(w, true);
-  if (flags & SWP_SHOWWINDOW) SetVisibleBit(w, true);
+  if (flags & SWP_SHOWWINDOW)
+    SetVisibleBit(w, true, !w->Parent && !(flags & SWP_NOACTIVATE) && !(w->ExStyle & WS_EX_NOACTIVATE));
+  if (!(w = Find(hwnd))) return false;
   if (flags & SWP_HIDEWINDOW) SetVisibleBit(w, false);
   if (!moved) wp.flags |= SWP_NOMOVE;
   if (!sized) wp.flags |= SWP_NOSIZE;
@@ -344,10 +378,12 @@ bool ShowWindow(HWND hwnd, int cmd) {
       break;
   }
   if (!(w = Find(hwnd))) return wasVisible;
-  SetVisibleBit(w, true);
   const bool activate = cmd != SW_SHOWNA && cmd != SW_SHOWNOACTIVATE && cmd != SW_SHOWMINNOACTIVE &&
-                        cmd != SW_MINIMIZE && cmd != SW_SHOWMINIMIZED;
-  if (!w->Parent && activate && !(w->ExStyle & WS_EX_NOACTIVATE) && !w->Minimized) {
+                        cmd != SW_MINIMIZE && cmd != SW_SHOWMINIMIZED && !w->Parent &&
+                        !(w->ExStyle & WS_EX_NOACTIVATE) && !w->Minimized;
+  SetVisibleBit(w, true, activate);
+  if (!(w = Find(hwnd))) return wasVisible;
+  if (activate) {
     BringWindowToTop(hwnd);
     SetActiveWindow(hwnd);
   }

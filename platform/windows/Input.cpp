@@ -300,8 +300,11 @@ void MouseEvent(const TBackendEvent& ev) {
     return;
   }
   if (!s.Capture && !Root(Find(target))->Enabled()) {
-    // A window disabled by a modal one takes no mouse input.
+    // A window disabled by a modal one takes no mouse input; a press on it
+    // brings the modal window forward.
     SetCursor(IDC_ARROW);
+    if (msg == WM_LBUTTONDOWN || msg == WM_RBUTTONDOWN || msg == WM_MBUTTONDOWN)
+      FollowDesktopActivation(Root(Find(target)));
     return;
   }
   UpdateTracking(target, hit);
@@ -323,6 +326,12 @@ void MouseEvent(const TBackendEvent& ev) {
     // WM_MOUSEMOVE..WM_MBUTTONDBLCLK map onto WM_NCMOUSEMOVE..WM_NCMBUTTONDBLCLK.
     Queue(target, msg - WM_MOUSEMOVE + WM_NCMOUSEMOVE, hit, PointToLParam(pt.X, pt.Y));
   }
+}
+
+TWnd* TopOfNative(TNativeWindow n) {
+  for (TWnd* t : S().TopLevels)
+    if (t->Top && t->Top->Native == n) return t;
+  return nullptr;
 }
 
 HWND KeyTarget() {
@@ -349,6 +358,10 @@ void KeyEvent(const TBackendEvent& ev) {
   if (vk == VK_LCONTROL || vk == VK_RCONTROL) mirror(VK_CONTROL, VK_LCONTROL, VK_RCONTROL);
   if (vk == VK_LMENU || vk == VK_RMENU) mirror(VK_MENU, VK_LMENU, VK_RMENU);
   if (down && LoopActive() && HandleLoopKey(vk)) return;
+  // Keys go where the desktop sends them: a window that has the keyboard
+  // without our knowing it (a focus event lost or stale) is the active one.
+  if (TWnd* t = ev.Window ? TopOfNative(ev.Window) : nullptr; t && t->Handle() != s.Active)
+    FollowDesktopActivation(t);
   HWND target = KeyTarget();
   if (!target) return;
   const bool alt = s.Keys[VK_MENU] & 0x80;
@@ -382,12 +395,6 @@ void TextEvent(const TBackendEvent& ev) {
     const uint32_t cp = NextCodePoint(ev.Text, i);
     Queue(target, alt ? WM_SYSCHAR : WM_CHAR, static_cast<WPARAM>(cp), 1 | (alt ? KF_ALTDOWN_BIT : 0));
   }
-}
-
-TWnd* TopOfNative(TNativeWindow n) {
-  for (TWnd* t : S().TopLevels)
-    if (t->Top && t->Top->Native == n) return t;
-  return nullptr;
 }
 
 }  // namespace
@@ -461,8 +468,9 @@ void TranslateBackendEvent(const TBackendEvent& ev) {
       if (TWnd* t = TopOfNative(ev.Window)) MarkDirty(t, WindowBoundsInOwnCoords(t));
       break;
     case TBackendEventKind::FocusGained:
-      if (TWnd* t = TopOfNative(ev.Window))
-        if (t->Enabled() && s.Active != t->Handle()) SetActiveWindow(t->Handle());
+    case TBackendEventKind::MoveSizeStarted:
+      // Facts about the desktop: the model follows without asking back.
+      FollowDesktopActivation(TopOfNative(ev.Window));
       break;
     case TBackendEventKind::FocusLost:
       // Another program became active: ours all deactivate.

@@ -146,7 +146,7 @@ void AttachBackend() {
       if (t->Top && t->Top->Native == n) {
         int hit = HTNOWHERE;
         HWND h = HitWindow(screen, &hit);
-        return h && Root(Find(h)) == t ? hit : HTNOWHERE;
+        return h && Root(Find(h)) == t && t->Enabled() ? hit : HTNOWHERE;  // a waiting window stays put
       }
     return HTNOWHERE;
   });

@@ -159,6 +159,7 @@ void CreateNative(TWnd* w) {
   w->Top = std::make_unique<TTopLevel>();
   w->Top->Native = Backend().CreateNativeWindow(w->Rect, flags);
   Backend().SetNativeTitle(w->Top->Native, w->Text);
+  SyncNativeOwner(w);
   EnsureSurface(w);
   RestackNatives();
 }
@@ -368,7 +369,13 @@ bool EnableWindow(HWND hwnd, bool enable) {
     w->Style &= ~WS_DISABLED;
   }
   if (Find(hwnd)) SendMessage(hwnd, WM_ENABLE, enable ? 1 : 0);
-  if ((w = Find(hwnd)) && !w->Parent) InvalidateWindowRgn(w, nullptr, false, true), SetNcPaint(w, true);
+  if ((w = Find(hwnd)) && !w->Parent) {
+    InvalidateWindowRgn(w, nullptr, false, true), SetNcPaint(w, true);
+    // The windows it owns are modal while it waits for them.
+    SyncNativeOwner(w);
+    for (TWnd* t : S().TopLevels)
+      if (t->Owner == w) SyncNativeOwner(t);
+  }
   return wasDisabled;
 }
 
@@ -542,7 +549,12 @@ intptr_t SetWindowLongPtr(HWND hwnd, int index, intptr_t value) {
       break;
     case GWLP_HWNDPARENT: {
       TWnd* o = Find(value);
-      if (!w->Parent) w->Owner = o ? Root(o) : nullptr;
+      for (TWnd* a = o ? Root(o) : nullptr; a; a = a->Owner)
+        if (a == w) return old;  // would make a cycle of owners
+      if (!w->Parent) {
+        w->Owner = o ? Root(o) : nullptr;
+        SyncNativeOwner(w);
+      }
       break;
     }
     default:

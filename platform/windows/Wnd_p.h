@@ -223,6 +223,9 @@ struct TState {
   HWND LockedUpdate = nullptr;
   bool Initialized = false;
   bool ClickActivating = false;
+  // The window the desktop itself just activated (FocusGained and the like):
+  // its activation is not asked of the desktop again.
+  HWND DesktopActivated = nullptr;
   // The paint scan resumes after the window painted last while nothing was
   // invalidated since (DirtyEpoch counts invalidations).
   uintptr_t PaintCursor = 0;
@@ -288,6 +291,16 @@ void ReleaseAllDCs();
 void DetachDCs(TWnd* top);
 void FillSolid(HDC dc, const TRect& r, TColor c);
 void ActivateAfterLoss(HWND lost);
+// Tells the backend what owns a top-level window and whether the owner waits
+// for it (a modal window), and the sizes the desktop may give it.
+void SyncNativeOwner(TWnd* w);
+void SyncNativeLimits(TWnd* w);
+// The enabled window a disabled top-level window waits for, or null.
+TWnd* ModalOf(TWnd* top);
+// The desktop activated top (or gave it the keyboard): the model follows,
+// without asking the desktop back. A window waiting for a modal one passes
+// the activation on to it.
+void FollowDesktopActivation(TWnd* top);
 
 // Painting.
 void InvalidateWindowRgn(TWnd* w, HRGN rgnWindowCoords, bool erase, bool children);

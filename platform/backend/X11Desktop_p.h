@@ -1,0 +1,34 @@
+#pragma once
+// What SDL 2 does not tell an X11 window manager about our windows: who owns
+// a window and whether it is modal, its size limits and gravity, whether it
+// may take the focus when it appears; and what the window manager can do.
+// Every call does nothing when SDL does not run on X11.
+#include <SDL.h>
+
+#include <cstdint>
+
+namespace velmora::backend::x11 {
+
+struct TWindowManager {
+  bool Ewmh = false;          // a window manager of the common desktop protocol runs
+  bool MovesWindows = false;  // it moves and sizes windows on request (_NET_WM_MOVERESIZE)
+};
+
+bool IsX11(SDL_Window* w);
+TWindowManager QueryWindowManager(SDL_Window* w);
+
+// WM_NORMAL_HINTS: the size limits (a zero maximum is none) and static
+// gravity, so that a position names the client window, decorations aside.
+void SetSizeHints(SDL_Window* w, int minW, int minH, int maxW, int maxH);
+// WM_TRANSIENT_FOR: the desktop keeps w above its owner (null: left as SDL set it).
+void SetTransientFor(SDL_Window* w, SDL_Window* owner);
+// _NET_WM_STATE_MODAL, on the property while w is unmapped, by request after.
+void SetModal(SDL_Window* w, bool modal);
+// _NET_WM_USER_TIME = 0 before mapping: the window appears without the focus.
+void SetShowWithoutFocus(SDL_Window* w);
+// Restacks w above its siblings without asking for the focus.
+void Raise(SDL_Window* w);
+// The X window id (0 off X11).
+uint32_t WindowId(SDL_Window* w);
+
+}  // namespace velmora::backend::x11
