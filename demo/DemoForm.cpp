@@ -1,9 +1,8 @@
 #include "demo/DemoForm.h"
 
 #include "demo/GalleryForm.h"
-#include "platform/base/Files.h"
-
 #include "platform/base/Dialogs.h"
+#include "platform/base/Files.h"
 #include "platform/base/Properties.h"
 
 namespace velmora {
@@ -46,8 +45,16 @@ static String SkinsFolder() {
 
 TGalleryForm* TDemoForm::Gallery() {
   if (!FGallery) {
-    FGallery = new TGalleryForm(Application, SkinsFolder());
-    if (!FGallery->SkinNames().empty()) FGallery->SelectSkin(FGallery->SkinNames().front());
+    FGallery = new TGalleryForm(Application, FSkinsFolder.empty() ? SkinsFolder() : FSkinsFolder);
+    // The first skin that loads is the one shown; one that fails is reported.
+    for (const String& name : FGallery->SkinNames()) {
+      try {
+        FGallery->SelectSkin(name);
+        break;
+      } catch (...) {
+        if (Application) Application->HandleException(this);
+      }
+    }
   }
   return FGallery;
 }

@@ -21,6 +21,9 @@ class TDemoForm : public TForm {
 
   // The gallery of skinned controls, made on first use.
   TGalleryForm* Gallery();
+  // The folder of skin folders the gallery lists (before its first use);
+  // by default the Skins folder beside the program.
+  void SetSkinsFolder(const String& folder) { FSkinsFolder = folder; }
 
   // The last answer ("Yes", "No"), empty before the first question.
   const String& Answer() const { return FAnswer; }
@@ -28,6 +31,7 @@ class TDemoForm : public TForm {
 
  private:
   String FAnswer;
+  String FSkinsFolder;
   TGalleryForm* FGallery = nullptr;  // owned by the application
 };
 

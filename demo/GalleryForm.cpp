@@ -1,11 +1,13 @@
 #include "demo/GalleryForm.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "controls/qCheckedControl.h"
 #include "controls/qCustomButton.h"
 #include "controls/qCustomLabel.h"
 #include "platform/base/Properties.h"
+#include "platform/controls/TScrollingWinControl.h"
 #include "platform/streaming/FormData.h"
 #include "resources/Resources.h"
 #include "skin/qMaskData.h"
@@ -33,13 +35,24 @@ std::unique_ptr<TBitmap> DiscGlyph() {
 // The form colour with no skin.
 constexpr TColor kPlainColour = RGB(212, 208, 200);
 
+// A control the form owns, on `parent` (the form unless given).
 template <class T>
-T* Add(TForm* form, int x, int y, int w, int h, const String& caption) {
+T* Add(TForm* form, int x, int y, int w, int h, const String& caption, TWinControl* parent = nullptr) {
   auto* c = new T(form);
-  c->SetParent(form);
+  c->SetParent(parent ? parent : form);
   c->SetBounds(x, y, w, h);
   c->SetCaption(caption);
   return c;
+}
+
+// The selector's grid: buttons of this size and spacing, in a box this high.
+constexpr int kSelectorWidth = 120, kSelectorHeight = 24, kSelectorGap = 6;
+constexpr int kSelectorTop = 268, kSelectorBoxHeight = 4 * (kSelectorHeight + kSelectorGap);
+
+bool LessIgnoringCase(const String& a, const String& b) {
+  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+    return std::tolower(static_cast<unsigned char>(x)) < std::tolower(static_cast<unsigned char>(y));
+  });
 }
 
 }  // namespace
@@ -60,9 +73,10 @@ TGalleryForm::TGalleryForm(TComponent* AOwner, const String& skinsFolder) : TFor
   FManager->ListSkins(&names);
   for (int i = 0; i < names.Count(); ++i) FSkinNames.push_back(names[i]);
   // Folders come in the file system's order, which differs between machines;
-  // by name, the selectors stand in the same places everywhere.
+  // by name (letter case aside), the selectors stand in the same places
+  // everywhere.
   const size_t internal = std::min(FSkinNames.size(), size_t(FManager->InternalSkins()->Count()));
-  std::sort(FSkinNames.begin() + ptrdiff_t(internal), FSkinNames.end());
+  std::stable_sort(FSkinNames.begin() + ptrdiff_t(internal), FSkinNames.end(), LessIgnoringCase);
   BuildButtons();
   BuildChecks();
   BuildLabels();
@@ -105,17 +119,20 @@ void TGalleryForm::BuildButtons() {
 }
 
 void TGalleryForm::BuildChecks() {
+  // Check controls are no tab stops of their own accord; here, as on any
+  // form a person fills in with the keyboard, each one is.
+  auto check = [this](auto* c, TCheckAreaLayout layout, bool checked) {
+    c->SetLayout(layout);
+    c->SetChecked(checked);
+    c->SetTabStop(true);
+  };
   for (int i = 0; i < 2; ++i) {
     const TCheckAreaLayout layout = i == 0 ? calLeft : calRight;
     const int x = 16 + i * 170;
-    auto* a = Add<TqCheckBox>(this, x, 100, 150, 18, i == 0 ? "Check, left" : "Check, right");
-    a->SetLayout(layout);
-    a->SetChecked(true);
-    Add<TqCheckBox>(this, x, 122, 150, 18, "Unchecked")->SetLayout(layout);
-    auto* r1 = Add<TqRadioButton>(this, x, 148, 150, 18, i == 0 ? "Radio, left" : "Radio, right");
-    r1->SetLayout(layout);
-    r1->SetChecked(true);
-    Add<TqRadioButton>(this, x, 170, 150, 18, "Other")->SetLayout(layout);
+    check(Add<TqCheckBox>(this, x, 100, 150, 18, i == 0 ? "Check, left" : "Check, right"), layout, true);
+    check(Add<TqCheckBox>(this, x, 122, 150, 18, "Unchecked"), layout, false);
+    check(Add<TqRadioButton>(this, x, 148, 150, 18, i == 0 ? "Radio, left" : "Radio, right"), layout, true);
+    check(Add<TqRadioButton>(this, x, 170, 150, 18, "Other"), layout, false);
     if (i == 1) break;  // radio buttons of one parent exclude each other
   }
 }
@@ -127,32 +144,56 @@ void TGalleryForm::BuildLabels() {
 }
 
 void TGalleryForm::BuildSkinSelectors() {
-  int x = 16;
+  FSelectorBox = new TScrollBox(this);
+  FSelectorBox->SetParent(this);
+  FSelectorBox->SetBorderStyle(bsNone);
+  FSelectorBox->SetParentColor(true);
+  FSelectorBox->SetBounds(16, kSelectorTop, ClientWidth() - 24, kSelectorBoxHeight);
+  // Columns that fit beside the box's own scroll bar.
+  const int usable = FSelectorBox->Width() - GetSystemMetrics(SM_CXVSCROLL);
+  const int columns = std::max(1, (usable + kSelectorGap) / (kSelectorWidth + kSelectorGap));
   std::vector<String> choices = FSkinNames;
   choices.push_back("");  // no skin
-  for (const String& name : choices) {
-    auto* b = Add<TqSpeedButton>(this, x, 300, 120, 24, name.empty() ? "No skin" : name);
+  for (size_t i = 0; i < choices.size(); ++i) {
+    const String name = choices[i];
+    const int x = int(i % columns) * (kSelectorWidth + kSelectorGap);
+    const int y = int(i / columns) * (kSelectorHeight + kSelectorGap);
+    auto* b = Add<TqSpeedButton>(this, x, y, kSelectorWidth, kSelectorHeight, name.empty() ? "No skin" : name,
+                                 FSelectorBox);
     b->SetButtonStyle(tbsCheck);
     b->SetGroupIndex(9);
     b->OnClick = [this, name](TObject*) { SelectSkin(name); };
     FSelectors.push_back(b);
-    x += 126;
   }
 }
 
 void TGalleryForm::SelectSkin(const String& name) {
-  const auto& names = FSkinNames;
-  const size_t chosen = std::find(names.begin(), names.end(), name) - names.begin();
-  for (size_t i = 0; i < FSelectors.size(); ++i) FSelectors[i]->SetDown(i == chosen);
-  if (name.empty()) {
-    FManager->SetActive(false);
-  } else {
-    FManager->SetSkinName(name);
-    FManager->SetActive(true);
+  try {
+    if (name.empty()) {
+      FManager->SetActive(false);
+    } else {
+      FManager->SetSkinName(name);
+      FManager->SetActive(true);
+    }
+  } catch (...) {
+    // The manager keeps the skin it had; so does the selection.
+    ShowSelection();
+    throw;
   }
-  FollowSkinColour();
   FSelectedSkin = name;
+  ShowSelection();
+  FollowSkinColour();
   if (OnSkinSelected) OnSkinSelected(this);
+}
+
+// The selector of the skin in use is down, every other one up.
+void TGalleryForm::ShowSelection() {
+  const auto& names = FSkinNames;
+  const size_t chosen = FSelectedSkin.empty() && !FSelectors.empty()
+                            ? FSelectors.size() - 1
+                            : size_t(std::find(names.begin(), names.end(), FSelectedSkin) - names.begin());
+  for (size_t i = 0; i < FSelectors.size(); ++i) FSelectors[i]->SetDown(i == chosen);
+  if (chosen < FSelectors.size()) FSelectorBox->ScrollInView(FSelectors[chosen]);
 }
 
 // The gallery's own background takes the colour of the skin's form section,

@@ -1,6 +1,8 @@
 #pragma once
-// The gallery form: the skinned buttons, check controls and labels, and a
-// row of skin selectors (each shipped skin, the internal skin, "No skin").
+// The gallery form: the skinned buttons, check controls and labels, and the
+// skin selector: one button per skin (the internal ones first, then the
+// folders in alphabetical order) and "No skin", as many rows as they need in
+// a box that scrolls when they are more than it shows.
 #include <vector>
 
 #include "platform/base/TStrings.h"
@@ -11,6 +13,7 @@ namespace velmora {
 class TqSkinManager;
 class TqLabel;
 class TqSpeedButton;
+class TScrollBox;
 
 class TGalleryForm : public TForm {
   VELMORA_CLASS(TGalleryForm, TForm)
@@ -21,8 +24,13 @@ class TGalleryForm : public TForm {
 
   // The skins to choose from: internal ones first, then the folders by name.
   const std::vector<String>& SkinNames() const { return FSkinNames; }
-  // Applies a skin by name; an empty name switches skinning off.
+  // Applies a skin by name; an empty name switches skinning off. A skin
+  // that fails to load raises, and the skin in use stays selected.
   void SelectSkin(const String& name);
+  // The selector buttons, in the order of SkinNames() with "No skin" last,
+  // and the box that holds them.
+  const std::vector<TqSpeedButton*>& Selectors() const { return FSelectors; }
+  TScrollBox* SelectorBox() const { return FSelectorBox; }
   // After every SelectSkin, with the skin's name ("" for none) in SelectedSkin().
   TNotifyEvent OnSkinSelected;
   const String& SelectedSkin() const { return FSelectedSkin; }
@@ -34,9 +42,11 @@ class TGalleryForm : public TForm {
   void BuildLabels();
   void BuildSkinSelectors();
   void FollowSkinColour();
+  void ShowSelection();
   TqSkinManager* FManager = nullptr;
   std::vector<String> FSkinNames;
   std::vector<TqSpeedButton*> FSelectors;
+  TScrollBox* FSelectorBox = nullptr;
   TqLabel* FLabel = nullptr;
   String FSelectedSkin;
 };

@@ -1,12 +1,16 @@
 // velmora-demo: with a display it opens the demo form in a real window; with
 // --headless-out DIR it renders the form on the headless desktop and writes
 // DIR/demo.png, then the gallery of skinned controls once per skin (and once
-// with skinning off) as DIR/gallery-<skin>.png.
+// with skinning off) as DIR/gallery-<skin>.png. A skin that fails to load is
+// reported and the others still get their pictures; the exit status then
+// says that one failed. --skins DIR lists the skin folders in DIR instead of
+// the Skins folder beside the program.
 //
-// For the end-to-end test: VELMORA_SCREENSHOT_ON_EXIT=file writes the main
+// For the end-to-end tests: VELMORA_SCREENSHOT_ON_EXIT=file writes the main
 // form's picture when the loop ends, VELMORA_GALLERY_SHOT=file the gallery's;
-// VELMORA_E2E=1 prints where the buttons of each form lie on
-// the screen, so a test can click them.
+// VELMORA_E2E=1 prints where the buttons of each form lie on the screen, so
+// a test can click them, and what happens: clicks on the forms' buttons,
+// the active form, the skin selected.
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -44,51 +48,87 @@ String FileNameOf(const String& skin) {
   return out.empty() ? String("none") : out;
 }
 
-void WriteGalleryPngs(TDemoForm* form, const String& outDir) {
+// Answers false when a skin failed to load.
+bool WriteGalleryPngs(TDemoForm* form, const String& outDir) {
   TGalleryForm* gallery = form->Gallery();
   gallery->Show();
   std::vector<String> names = gallery->SkinNames();
   names.push_back("");  // skinning off
+  bool allLoaded = true;
   for (const String& name : names) {
-    gallery->SelectSkin(name);
+    try {
+      gallery->SelectSkin(name);
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "velmora-demo: skin %s: %s\n", name.c_str(), e.what());
+      allLoaded = false;
+      continue;
+    }
     ProcessPendingMessages();
     String path = outDir + "/gallery-" + FileNameOf(name) + ".png";
     WriteWindowPng(gallery->Handle(), path);
     std::printf("%s\n", path.c_str());
   }
+  return allLoaded;
 }
 
-int RunHeadless(const String& outDir) {
+struct TOptions {
+  String OutDir;
+  String SkinsDir;
+};
+
+int RunHeadless(const TOptions& options) {
   SetBackend(std::make_unique<THeadlessBackend>(TSize{1024, 768}));
   Application->Initialize();
+  // Errors go to the error stream: nobody is there to answer a box.
+  Application->OnException = [](TObject*, const Exception& e) {
+    std::fprintf(stderr, "velmora-demo: %s\n", e.Message().c_str());
+  };
   auto* form = Application->CreateForm<TDemoForm>();
+  if (!options.SkinsDir.empty()) form->SetSkinsFolder(options.SkinsDir);
   form->Show();
   ProcessPendingMessages();
-  String path = outDir + "/demo.png";
+  String path = options.OutDir + "/demo.png";
   WriteWindowPng(form->Handle(), path);
   std::printf("%s\n", path.c_str());
-  WriteGalleryPngs(form, outDir);
-  return 0;
+  return WriteGalleryPngs(form, options.OutDir) ? 0 : 1;
 }
 
-int RunInteractive() {
+// Every button of the form says when it is clicked, by name or caption.
+void TraceClicks(TCustomForm* form) {
+  for (int i = 0; i < form->ComponentCount(); ++i) {
+    auto* b = dynamic_cast<TControl*>(form->Components(i));
+    if (!b || (!dynamic_cast<TButton*>(b) && !dynamic_cast<TqButtonControl*>(b))) continue;
+    const String name = b->Name().empty() ? b->Caption() : b->Name();
+    b->OnClick = [name, click = b->OnClick](TObject* sender) {
+      std::printf("clicked %s\n", name.c_str());
+      std::fflush(stdout);
+      if (click) click(sender);
+    };
+  }
+}
+
+int RunInteractive(const TOptions& options) {
   Application->Initialize();
   auto* form = Application->CreateForm<TDemoForm>();
+  if (!options.SkinsDir.empty()) form->SetSkinsFolder(options.SkinsDir);
   bool trace = std::getenv("VELMORA_E2E") != nullptr;
   if (trace) {
+    std::printf("backend %s\n", Backend().Describe().c_str());
     // Once a dialog waits for input, its buttons are where the user sees them.
     Application->OnIdle = [form, last = static_cast<TCustomForm*>(nullptr)](TObject*, bool&) mutable {
       TCustomForm* active = Screen->ActiveForm();
       if (active == last) return;
       last = active;
+      std::printf("active %s\n", active ? active->Caption().c_str() : "");
+      std::fflush(stdout);
       if (active && active != form) PrintButtons("dialog-button", active);
     };
-  }
-  if (trace) {
     form->Gallery()->OnSkinSelected = [](TObject* sender) {
       std::printf("gallery-skin %s\n", static_cast<TGalleryForm*>(sender)->SelectedSkin().c_str());
       std::fflush(stdout);
     };
+    TraceClicks(form);
+    TraceClicks(form->Gallery());
   }
   form->Show();
   ProcessPendingMessages();
@@ -107,19 +147,21 @@ int RunInteractive() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  String outDir;
+  TOptions options;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--headless-out") == 0 && i + 1 < argc) {
-      outDir = argv[++i];
+      options.OutDir = argv[++i];
+    } else if (std::strcmp(argv[i], "--skins") == 0 && i + 1 < argc) {
+      options.SkinsDir = argv[++i];
     } else {
-      std::fprintf(stderr, "usage: velmora-demo [--headless-out DIR]\n");
+      std::fprintf(stderr, "usage: velmora-demo [--skins DIR] [--headless-out DIR]\n");
       return 2;
     }
   }
   RegisterControlClasses();
   RegisterControlsClasses();
   try {
-    return outDir.empty() ? RunInteractive() : RunHeadless(outDir);
+    return options.OutDir.empty() ? RunInteractive(options) : RunHeadless(options);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "velmora-demo: %s\n", e.what());
     return 1;

@@ -113,7 +113,10 @@ std::vector<uint8_t> ReadImageFile(const String& path) {
 
 [[noreturn]] void RaiseImageError(const String& path, const String& section, const String& key,
                                   const Exception& e) {
-  throw EInvalidGraphic("Skin image " + path + " (section " + section + ", key " + key + "): " + e.Message());
+  String reason = e.Message();
+  if (reason.rfind(path + ": ", 0) == 0)
+    reason.erase(0, path.size() + 2);  // the codec named the file already
+  throw EInvalidGraphic("Skin image " + path + " (section " + section + ", key " + key + "): " + reason);
 }
 
 // Calls fn(section, key, path) for every key whose value passes `names`, in

@@ -127,6 +127,8 @@ class IBackend {
  public:
   virtual ~IBackend() = default;
   virtual const char* Name() const = 0;
+  // The name and what the backend found out about the desktop it runs on.
+  virtual std::string Describe() const { return Name(); }
 
   // Native windows. Bounds are in screen coordinates.
   virtual TNativeWindow CreateNativeWindow(const TRect& bounds, uint32_t flags) = 0;

@@ -48,6 +48,14 @@ class TSdlBackend : public IBackend {
     SDL_Quit();
   }
   const char* Name() const override { return "sdl"; }
+  std::string Describe() const override {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* accel = SDL_GetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
+    const bool native = accel && (*accel == '0' || std::strcmp(accel, "false") == 0);
+    return std::string("sdl driver=") + (driver ? driver : "none") +
+           " present=" + (native ? "framebuffer" : "sdl-default") + " wm=" + (FWm.Ewmh ? "ewmh" : "other") +
+           " moves=" + (FWm.MovesWindows ? "desktop" : "ours");
+  }
 
   TNativeWindow CreateNativeWindow(const TRect& b, uint32_t flags) override {
     Uint32 f = SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN;
