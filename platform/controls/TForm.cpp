@@ -21,6 +21,13 @@ TCustomForm::TCustomForm(TComponent* AOwner)
   FHeight = 240;
   FFormState.Include(fsCreating);
   SetParentColor(false);
+  // New limits reach the desktop as well, even when the size stays.
+  Constraints()->OnChange = [this, resize = std::move(Constraints()->OnChange)](TObject* sender) {
+    if (resize) resize(sender);
+    if (FHandle)
+      SetWindowPos(FHandle, nullptr, 0, 0, 0, 0,
+                   SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+  };
   if (Screen) Screen->AddForm(this);
 }
 

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -138,6 +139,33 @@ TEST(DemoHeadless, RunWritesThePicture) {
     EXPECT_TRUE(std::filesystem::exists(gallery)) << gallery << "\n" << demo.Output();
   }
   std::filesystem::remove_all(dir);
+}
+
+// A skin folder that fails to load is reported by name, and the pictures of
+// the other skins are still written; the exit status says one failed.
+TEST(DemoHeadless, AFailingSkinIsReportedAndTheOthersGoOn) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("velmora-headless-skins-" + std::to_string(getpid()));
+  fs::remove_all(dir);
+  for (const char* name : {"Aurora", "Broken", "Cobalt"}) {
+    fs::create_directories(dir / "skins" / name);
+    std::ofstream(dir / "skins" / name / "Options.dat")
+        << (std::string(name) == "Broken" ? "[SCROLLBTNBOTTOM]\nGLYPHMASK=bad.bmp\n" : "[FORM]\n");
+  }
+  std::ofstream(dir / "skins" / "Broken" / "bad.bmp") << "not a picture";
+  fs::create_directories(dir / "out");
+  TChild demo(
+      {VELMORA_DEMO_PATH, "--skins", (dir / "skins").string(), "--headless-out", (dir / "out").string()},
+      {{"VELMORA_BACKEND", "headless"}}, true);
+  ASSERT_TRUE(demo.Started());
+  EXPECT_EQ(demo.WaitExit(Clock::now() + std::chrono::seconds(20)), 1) << demo.Output();
+  EXPECT_NE(demo.Output().find("skin Broken: "), std::string::npos) << demo.Output();
+  for (const char* picture :
+       {"demo", "gallery-Neutral__internal_", "gallery-Aurora", "gallery-Cobalt", "gallery-none"})
+    EXPECT_TRUE(fs::exists(dir / "out" / (std::string(picture) + ".png"))) << picture << "\n"
+                                                                           << demo.Output();
+  EXPECT_FALSE(fs::exists(dir / "out" / "gallery-Broken.png"));
+  fs::remove_all(dir);
 }
 
 }  // namespace velmora::test
