@@ -349,9 +349,8 @@ class TSdlBackend : public IBackend {
     // Where the window manager cannot move and size windows on request, the
     // press reaches us and our own loops do it.
     if (!id || !self->FHitTest || !self->FWm.MovesWindows) return SDL_HITTEST_NORMAL;
-    int x = 0, y = 0;
-    SDL_GetWindowPosition(win, &x, &y);
-    switch (self->FHitTest(id, {x + area->x, y + area->y})) {
+    const TPoint o = self->Origin(id, win);
+    switch (self->FHitTest(id, {o.X + area->x, o.Y + area->y})) {
       case kHtCaption:
         return SDL_HITTEST_DRAGGABLE;
       case kHtLeft:
@@ -425,12 +424,21 @@ class TSdlBackend : public IBackend {
   // The screen point of a pointer event. While a button is held the window
   // may move under the pointer (a move loop), so the pointer is asked where
   // it is rather than added to a window position that may be stale.
+  // Otherwise the point is taken from the window's position as we know it
+  // (checked with the server on every move), not SDL's, which a stale move
+  // event can have thrown off.
   TPoint Global(Uint32 windowId, int x, int y) const {
     if (FButtonsHeld > 0) return GetMousePos();
-    SDL_Window* w = SDL_GetWindowFromID(windowId);
+    const TPoint o = Origin(IdOfSdl(windowId), SDL_GetWindowFromID(windowId));
+    return {o.X + x, o.Y + y};
+  }
+
+  TPoint Origin(TNativeWindow id, SDL_Window* w) const {
+    auto it = FState.find(id);
+    if (it != FState.end()) return it->second.Bounds.TopLeft();
     int wx = 0, wy = 0;
     if (w) SDL_GetWindowPosition(w, &wx, &wy);
-    return {wx + x, wy + y};
+    return {wx, wy};
   }
 
   bool Convert(const SDL_Event& e, TBackendEvent& ev) {
@@ -539,12 +547,15 @@ class TSdlBackend : public IBackend {
       case SDL_WINDOWEVENT_LEAVE:
         ev.Kind = TBackendEventKind::MouseLeftDesktopWindow;
         return true;
-      case SDL_WINDOWEVENT_MOVED:
-        if (TPoint{we.data1, we.data2} == n.Bounds.TopLeft()) return false;
-        n.Bounds = Bounds(we.data1, we.data2, n.Bounds.Width(), n.Bounds.Height());
+      case SDL_WINDOWEVENT_MOVED: {
+        TPoint at{we.data1, we.data2};
+        if (SDL_Window* w = Win(ev.Window)) backend::x11::ClientOrigin(w, &at.X, &at.Y);
+        if (at == n.Bounds.TopLeft()) return false;
+        n.Bounds = Bounds(at.X, at.Y, n.Bounds.Width(), n.Bounds.Height());
         ev.Kind = TBackendEventKind::WindowMoved;
         ev.Bounds = n.Bounds;
         return true;
+      }
       case SDL_WINDOWEVENT_SIZE_CHANGED:
         if (we.data1 == n.Bounds.Width() && we.data2 == n.Bounds.Height()) return false;
         backend::SettlePresented(n);

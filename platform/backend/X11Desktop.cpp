@@ -174,6 +174,13 @@ void Raise(SDL_Window* w) {
   XFlush(x.Dpy);
 }
 
+bool ClientOrigin(SDL_Window* w, int* x, int* y) {
+  const TXWindow xw = XOf(w);
+  if (!xw) return false;
+  Window child = 0;
+  return XTranslateCoordinates(xw.Dpy, xw.Win, DefaultRootWindow(xw.Dpy), 0, 0, x, y, &child);
+}
+
 uint32_t WindowId(SDL_Window* w) {
   return static_cast<uint32_t>(XOf(w).Win);
 }

@@ -28,6 +28,10 @@ void SetModal(SDL_Window* w, bool modal);
 void SetShowWithoutFocus(SDL_Window* w);
 // Restacks w above its siblings without asking for the focus.
 void Raise(SDL_Window* w);
+// Where the client window is on the screen now, asked of the server: SDL's
+// move events can carry a position worked out against a parent that
+// changed meanwhile (the window manager's frame taking the window in).
+bool ClientOrigin(SDL_Window* w, int* x, int* y);
 // The X window id (0 off X11).
 uint32_t WindowId(SDL_Window* w);
 
