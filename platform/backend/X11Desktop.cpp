@@ -59,6 +59,21 @@ bool Mapped(const TXWindow& x) {
 
 }  // namespace
 
+namespace {
+XErrorHandler gXlibHandler = nullptr;
+
+int DropGoneWindowErrors(Display* d, XErrorEvent* e) {
+  if (e->error_code == BadWindow) return 0;
+  return gXlibHandler ? gXlibHandler(d, e) : 0;
+}
+}  // namespace
+
+void KeepGoingOnGoneWindows() {
+  if (gXlibHandler) return;
+  gXlibHandler = XSetErrorHandler(DropGoneWindowErrors);
+  if (gXlibHandler == DropGoneWindowErrors) gXlibHandler = nullptr;
+}
+
 bool IsX11(SDL_Window* w) {
   return static_cast<bool>(XOf(w));
 }

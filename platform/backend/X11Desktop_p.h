@@ -15,6 +15,11 @@ struct TWindowManager {
 };
 
 bool IsX11(SDL_Window* w);
+// A request about a window that is already gone (SDL 2.26 can send one on its
+// wake-up connection after the window was destroyed) is no reason to end
+// the program, as Xlib's own handler would: such errors are dropped, every
+// other one goes to that handler. Installed once, process-wide.
+void KeepGoingOnGoneWindows();
 TWindowManager QueryWindowManager(SDL_Window* w);
 
 // WM_NORMAL_HINTS: the size limits (a zero maximum is none) and static
