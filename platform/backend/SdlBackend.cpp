@@ -74,6 +74,7 @@ class TSdlBackend : public IBackend {
     FState[id] = std::move(n);
     FOrder.push_back(id);
     FWm = backend::x11::QueryWindowManager(w);
+    if (!FConnection) FConnection = backend::x11::ConnectionOf(w);
     Attach(id, w);
     return id;
   }
@@ -258,13 +259,23 @@ class TSdlBackend : public IBackend {
     return false;
   }
 
+  // On X11 the wait is on SDL's connection itself, not in SDL_WaitEvent: in
+  // SDL 2.26 that sends itself a wake-up event through a second connection,
+  // addressed to the newest window, which can be gone by the time the server
+  // reads it (an X error, fatal once SDL has put back Xlib's handler).
   bool WaitEvent(TBackendEvent& ev, int64_t deadline) override {
     for (;;) {
+      if (PollEvent(ev)) return true;
       int timeout = -1;
       if (deadline >= 0) {
         const int64_t left = deadline - Now();
-        if (left <= 0) return PollEvent(ev);
+        if (left <= 0) return false;
         timeout = static_cast<int>(std::min<int64_t>(left, 1 << 30));
+      }
+      if (FConnection) {
+        // Other sources (input methods, signals) are looked at now and then.
+        backend::x11::WaitForEvents(FConnection, timeout < 0 ? 250 : std::min(timeout, 250));
+        continue;
       }
       SDL_Event e;
       const int got = timeout < 0 ? SDL_WaitEvent(&e) : SDL_WaitEventTimeout(&e, timeout);
@@ -576,6 +587,7 @@ class TSdlBackend : public IBackend {
   std::vector<std::string> FDrop;
   THitTestCallback FHitTest;
   backend::x11::TWindowManager FWm;
+  void* FConnection = nullptr;  // SDL's X connection, once a window showed it
   int FButtonsHeld = 0;
   TNativeWindow FPressWindow = 0;  // where the held buttons went down
   bool FCaptureWanted = false;

@@ -3,6 +3,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <poll.h>
 
 #include <algorithm>
 #include <cstring>
@@ -194,6 +195,17 @@ bool ClientOrigin(SDL_Window* w, int* x, int* y) {
   if (!xw) return false;
   Window child = 0;
   return XTranslateCoordinates(xw.Dpy, xw.Win, DefaultRootWindow(xw.Dpy), 0, 0, x, y, &child);
+}
+
+void* ConnectionOf(SDL_Window* w) {
+  return XOf(w).Dpy;
+}
+
+void WaitForEvents(void* connection, int ms) {
+  auto* d = static_cast<Display*>(connection);
+  if (XPending(d) > 0) return;  // read in already, by a reply we waited for
+  pollfd p{ConnectionNumber(d), POLLIN, 0};
+  poll(&p, 1, ms);
 }
 
 uint32_t WindowId(SDL_Window* w) {

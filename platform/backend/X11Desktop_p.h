@@ -37,6 +37,10 @@ void Raise(SDL_Window* w);
 // move events can carry a position worked out against a parent that
 // changed meanwhile (the window manager's frame taking the window in).
 bool ClientOrigin(SDL_Window* w, int* x, int* y);
+// SDL's X connection, to wait on (null off X11).
+void* ConnectionOf(SDL_Window* w);
+// Waits until events are ready on the connection or `ms` pass.
+void WaitForEvents(void* connection, int ms);
 // The X window id (0 off X11).
 uint32_t WindowId(SDL_Window* w);
 
