@@ -46,8 +46,9 @@ T* Add(TForm* form, int x, int y, int w, int h, const String& caption, TWinContr
 }
 
 // The selector's grid: buttons of this size and spacing, in a box this high.
-constexpr int kSelectorWidth = 120, kSelectorHeight = 24, kSelectorGap = 6;
-constexpr int kSelectorTop = 268, kSelectorBoxHeight = 4 * (kSelectorHeight + kSelectorGap);
+// The selector's grid: buttons of this size and spacing, from this line of
+// the form down to its bottom.
+constexpr int kSelectorWidth = 120, kSelectorHeight = 24, kSelectorGap = 6, kSelectorTop = 300;
 
 bool LessIgnoringCase(const String& a, const String& b) {
   return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
@@ -148,16 +149,20 @@ void TGalleryForm::BuildSkinSelectors() {
   FSelectorBox->SetParent(this);
   FSelectorBox->SetBorderStyle(bsNone);
   FSelectorBox->SetParentColor(true);
-  FSelectorBox->SetBounds(16, kSelectorTop, ClientWidth() - 24, kSelectorBoxHeight);
-  // Columns that fit beside the box's own scroll bar.
-  const int usable = FSelectorBox->Width() - GetSystemMetrics(SM_CXVSCROLL);
-  const int columns = std::max(1, (usable + kSelectorGap) / (kSelectorWidth + kSelectorGap));
+  FSelectorBox->SetBounds(16, kSelectorTop, ClientWidth() - 24, ClientHeight() - kSelectorTop - 4);
+  const size_t count = FSkinNames.size() + 1;  // and "No skin"
+  const int pitchX = kSelectorWidth + kSelectorGap, pitchY = kSelectorHeight + kSelectorGap;
+  auto columnsIn = [&](int width) { return std::max(1, (width + kSelectorGap) / pitchX); };
+  // As many columns as fit; fewer when the rows need the box's scroll bar.
+  int columns = columnsIn(FSelectorBox->Width());
+  const int rows = int((count + columns - 1) / columns);
+  if (rows * pitchY - kSelectorGap > FSelectorBox->Height())
+    columns = columnsIn(FSelectorBox->Width() - GetSystemMetrics(SM_CXVSCROLL));
   std::vector<String> choices = FSkinNames;
   choices.push_back("");  // no skin
   for (size_t i = 0; i < choices.size(); ++i) {
     const String name = choices[i];
-    const int x = int(i % columns) * (kSelectorWidth + kSelectorGap);
-    const int y = int(i / columns) * (kSelectorHeight + kSelectorGap);
+    const int x = int(i % columns) * pitchX, y = int(i / columns) * pitchY;
     auto* b = Add<TqSpeedButton>(this, x, y, kSelectorWidth, kSelectorHeight, name.empty() ? "No skin" : name,
                                  FSelectorBox);
     b->SetButtonStyle(tbsCheck);
