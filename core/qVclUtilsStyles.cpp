@@ -1,6 +1,8 @@
 // The routines on controls that need the style objects and skin bindings:
 // painting the children's shadows into a container's cache, and refreshing
 // the children after the container's background changed.
+#include "core/qVclUtilsStyles.h"
+
 #include "core/qLookUtil.h"
 #include "foundation/qVclUtils.h"
 #include "platform/controls/TForm.h"

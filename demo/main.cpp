@@ -18,6 +18,7 @@
 #include "demo/DemoForm.h"
 #include "demo/GalleryForm.h"
 #include "demo/Screenshot.h"
+#include "forms/qSkinMenus.h"
 #include "platform/backend/HeadlessBackend.h"
 
 using namespace velmora;
@@ -118,6 +119,7 @@ int main(int argc, char** argv) {
   }
   RegisterControlClasses();
   RegisterControlsClasses();
+  RegisterSkinableMenus();
   try {
     return outDir.empty() ? RunInteractive() : RunHeadless(outDir);
   } catch (const std::exception& e) {

@@ -1,6 +1,7 @@
 // Refreshing a container's children after its background changed: each kind
 // is marked stale (or not) by its own rule.
 #include "CoreTestControls.h"
+#include "core/qVclUtilsStyles.h"
 #include "foundation/qVclUtils.h"
 
 namespace velmora::test {
