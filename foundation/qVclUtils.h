@@ -22,6 +22,15 @@ class TWinControl;
 // and has a parent (so a component that is not a control gives false).
 bool CanPaintControl(const TComponent* component);
 
+// The kind code of a control: its own when it holds one (IqKindHolder), else
+// its style object's (StyleOf), else kind::None.
+int KindOf(TObject* control);
+// A tab sheet paints into its page control's cache. A tab sheet keeps its
+// kind itself (IqKindHolder).
+bool IsTabSheet(const TControl* control);
+// The class library's labels and the pack's (kind::Label).
+bool IsLabel(TObject* control);
+
 // Walks the owner chain, the component first, up to the first form;
 // nullptr without one.
 TCustomForm* OwnerForm(const TComponent* component);
