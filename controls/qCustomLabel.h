@@ -11,11 +11,12 @@
 
 namespace velmora {
 
-class TqCustomLabel : public TCustomControl {
+class TqCustomLabel : public TCustomControl, public IqKindHolder {
   VELMORA_CLASS(TqCustomLabel, TCustomControl)
  public:
   explicit TqCustomLabel(TComponent* AOwner);
   ~TqCustomLabel() override;
+  int Kind() const override { return kind::Label; }
 
   TAlignment Alignment() const { return FAlignment; }
   void SetAlignment(TAlignment v);

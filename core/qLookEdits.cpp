@@ -34,14 +34,6 @@ VELMORA_REGISTER_CLASS(TqEditorSelection, Publish::Object("Border", &TqEditorSel
 VELMORA_REGISTER_CLASS(TqEditorStyle, Publish::Object("Painting", &TqEditorStyle::Painting),
                        Publish::Object("Selection", &TqEditorStyle::Selection))
 
-namespace {
-
-bool IsCheckKind(int k) {
-  return k >= kind::CheckedControl && k <= kind::RadioButton;
-}
-
-}  // namespace
-
 // ---- TqEditorPainting
 
 void TqEditorPainting::SetBevel(TqEditorBevel v) {
@@ -62,7 +54,7 @@ void TqEditorPainting::SetColor(TColor v) {
 }
 
 bool TqEditorPainting::ParentColor() const {
-  return IsCheckKind(FOwner->KindCode) || FParentColor;
+  return CheckKinds.Contains(FOwner->KindCode) || FParentColor;
 }
 
 void TqEditorPainting::SetParentColor(bool v) {
@@ -276,11 +268,11 @@ void TqEditorStyle::UpdateRegion() {
 
 bool TqEditorStyle::ResolveShadow(TqShadowLook& s) const {
   if (!TqGenStyle::ResolveShadow(s)) return false;
-  if (KindCode >= kind::CustomComboBox && KindCode <= 15) {
+  if (ComboBoxKinds.Contains(KindCode)) {
     if (IqStyleHost* host = Host(); host != nullptr && host->StyleDroppedDown()) return false;
   }
   s.CornerSize = SoftControl() ? 3 : 0;
-  if (IsCheckKind(KindCode)) {
+  if (CheckKinds.Contains(KindCode)) {
     // Only the check area casts a shadow; a radio button's is round.
     IqStyleHost* host = Host();
     const TRect area = host != nullptr ? host->StyleCheckArea() : TRect{};
@@ -297,7 +289,7 @@ bool TqEditorStyle::ResolveShadow(TqShadowLook& s) const {
 bool TqEditorStyle::HandleMessage(TMessage& m) {
   if (FControl != nullptr && FPainting->ParentColor()) {
     // Check controls follow their own colour, other editors their parent's.
-    const bool check = IsCheckKind(KindCode);
+    const bool check = CheckKinds.Contains(KindCode);
     if (check && (m.Msg == CM_COLORCHANGED || m.Msg == CM_PARENTCOLORCHANGED || m.Msg == CM_SYSCOLORCHANGE))
       FPainting->SetColor(FControl->Color());
     else if (!check && FControl->Parent() != nullptr &&

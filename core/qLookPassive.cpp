@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/qVclUtilsStyles.h"
 #include "foundation/qVclUtils.h"
 #include "graphics/qAlphaGraph.h"
 #include "graphics/qGraphUtils.h"

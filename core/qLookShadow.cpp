@@ -23,16 +23,6 @@ VELMORA_REGISTER_CLASS(TqShadow,
                        Publish::Integer("Blur", &TqShadow::Blur, &TqShadow::SetBlur, 4))
 VELMORA_REGISTER_CLASS(TqEffects, Publish::Object("Shadow", &TqEffects::Shadow))
 
-namespace {
-
-bool IsTabSheet(const TControl* c) {
-  for (TClass cls = c ? c->ClassType() : nullptr; cls != nullptr; cls = cls->Parent)
-    if (cls->Name == "TqTabSheet") return true;
-  return false;
-}
-
-}  // namespace
-
 TqShadow::TqShadow(TqGenStyle* owner) : FOwner(owner) {}
 
 TqShadow::~TqShadow() {

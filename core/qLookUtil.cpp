@@ -19,16 +19,6 @@ VELMORA_REGISTER_CLASS(TqGenStyle, Publish::Object("Effects", &TqGenStyle::Effec
                        Publish::Integer("GroupIndex", &TqGenStyle::GroupIndex, &TqGenStyle::SetGroupIndex, 0),
                        Publish::String("SkinSection", &TqGenStyle::SkinSection, &TqGenStyle::SetSkinSection))
 
-namespace {
-
-bool IsTabSheet(const TControl* c) {
-  for (TClass cls = c ? c->ClassType() : nullptr; cls != nullptr; cls = cls->Parent)
-    if (cls->Name == "TqTabSheet") return true;
-  return false;
-}
-
-}  // namespace
-
 TObject* FindActiveManager(const TControl* control, int group, bool editors) {
   TCustomForm* form = control != nullptr ? OwnerForm(control) : nullptr;
   if (form == nullptr) return nullptr;

@@ -190,7 +190,7 @@ class TqEffects : public TPersistent {
   std::unique_ptr<TqShadow> FShadow;
 };
 
-class TqGenStyle : public TPersistent {
+class TqGenStyle : public TPersistent, public IqKindHolder {
   VELMORA_CLASS(TqGenStyle, TPersistent)
  public:
   // The control owns the style; a style of a tab sheet (kind 57) has no cache.
@@ -221,6 +221,7 @@ class TqGenStyle : public TPersistent {
   bool Focused = false;
   bool MouseAbove = false;
 
+  int Kind() const override { return KindCode; }
   TControl* Control() const { return FControl; }
   TBitmap* CacheBmp() const { return FCacheBmp.get(); }
   // Asks for what a paint from a valid cache reads: the flags and the cache.

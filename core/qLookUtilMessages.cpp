@@ -6,20 +6,6 @@
 
 namespace velmora {
 
-namespace {
-
-bool IsButtonKind(int k) {
-  return k >= kind::ButtonControl && k <= kind::ColorSelect;
-}
-
-// Kinds that are repainted at once when they move.
-bool RepaintsOnMove(int k) {
-  return k == kind::ScrollBox || IsButtonKind(k) || k == kind::TrackBar ||
-         (k >= kind::CheckedControl && k <= kind::RadioButton);
-}
-
-}  // namespace
-
 bool TqGenStyle::HandleMessage(TMessage& m) {
   switch (m.Msg) {
     case WM_MOVE:
@@ -82,14 +68,15 @@ void TqGenStyle::HandleMoved(bool sized) {
   if (!SkinUpdating) BGChanged = true;
   if (CastsShadow()) RepaintParent();
   if (FControl == nullptr) return;
-  if (RepaintsOnMove(KindCode) || (InDesigner() && dynamic_cast<TWinControl*>(FControl) != nullptr))
+  if (RepaintOnMoveKinds.Contains(KindCode) ||
+      (InDesigner() && dynamic_cast<TWinControl*>(FControl) != nullptr))
     FControl->Repaint();
 }
 
 void TqGenStyle::HandleFocus(bool gained) {
   Focused = gained;
   // Edits, lists and combo boxes show their focus in the frame only.
-  if (gained && KindCode >= 1 && KindCode <= 15) return;
+  if (gained && EditKinds.Contains(KindCode)) return;
   Invalidate();
 }
 
@@ -99,7 +86,7 @@ void TqGenStyle::HandleMouse(bool entered) {
   if (entered && OnMouseEnter) OnMouseEnter(FControl);
   if (Focused || InDesigner()) return;
   IqStyleHost* host = Host();
-  if ((IsButtonKind(KindCode) || KindCode == kind::TrackBar) && host != nullptr && GetFadingEnabled()) {
+  if (FadingKinds.Contains(KindCode) && host != nullptr && GetFadingEnabled()) {
     host->StyleStartFade(entered);
     return;
   }

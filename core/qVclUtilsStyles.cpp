@@ -1,6 +1,8 @@
 // The routines on controls that need the style objects and skin bindings:
 // painting the children's shadows into a container's cache, and refreshing
 // the children after the container's background changed.
+#include "core/qVclUtilsStyles.h"
+
 #include "core/qLookUtil.h"
 #include "foundation/qVclUtils.h"
 #include "platform/controls/TForm.h"
@@ -12,23 +14,6 @@ namespace velmora {
 
 namespace {
 
-bool InheritsFromName(const TControl* c, std::initializer_list<std::string_view> names) {
-  for (TClass cls = c->ClassType(); cls != nullptr; cls = cls->Parent)
-    for (std::string_view n : names)
-      if (cls->Name == n) return true;
-  return false;
-}
-
-bool IsLabelControl(const TControl* c) {
-  return InheritsFromName(c, {"TqCustomLabel", "TCustomLabel", "TLabel"});
-}
-
-// Controls bound through a TqCommonData rather than a style object.
-bool IsCommonDataControl(const TControl* c) {
-  return InheritsFromName(
-      c, {"TqScrollBox", "TqCustomColorBox", "TqCustomExtComboBox", "TqColorBox", "TqExtComboBox"});
-}
-
 // A scroll bar that belongs to another control (a memo's own bar) is
 // refreshed by that control.
 bool IsForeignScrollBar(const TControl* c) {
@@ -37,14 +22,38 @@ bool IsForeignScrollBar(const TControl* c) {
          dynamic_cast<const TCustomForm*>(owner) == nullptr;
 }
 
-// The kind of a child: its style object's, or by class for the controls
-// that keep a bare skin binding.
-int KindOfChild(TControl* c, TqGenStyle* style) {
-  if (style != nullptr) return style->KindCode;
-  if (InheritsFromName(c, {"TqScrollBar"})) return kind::ScrollBar;
-  if (InheritsFromName(c, {"TqCustomTabControl", "TqTabControl", "TqPageControl"}))
-    return kind::CustomTabControl;
-  return kind::None;
+void MarkAndRepaint(TControl* child, bool changed) {
+  SetBGChanged(child, changed);
+  child->Repaint();
+}
+
+// One child by the rule of its family.
+void RefreshChild(TControl* child, bool changed) {
+  if (IsLabel(child)) {
+    child->Repaint();
+    return;
+  }
+  const int k = KindOf(child);
+  if (FollowerKinds.Contains(k) || PanelKinds.Contains(k)) {
+    MarkAndRepaint(child, changed);
+  } else if (k == kind::GroupBox) {
+    MarkAndRepaint(child, true);
+  } else if (CheckKinds.Contains(k)) {
+    if (changed) MarkAndRepaint(child, true);
+  } else if (ButtonKinds.Contains(k) || k == kind::CustomTabControl ||
+             (k == kind::ScrollBar && !IsForeignScrollBar(child))) {
+    if (changed) SetBGChanged(child, true);
+    child->Repaint();
+  } else if (k == kind::StatusBar) {
+    // A status bar shows its container only through its own transparency.
+    auto* style = dynamic_cast<TqGenStyle*>(StyleOf(child));
+    if (changed && style != nullptr && style->GetTransparency() > 0) MarkAndRepaint(child, true);
+  } else if (GaugeKinds.Contains(k)) {
+    if (changed) {
+      SetBGChanged(child, true);
+      child->Invalidate();
+    }
+  }
 }
 
 }  // namespace
@@ -68,48 +77,8 @@ void RefreshChildren(TWinControl* container, bool changed) {
   if (container == nullptr) return;
   // A copy: repainting may change the list (a caption label appears).
   const std::vector<TControl*> children = container->ControlList();
-  for (TControl* child : children) {
-    if (!CanPaintControl(child)) continue;
-    if (IsLabelControl(child)) {
-      child->Repaint();
-      continue;
-    }
-    if (IsCommonDataControl(child)) {
-      SetBGChanged(child, changed);
-      child->Repaint();
-      continue;
-    }
-    auto* style = dynamic_cast<TqGenStyle*>(StyleOf(child));
-    const int k = KindOfChild(child, style);
-    if (k >= kind::CheckedControl && k <= kind::RadioButton) {
-      if (changed) {
-        SetBGChanged(child, true);
-        child->Repaint();
-      }
-    } else if ((k >= 51 && k <= kind::TabSheet) || k == kind::CustomPanel) {
-      SetBGChanged(child, changed);
-      child->Repaint();
-    } else if (k == kind::GroupBox) {
-      SetBGChanged(child, true);
-      child->Repaint();
-    } else if (k >= kind::ButtonControl && k <= kind::ColorSelect) {
-      if (changed) SetBGChanged(child, true);
-      child->Repaint();
-    } else if (k == kind::CustomTabControl || (k == kind::ScrollBar && !IsForeignScrollBar(child))) {
-      if (changed) SetBGChanged(child, true);
-      child->Repaint();
-    } else if (k == kind::StatusBar) {
-      if (changed && style != nullptr && style->GetTransparency() > 0) {
-        SetBGChanged(child, true);
-        child->Repaint();
-      }
-    } else if (k == kind::Gauge || k == kind::TrackBar) {
-      if (changed) {
-        SetBGChanged(child, true);
-        child->Invalidate();
-      }
-    }
-  }
+  for (TControl* child : children)
+    if (CanPaintControl(child)) RefreshChild(child, changed);
 }
 
 }  // namespace velmora

@@ -22,6 +22,7 @@
 #include "demo/DemoForm.h"
 #include "demo/GalleryForm.h"
 #include "demo/Screenshot.h"
+#include "forms/qSkinMenus.h"
 #include "platform/backend/HeadlessBackend.h"
 
 using namespace velmora;
@@ -160,6 +161,7 @@ int main(int argc, char** argv) {
   }
   RegisterControlClasses();
   RegisterControlsClasses();
+  RegisterSkinableMenus();
   try {
     return options.OutDir.empty() ? RunInteractive(options) : RunHeadless(options);
   } catch (const std::exception& e) {

@@ -2,6 +2,7 @@
 #include "forms/qSkinMenus.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "platform/base/Properties.h"
 
@@ -20,5 +21,11 @@ void TqSkinableMenus::UnhookMainMenu(TComponent* menu) {
 }
 
 VELMORA_REGISTER_CLASS(TqSkinableMenus)
+
+void RegisterSkinableMenus() {
+  SetSkinableMenusFactory([](TqSkinManager* manager) -> std::unique_ptr<IqSkinableMenus> {
+    return std::make_unique<TqSkinableMenus>(manager);
+  });
+}
 
 }  // namespace velmora

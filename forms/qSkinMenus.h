@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "platform/base/TPersistent.h"
+#include "skin/qSkinManager.h"
 
 namespace velmora {
 
 class TComponent;
-class TqSkinManager;
 
-class TqSkinableMenus : public TPersistent {
+class TqSkinableMenus : public TPersistent, public IqSkinableMenus {
   VELMORA_CLASS(TqSkinableMenus, TPersistent)
  public:
   explicit TqSkinableMenus(TqSkinManager* manager);
@@ -19,16 +19,19 @@ class TqSkinableMenus : public TPersistent {
 
   TqSkinManager* Manager() const { return FManager; }
   // A main menu inserted into the manager's form / removed from it.
-  virtual void HookMainMenu(TComponent* menu);
-  virtual void UnhookMainMenu(TComponent* menu);
-  const std::vector<TComponent*>& HookedMenus() const { return FMenus; }
-  bool Active() const { return FActive; }
-  void SetActive(bool Value) { FActive = Value; }
+  void HookMainMenu(TComponent* menu) override;
+  void UnhookMainMenu(TComponent* menu) override;
+  const std::vector<TComponent*>& HookedMenus() const override { return FMenus; }
+  bool Active() const override { return FActive; }
+  void SetActive(bool Value) override { FActive = Value; }
 
  private:
   TqSkinManager* FManager = nullptr;  // not owned
   std::vector<TComponent*> FMenus;    // not owned
   bool FActive = false;
 };
+
+// Makes every skin manager created from now on own a TqSkinableMenus.
+void RegisterSkinableMenus();
 
 }  // namespace velmora

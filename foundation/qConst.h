@@ -225,6 +225,9 @@ constexpr int ScrollBar = 142;
 constexpr int StatusBar = 151;
 constexpr int Gauge = 161;
 constexpr int TrackBar = 165;
+// Labels carry no skin binding or style object of their own; the code lies
+// above 255, so no kind set holds it.
+constexpr int Label = 256;
 }  // namespace kind
 
 // Containers and bars: mouse enter, mouse leave and focus never make them hot.
@@ -238,5 +241,37 @@ inline constexpr TqKindSet SeeThroughKinds{{51, 68},   {91, 95},   {141, 141},
                                            {151, 151}, {161, 161}, {165, 165}};
 // With SoftControl on, their window region loses one pixel at each corner.
 inline constexpr TqKindSet SoftKinds{{1, 140}, {150, 200}};
+
+// Whatever keeps a control's kind code says it here: a style object, or a
+// control whose kind no style object keeps (one bound through a bare skin
+// binding, a label). Routines that treat a family its own way ask this
+// (KindOf in qVclUtils.h) instead of knowing classes.
+class IqKindHolder {
+ public:
+  virtual ~IqKindHolder() = default;
+  virtual int Kind() const = 0;
+};
+
+// The families, for the routines that treat each one its own way.
+// Edits, memos, list boxes and combo boxes: they show focus in their frame only.
+inline constexpr TqKindSet EditKinds{{1, 15}};
+// Combo boxes: while their list is dropped down they cast no shadow.
+inline constexpr TqKindSet ComboBoxKinds{{11, 15}};
+// List controls (colour boxes, extended combo boxes) and the scroll box: the
+// cache of their bare skin binding follows their container's background.
+inline constexpr TqKindSet FollowerKinds{{1, 1}, {9, 9}, {58, 58}};
+// The check box, the radio button and their base.
+inline constexpr TqKindSet CheckKinds{{31, 33}};
+// Panels, their variants and the tab sheet.
+inline constexpr TqKindSet PanelKinds{{51, 57}, {68, 68}};
+// The button family.
+inline constexpr TqKindSet ButtonKinds{{91, 95}};
+// The gauge and the track bar.
+inline constexpr TqKindSet GaugeKinds{{161, 161}, {165, 165}};
+// Fade between their normal and hot pictures: the buttons and the track bar.
+inline constexpr TqKindSet FadingKinds{{91, 95}, {165, 165}};
+// Repainted at once when they move: check controls, the scroll box, buttons
+// and the track bar.
+inline constexpr TqKindSet RepaintOnMoveKinds{{31, 33}, {58, 58}, {91, 95}, {165, 165}};
 
 }  // namespace velmora

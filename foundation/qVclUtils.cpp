@@ -9,18 +9,6 @@
 
 namespace velmora {
 
-namespace {
-
-// Labels are the pack's classes, above this layer: they are recognised by
-// their class record, whose parent chain the registry keeps.
-bool IsLabel(const TControl* control) {
-  for (TClass cls = control->ClassType(); cls != nullptr; cls = cls->Parent)
-    if (cls->Name == "TqCustomLabel" || cls->Name == "TCustomLabel" || cls->Name == "TLabel") return true;
-  return false;
-}
-
-}  // namespace
-
 bool CanPaintControl(const TComponent* component) {
   const auto* control = dynamic_cast<const TControl*>(component);
   if (control == nullptr) return false;
@@ -45,6 +33,27 @@ int StyleKindOf(TObject* control) {
   TMessage m = MakeMessage(QM_QUERYSTYLE, 0, 0, 0);
   c->WindowProc(m);
   return static_cast<int>(m.WParam);
+}
+
+int KindOf(TObject* control) {
+  if (const auto* holder = dynamic_cast<const IqKindHolder*>(control)) return holder->Kind();
+  if (const auto* holder = dynamic_cast<const IqKindHolder*>(StyleOf(control))) return holder->Kind();
+  return kind::None;
+}
+
+bool IsTabSheet(const TControl* control) {
+  // A tab sheet lies on its page control and keeps its kind itself (its skin
+  // binding is a bare one), so the control alone answers, without a message.
+  // This sits on the path of every cache rebuild, and a failing cross cast
+  // costs more than the whole test used to: a control without a parent (a
+  // form) is ruled out before it.
+  if (control == nullptr || control->Parent() == nullptr) return false;
+  const auto* holder = dynamic_cast<const IqKindHolder*>(control);
+  return holder != nullptr && holder->Kind() == kind::TabSheet;
+}
+
+bool IsLabel(TObject* control) {
+  return dynamic_cast<const TCustomLabel*>(control) != nullptr || KindOf(control) == kind::Label;
 }
 
 TCustomForm* OwnerForm(const TComponent* component) {

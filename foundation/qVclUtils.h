@@ -12,7 +12,6 @@
 
 namespace velmora {
 
-class TBitmap;
 class TComponent;
 class TControl;
 class TCustomForm;
@@ -22,6 +21,15 @@ class TWinControl;
 // True when the component exists, is not being created, loaded or destroyed,
 // and has a parent (so a component that is not a control gives false).
 bool CanPaintControl(const TComponent* component);
+
+// The kind code of a control: its own when it holds one (IqKindHolder), else
+// its style object's (StyleOf), else kind::None.
+int KindOf(TObject* control);
+// A tab sheet paints into its page control's cache. A tab sheet keeps its
+// kind itself (IqKindHolder).
+bool IsTabSheet(const TControl* control);
+// The class library's labels and the pack's (kind::Label).
+bool IsLabel(TObject* control);
 
 // Walks the owner chain, the component first, up to the first form;
 // nullptr without one.
@@ -42,20 +50,5 @@ void RepaintChildLabels(TWinControl* container);
 // The text-drawing flags for an alignment: the alignment's flag plus vertical
 // centring and tab expansion, adjusted for right-to-left reading.
 uint32_t TextFlags(const TControl* control, TAlignment alignment);
-
-// For each visible child with a style object: when its skin section (or, for
-// a child of a kind above 0, its style) enables a shadow, the child's style
-// paints that shadow onto bmp at offset (0, 0). Stops at the first child that
-// is being destroyed.
-// FIXME: defined with the style objects (core), which know sections and shadows.
-void PaintChildShadows(TWinControl* container, TBitmap* bmp);
-
-// After a container's background changed: refreshes each child that
-// CanPaintControl accepts, by its kind (labels repaint, check controls,
-// panels, group box, buttons, tab control, scroll bar, status bar, gauge,
-// track bar set BGChanged as their kind asks).
-// FIXME: defined with the style objects and skin bindings (core), which know
-// the children's kind codes.
-void RefreshChildren(TWinControl* container, bool changed);
 
 }  // namespace velmora

@@ -1,8 +1,7 @@
 // The skin manager: selecting, applying and removing skins.
 #include "skin/qSkinManager.h"
 
-#include "core/qLookSimply.h"
-#include "forms/qSkinMenus.h"
+#include "foundation/qLookSimply.h"
 #include "foundation/qMessages.h"
 #include "foundation/qUtils.h"
 #include "foundation/qVclUtils.h"
@@ -52,6 +51,8 @@ struct TqSavedSkin {
   }
 };
 
+TqSkinableMenusFactory SkinableMenusFactory = nullptr;
+
 bool IsMainMenu(const TComponent* c) {
   for (TClass cls = c->ClassType(); cls; cls = cls->Parent)
     if (cls->Name == "TMainMenu") return true;
@@ -66,10 +67,14 @@ struct TSkinUpdatingScope {
 
 }  // namespace
 
+void SetSkinableMenusFactory(TqSkinableMenusFactory factory) noexcept {
+  SkinableMenusFactory = factory;
+}
+
 TqSkinManager::TqSkinManager(TComponent* AOwner)
     : TComponent(AOwner), FInternalSkins(std::make_unique<TqStoredSkins>(this)) {
   FInternalSkins->SetPropName("InternalSkins");
-  FSkinableMenus = std::make_unique<TqSkinableMenus>(this);
+  if (SkinableMenusFactory) FSkinableMenus = SkinableMenusFactory(this);
   FOwnerForm = OwnerForm(this);
   if (!SkinData.RegisterManager(this)) ShowWarning(kSecondManagerWarning);
 }
@@ -177,7 +182,7 @@ void TqSkinManager::UpdateSkin() {
     Broadcast(QM_SKINCHANGING);
     SkinData.Active = true;
     HookOwnersMainMenus();
-    FSkinableMenus->SetActive(true);
+    if (FSkinableMenus) FSkinableMenus->SetActive(true);
     Broadcast(QM_SKINCHANGED);
   }
   if (!IsLoading() && !ComponentState().Contains(csReading)) Broadcast(QM_REPAINT);

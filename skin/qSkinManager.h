@@ -15,6 +15,7 @@
 // A skin that fails to load raises out of SetSkinName with the file and the
 // reason, and the previous skin stays as it was.
 #include <memory>
+#include <vector>
 
 #include "platform/base/Events.h"
 #include "platform/base/TComponent.h"
@@ -24,7 +25,28 @@ namespace velmora {
 
 class TCustomForm;
 class TStrings;
-class TqSkinableMenus;
+class TqSkinManager;
+
+// The skinned menus of a manager. The layer that paints menus implements
+// them and registers how to make them (SetSkinableMenusFactory); the manager
+// owns the object, hands it the main menus of its form and tells it whether
+// skinning is on, and knows nothing of how menus paint.
+class IqSkinableMenus {
+ public:
+  virtual ~IqSkinableMenus() = default;
+  // A main menu inserted into the manager's form / removed from it.
+  virtual void HookMainMenu(TComponent* menu) = 0;
+  virtual void UnhookMainMenu(TComponent* menu) = 0;
+  virtual const std::vector<TComponent*>& HookedMenus() const = 0;
+  virtual bool Active() const = 0;
+  virtual void SetActive(bool Value) = 0;
+};
+
+// Makes the skinned-menus object of a new manager. Registered once, before
+// the first manager is made; a manager made while none is registered has no
+// skinned menus. Null unregisters.
+using TqSkinableMenusFactory = std::unique_ptr<IqSkinableMenus> (*)(TqSkinManager* manager);
+void SetSkinableMenusFactory(TqSkinableMenusFactory factory) noexcept;
 
 class TqSkinManager : public TComponent {
   VELMORA_CLASS(TqSkinManager, TComponent)
@@ -59,7 +81,8 @@ class TqSkinManager : public TComponent {
 
   // True when this manager is the application's registered one.
   bool IsRegistered() const;
-  TqSkinableMenus* SkinableMenus() const { return FSkinableMenus.get(); }
+  // Null when no skinned menus were registered (SetSkinableMenusFactory).
+  IqSkinableMenus* SkinableMenus() const { return FSkinableMenus.get(); }
   TCustomForm* OwnerFormOf() const { return FOwnerForm; }
 
   void Loaded() override;
@@ -78,7 +101,7 @@ class TqSkinManager : public TComponent {
   String FSkinDirectory;
   String FSkinName;
   TCustomForm* FOwnerForm = nullptr;
-  std::unique_ptr<TqSkinableMenus> FSkinableMenus;
+  std::unique_ptr<IqSkinableMenus> FSkinableMenus;
 };
 
 // The warning a second manager shows.

@@ -164,7 +164,7 @@ TColor StringToColor(const std::string& text) {
   std::string t = Trim(text);
   if (IdentToColor(t, color)) return color;
   int value;
-  if (!TryStrToInt(t, value)) throw EConvertError("'" + text + "' is not a valid colour value");
+  if (!TryStrToInt(t, value)) throw EConvertError("'" + text + "' names no colour and is no number");
   return value;
 }
 

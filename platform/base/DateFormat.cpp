@@ -204,7 +204,7 @@ bool TryStrToDate(std::string_view S, TDateTime& Value) {
 
 TDateTime StrToDate(std::string_view S, const TFormatSettings& Settings) {
   TDateTime d;
-  if (!TryStrToDate(S, d, Settings)) throw EConvertError("'" + std::string(S) + "' is not a valid date");
+  if (!TryStrToDate(S, d, Settings)) throw EConvertError("'" + std::string(S) + "' cannot be read as a date");
   return d;
 }
 TDateTime StrToDate(std::string_view S) {

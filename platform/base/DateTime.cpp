@@ -58,7 +58,9 @@ bool TryEncodeDate(int Year, int Month, int Day, TDateTime& Date) {
 
 TDateTime EncodeDate(int Year, int Month, int Day) {
   TDateTime d;
-  if (!TryEncodeDate(Year, Month, Day, d)) throw EConvertError("Invalid argument to date encode");
+  if (!TryEncodeDate(Year, Month, Day, d))
+    throw EConvertError(IntToStr(Year) + "-" + IntToStr(Month) + "-" + IntToStr(Day) +
+                        " is no day of the calendar");
   return d;
 }
 
@@ -93,7 +95,9 @@ bool TryEncodeTime(int Hour, int Min, int Sec, int MSec, TDateTime& Time) {
 
 TDateTime EncodeTime(int Hour, int Min, int Sec, int MSec) {
   TDateTime t;
-  if (!TryEncodeTime(Hour, Min, Sec, MSec, t)) throw EConvertError("Invalid argument to time encode");
+  if (!TryEncodeTime(Hour, Min, Sec, MSec, t))
+    throw EConvertError(IntToStr(Hour) + ":" + IntToStr(Min) + ":" + IntToStr(Sec) + "." + IntToStr(MSec) +
+                        " is no time of day");
   return t;
 }
 

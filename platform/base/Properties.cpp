@@ -37,37 +37,40 @@ const TEnumInfo& BoolEnumInfo() {
 
 namespace detail {
 
-[[noreturn]] static void BadValue() {
-  throw EPropertyError("Invalid property value");
+// A value of the wrong kind for the property ("a whole number").
+[[noreturn]] static void BadValue(const char* wanted) {
+  throw EPropertyError(std::string("the property takes ") + wanted + ", not this value");
 }
 
 int64_t OrdinalOf(const TPropValue& value) {
   if (const auto* i = std::get_if<int64_t>(&value)) return *i;
-  BadValue();
+  BadValue("a whole number");
 }
 
 double FloatOf(const TPropValue& value) {
   if (const auto* d = std::get_if<double>(&value)) return *d;
   if (const auto* i = std::get_if<int64_t>(&value)) return static_cast<double>(*i);
-  BadValue();
+  BadValue("a number");
 }
 
 const std::string& StringOf(const TPropValue& value) {
   if (const auto* s = std::get_if<std::string>(&value)) return *s;
-  BadValue();
+  BadValue("a text");
 }
 
 TObject* ObjectOf(const TPropValue& value) {
   if (const auto* o = std::get_if<TObject*>(&value)) return *o;
   if (std::holds_alternative<std::monostate>(value)) return nullptr;
-  BadValue();
+  BadValue("an object");
 }
 
 void GuardOrdinalRange(TPropInfo& p, int64_t low, int64_t high) {
   if (!p.Set) return;
   p.Set = [inner = std::move(p.Set), low, high, name = p.Name](TObject* o, const TPropValue& v) {
     int64_t x = OrdinalOf(v);
-    if (x < low || x > high) throw EPropertyError("Invalid property value " + IntToStr(x) + " for " + name);
+    if (x < low || x > high)
+      throw EPropertyError(name + " takes " + IntToStr(low) + " to " + IntToStr(high) + ", not " +
+                           IntToStr(x));
     inner(o, v);
   };
 }
@@ -77,14 +80,14 @@ void GuardSetBits(TPropInfo& p, size_t valueCount) {
   uint64_t allowed = valueCount >= 64 ? ~uint64_t{0} : (uint64_t{1} << valueCount) - 1;
   p.Set = [inner = std::move(p.Set), allowed, name = p.Name](TObject* o, const TPropValue& v) {
     if (static_cast<uint64_t>(OrdinalOf(v)) & ~allowed)
-      throw EPropertyError("Invalid property value for " + name);
+      throw EPropertyError(name + " was given a member its set does not have");
     inner(o, v);
   };
 }
 
 const TBytes& BytesOf(const TPropValue& value) {
   if (const auto* b = std::get_if<TBytes>(&value)) return *b;
-  BadValue();
+  BadValue("binary data");
 }
 
 }  // namespace detail
@@ -96,8 +99,8 @@ const TPropInfo* FindProp(const TObject* object, std::string_view name) {
 const TPropInfo& GetPropInfo(const TObject* object, std::string_view name) {
   const TPropInfo* p = FindProp(object, name);
   if (!p) {
-    throw EPropertyError("Property " + std::string(name) + " does not exist" +
-                         (object ? " in " + object->ClassName() : std::string()));
+    throw EPropertyError((object ? object->ClassName() : std::string("the object")) + " has no property " +
+                         std::string(name));
   }
   return *p;
 }
@@ -112,7 +115,7 @@ TPropValue GetPropValue(const TObject* object, const TPropInfo& prop) {
 }
 
 void SetPropValue(TObject* object, const TPropInfo& prop, const TPropValue& value) {
-  if (!prop.Set) throw EPropertyError("Property " + prop.Name + " is read-only");
+  if (!prop.Set) throw EPropertyError("the property " + prop.Name + " can be read but not set");
   prop.Set(object, value);
 }
 
@@ -162,7 +165,7 @@ std::string SetToString(const TEnumInfo& info, uint64_t bits, bool brackets) {
 uint64_t StringToSet(const TEnumInfo& info, std::string_view text) {
   std::string body = Trim(text);
   if (!body.empty() && body.front() == '[') {
-    if (body.back() != ']') throw EPropertyError("Invalid property value");
+    if (body.back() != ']') throw EPropertyError("a set that opens with '[' must close with ']'");
     body = body.substr(1, body.size() - 2);
   }
   uint64_t bits = 0;
@@ -170,7 +173,7 @@ uint64_t StringToSet(const TEnumInfo& info, std::string_view text) {
     std::string name = Trim(part);
     if (name.empty()) continue;
     int v = info.ValueOf(name);
-    if (v < 0 || v >= 64) throw EPropertyError("Invalid property value: " + name);
+    if (v < 0 || v >= 64) throw EPropertyError("the set has no member " + name);
     bits |= uint64_t{1} << v;
   }
   return bits;
@@ -201,7 +204,7 @@ static TBytes BytesFromHex(std::string_view text) {
     } else if (static_cast<unsigned char>(c) <= ' ') {
       continue;
     } else {
-      throw EPropertyError("Invalid property value: binary data");
+      throw EPropertyError("binary data holds a character that is no hexadecimal digit");
     }
     if (high < 0) {
       high = v;
@@ -210,7 +213,7 @@ static TBytes BytesFromHex(std::string_view text) {
       high = -1;
     }
   }
-  if (high >= 0) throw EPropertyError("Invalid property value: odd number of hex digits");
+  if (high >= 0) throw EPropertyError("binary data has an odd number of hexadecimal digits");
   return bytes;
 }
 
@@ -249,7 +252,7 @@ std::string GetPropText(const TObject* object, const TPropInfo& prop) {
 
 void SetPropText(TObject* object, const TPropInfo& prop, const std::string& text) {
   auto invalid = [&]() -> EPropertyError {
-    return EPropertyError("Invalid property value '" + text + "' for " + prop.Name);
+    return EPropertyError("'" + text + "' is no value for " + prop.Name);
   };
   switch (prop.Kind) {
     case pkInteger: {
@@ -292,7 +295,7 @@ void SetPropText(TObject* object, const TPropInfo& prop, const std::string& text
     case pkBinary:
       return SetPropValue(object, prop, BytesFromHex(text));
     default:
-      throw EPropertyError("Property " + prop.Name + " cannot be set from text");
+      throw EPropertyError("the property " + prop.Name + " cannot be set from text");
   }
 }
 
@@ -353,18 +356,18 @@ void CopyPublishedProperties(const TObject* source, TObject* dest) {
 
 void BindEventProp(TObject* object, const TPropInfo& prop, TObject* methodOwner,
                    const std::string& methodName) {
-  if (prop.Kind != pkEvent) throw EPropertyError("Property " + prop.Name + " is not an event");
+  if (prop.Kind != pkEvent) throw EPropertyError("the property " + prop.Name + " is no event");
   if (methodName.empty()) {
     prop.SetEvent(object, std::any(), {}, nullptr);
     return;
   }
   const TMethodInfo* m = methodOwner ? methodOwner->ClassType()->FindMethod(methodName) : nullptr;
   if (!m) {
-    throw EPropertyError("Method " + methodName + " not found" +
-                         (methodOwner ? " in " + methodOwner->ClassName() : std::string()));
+    throw EPropertyError((methodOwner ? methodOwner->ClassName() : std::string("nothing")) +
+                         " publishes no method " + methodName);
   }
   if (m->Signature != prop.EventSignature) {
-    throw EPropertyError("Method " + methodName + " does not match the parameters of " + prop.Name);
+    throw EPropertyError("the method " + methodName + " does not fit the parameters of " + prop.Name);
   }
   prop.SetEvent(object, m->Bind(methodOwner), m->Name, methodOwner);
 }

@@ -93,13 +93,13 @@ struct IsSet<TSet<E>> : std::true_type {
 template <class C>
 const C& Cast(const TObject* object) {
   const C* c = dynamic_cast<const C*>(object);
-  if (!c) throw EPropertyError("Property accessed on an object of the wrong class");
+  if (!c) throw EPropertyError("the property belongs to another class than the object's");
   return *c;
 }
 template <class C>
 C& Cast(TObject* object) {
   C* c = dynamic_cast<C*>(object);
-  if (!c) throw EPropertyError("Property accessed on an object of the wrong class");
+  if (!c) throw EPropertyError("the property belongs to another class than the object's");
   return *c;
 }
 
@@ -162,18 +162,18 @@ V FromValue(const TPropValue& value) {
     int64_t x = OrdinalOf(value);
     if constexpr (sizeof(V) == 4) {
       if (x < INT32_MIN || x > int64_t{UINT32_MAX})
-        throw EPropertyError("Invalid property value " + std::to_string(x));
+        throw EPropertyError(std::to_string(x) + " does not fit a 32-bit property");
       return static_cast<V>(static_cast<uint32_t>(x));
     } else if constexpr (sizeof(V) == 1) {
       // Bytes and characters: signed or unsigned view of one byte.
-      if (x < -128 || x > 255) throw EPropertyError("Invalid property value " + std::to_string(x));
+      if (x < -128 || x > 255) throw EPropertyError(std::to_string(x) + " does not fit a one-byte property");
       if constexpr (std::is_unsigned_v<V>) {
-        if (x < 0) throw EPropertyError("Invalid property value " + std::to_string(x));
+        if (x < 0) throw EPropertyError(std::to_string(x) + " does not fit a one-byte property");
       }
       return static_cast<V>(static_cast<uint8_t>(x));
     } else if constexpr (sizeof(V) == 2) {
       if (x < std::numeric_limits<V>::min() || x > std::numeric_limits<V>::max()) {
-        throw EPropertyError("Invalid property value " + std::to_string(x));
+        throw EPropertyError(std::to_string(x) + " does not fit a two-byte property");
       }
       return static_cast<V>(x);
     } else {
@@ -189,7 +189,7 @@ V FromValue(const TPropValue& value) {
     TObject* object = ObjectOf(value);
     if (!object) return nullptr;
     auto* typed = dynamic_cast<V>(object);
-    if (!typed) throw EPropertyError("Invalid property value: " + object->ClassName());
+    if (!typed) throw EPropertyError("the property cannot hold a " + object->ClassName());
     return typed;
   } else {
     const TBytes& bytes = BytesOf(value);
@@ -362,7 +362,7 @@ TPropInfo Event(std::string name, F Cls::*member) {
       return;
     }
     const auto* fn = std::any_cast<Function>(&handler);
-    if (!fn) throw EPropertyError("Method " + methodName + " does not match the event's parameters");
+    if (!fn) throw EPropertyError("the method " + methodName + " does not fit the event's parameters");
     if constexpr (requires { e.BindMethod(*fn, methodName, data); }) {
       e.BindMethod(*fn, methodName, data);
     } else {
@@ -417,8 +417,7 @@ void SetObjectProp(TObject* object, std::string_view name, TObject* value);
 std::string GetPropText(const TObject* object, const TPropInfo& prop);
 void SetPropText(TObject* object, const TPropInfo& prop, const std::string& text);  // EPropertyError
 
-// Enumerations and sets by value names. Bad names raise EPropertyError
-// ("Invalid property value").
+// Enumerations and sets by value names. Bad names raise EPropertyError.
 std::string GetEnumName(const TEnumInfo& info, int64_t ordinal);
 int GetEnumValue(const TEnumInfo& info, std::string_view name);  // -1 when unknown
 std::string SetToString(const TEnumInfo& info, uint64_t bits, bool brackets = true);

@@ -47,11 +47,13 @@ int64_t WriteTo(Buffer& data, int64_t& position, const void* in, int64_t count) 
 }  // namespace
 
 void TStream::ReadBuffer(void* Buffer, int64_t Count) {
-  if (Count > 0 && Read(Buffer, Count) != Count) throw EReadError("Stream read error");
+  if (Count > 0 && Read(Buffer, Count) != Count)
+    throw EReadError("the stream ended before " + std::to_string(Count) + " bytes could be read");
 }
 
 void TStream::WriteBuffer(const void* Buffer, int64_t Count) {
-  if (Count > 0 && Write(Buffer, Count) != Count) throw EWriteError("Stream write error");
+  if (Count > 0 && Write(Buffer, Count) != Count)
+    throw EWriteError("the stream took fewer than the " + std::to_string(Count) + " bytes written");
 }
 
 int64_t TStream::CopyFrom(TStream* Source, int64_t Count) {
@@ -121,13 +123,13 @@ TFileStream::TFileStream(const std::string& FileName, uint16_t Mode) : fileName_
   if (Mode == fmCreate) {
     file_ = std::fopen(native.c_str(), "w+b");
     if (!file_) {
-      throw EFCreateError("Cannot create file \"" + FileName + "\". " + std::strerror(errno));
+      throw EFCreateError("cannot create the file \"" + FileName + "\": " + std::strerror(errno));
     }
     return;
   }
   const char* mode = (Mode & 3) == fmOpenRead ? "rb" : "r+b";
   file_ = std::fopen(native.c_str(), mode);
-  if (!file_) throw EFOpenError("Cannot open file \"" + FileName + "\". " + std::strerror(errno));
+  if (!file_) throw EFOpenError("cannot open the file \"" + FileName + "\": " + std::strerror(errno));
 }
 
 TFileStream::~TFileStream() {
@@ -153,7 +155,7 @@ int64_t TFileStream::Seek(int64_t Offset, TSeekOrigin Origin) {
 void TFileStream::SetSize(int64_t NewSize) {
   std::fflush(file_);
   if (ftruncate(fileno(file_), static_cast<off_t>(NewSize)) != 0) {
-    throw EWriteError("Cannot set the size of \"" + fileName_ + "\". " + std::strerror(errno));
+    throw EWriteError("cannot change the size of the file \"" + fileName_ + "\": " + std::strerror(errno));
   }
   if (Position() > NewSize) Seek(NewSize, soBeginning);
 }

@@ -15,7 +15,7 @@ namespace velmora {
 namespace {
 
 [[noreturn]] void Invalid(std::string_view fmt) {
-  throw EConvertError("Format '" + std::string(fmt) + "' invalid or incompatible with argument");
+  throw EConvertError("the format '" + std::string(fmt) + "' does not fit the values given to it");
 }
 
 std::string Pad(std::string text, int width, bool left) {

@@ -89,12 +89,14 @@ TCollection::~TCollection() {
 }
 
 TCollectionItem* TCollection::Items(int Index) const {
-  if (Index < 0 || Index >= Count()) throw EListError("List index out of bounds (" + IntToStr(Index) + ")");
+  if (Index < 0 || Index >= Count())
+    throw EListError("item " + IntToStr(Index) + " asked of a collection of " + IntToStr(Count()));
   return items_[static_cast<size_t>(Index)];
 }
 
 TCollectionItem* TCollection::Add() {
-  if (!itemClass_->CanCreate()) throw EInvalidOperation("Cannot create items of class " + itemClass_->Name);
+  if (!itemClass_->CanCreate())
+    throw EInvalidOperation(itemClass_->Name + " is abstract, so the collection cannot add one");
   // The item's constructor inserts it through SetCollection; Notify and
   // Update wait until the whole item exists.
   TObject* object = nullptr;
@@ -109,7 +111,7 @@ TCollectionItem* TCollection::Add() {
   auto* item = dynamic_cast<TCollectionItem*>(object);
   if (!item || item->collection_ != this) {
     delete object;
-    throw EInvalidOperation("Class " + itemClass_->Name + " is not a collection item");
+    throw EInvalidOperation(itemClass_->Name + " did not make a collection item of this collection");
   }
   Notify(item, cnAdded);
   Changed();

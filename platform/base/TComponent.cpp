@@ -75,7 +75,7 @@ void TComponent::DestroyComponents() {
 
 TComponent* TComponent::Components(int Index) const {
   if (Index < 0 || Index >= ComponentCount()) {
-    throw EListError("List index out of bounds (" + IntToStr(Index) + ")");
+    throw EListError("component " + IntToStr(Index) + " asked of an owner of " + IntToStr(ComponentCount()));
   }
   return components_[static_cast<size_t>(Index)];
 }
@@ -120,13 +120,16 @@ void TComponent::ValidateRename(TComponent* AComponent, const std::string& CurNa
                                 const std::string& NewName) {
   if (NewName.empty() || SameText(CurName, NewName)) return;
   TComponent* other = FindComponent(NewName);
-  if (other && other != AComponent) throw EComponentError("A component named " + NewName + " already exists");
+  if (other && other != AComponent)
+    throw EComponentError("the name " + NewName + " is taken by another component of the same owner");
 }
 
 void TComponent::SetName(const std::string& NewName) {
   if (name_ == NewName) return;
   if (!NewName.empty() && !IsValidIdent(NewName)) {
-    throw EComponentError("'" + NewName + "' is not a valid component name");
+    throw EComponentError("'" + NewName +
+                          "' cannot name a component: a name is a letter or '_' followed by "
+                          "letters, digits and '_'");
   }
   if (owner_) owner_->ValidateRename(this, name_, NewName);
   name_ = NewName;

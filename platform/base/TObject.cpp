@@ -78,7 +78,7 @@ std::vector<const TPropInfo*> TClassInfo::PropList() const {
 }
 
 TObject* TClassInfo::Create(TObject* arg) const {
-  if (!Factory) throw EInvalidOperation("Cannot create an instance of the abstract class " + Name);
+  if (!Factory) throw EInvalidOperation(Name + " is abstract: no object of it can be made");
   TObject* object = Factory(arg);
   try {
     object->AfterConstruction();
@@ -108,7 +108,7 @@ TClass GetClass(std::string_view name) {
 
 TClass FindClass(std::string_view name) {
   TClass cls = GetClass(name);
-  if (!cls) throw EClassNotFound("Class " + std::string(name) + " not found");
+  if (!cls) throw EClassNotFound("no class named " + std::string(name) + " is registered");
   return cls;
 }
 
@@ -133,7 +133,7 @@ void AddMembers(TClassInfo& info, std::initializer_list<TPublished> members) {
 }  // namespace detail
 
 void Abort() {
-  throw EAbort("Operation aborted");
+  throw EAbort("stopped on purpose (a silent abort)");
 }
 
 }  // namespace velmora

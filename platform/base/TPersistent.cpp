@@ -12,12 +12,12 @@ void TPersistent::Assign(const TPersistent* Source) {
     Source->AssignTo(this);
     return;
   }
-  throw EConvertError("Cannot assign a nil to a " + ClassName());
+  throw EConvertError("a " + ClassName() + " cannot take its value from nothing");
 }
 
 void TPersistent::AssignTo(TPersistent* Dest) const {
-  throw EConvertError("Cannot assign a " + ClassName() + " to a " +
-                      (Dest ? Dest->ClassName() : std::string("nil")));
+  throw EConvertError((Dest ? "a " + Dest->ClassName() : std::string("nothing")) +
+                      " cannot take its value from a " + ClassName());
 }
 
 std::string TPersistent::GetNamePath() const {

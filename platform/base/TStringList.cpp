@@ -43,7 +43,8 @@ std::string TStringList::Strings(int Index) const {
 }
 
 void TStringList::SetStrings(int Index, const std::string& S) {
-  if (sorted_) throw EStringListError("Operation not allowed on sorted list");
+  if (sorted_)
+    throw EStringListError("a sorted list keeps its own order: a line cannot be replaced in place");
   CheckIndex(Index, Count());
   Changing();
   items_[static_cast<size_t>(Index)].Text = S;
@@ -71,7 +72,8 @@ int TStringList::AddObject(const std::string& S, TObject* AObject) {
   if (sorted_) {
     if (Find(S, index)) {
       if (duplicates_ == dupIgnore) return index;
-      if (duplicates_ == dupError) throw EStringListError("String list does not allow duplicates");
+      if (duplicates_ == dupError)
+        throw EStringListError("the list holds '" + S + "' already and takes no second one");
     }
   }
   InsertItem(index, S, AObject);
@@ -79,9 +81,11 @@ int TStringList::AddObject(const std::string& S, TObject* AObject) {
 }
 
 void TStringList::Insert(int Index, const std::string& S) {
-  if (sorted_) throw EStringListError("Operation not allowed on sorted list");
+  if (sorted_)
+    throw EStringListError("a sorted list keeps its own order: a line cannot be put at a chosen place");
   if (Index < 0 || Index > Count())
-    throw EStringListError("List index out of bounds (" + IntToStr(Index) + ")");
+    throw EStringListError("a line cannot be inserted at " + IntToStr(Index) + " of a list of " +
+                           IntToStr(Count()) + " lines");
   InsertItem(Index, S, nullptr);
 }
 

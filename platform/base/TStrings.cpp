@@ -12,7 +12,7 @@ VELMORA_REGISTER_CLASS(TStrings)
 
 void TStrings::CheckIndex(int Index, int Limit) const {
   if (Index < 0 || Index >= Limit)
-    throw EStringListError("List index out of bounds (" + IntToStr(Index) + ")");
+    throw EStringListError("line " + IntToStr(Index) + " asked of a list of " + IntToStr(Limit) + " lines");
 }
 
 void TStrings::SetStrings(int Index, const std::string& S) {

@@ -70,7 +70,7 @@ TCustomForm* GetParentForm(const TControl* control) {
 TCustomForm* ValidParentForm(const TControl* control) {
   TCustomForm* form = GetParentForm(control);
   if (!form)
-    throw EInvalidOperation("Control '" + (control ? control->Name() : String()) + "' has no parent window");
+    throw EInvalidOperation("control '" + (control ? control->Name() : String()) + "' lies on no form");
   return form;
 }
 
@@ -170,7 +170,7 @@ TPoint TControl::ScreenToClient(TPoint p) const {
 
 TPoint TControl::ClientToParent(TPoint p, TWinControl* AParent) const {
   if (!AParent) AParent = FParent;
-  if (!AParent) throw EInvalidOperation("Control has no parent window");
+  if (!AParent) throw EInvalidOperation("a point of a control without a parent has no parent coordinates");
   TPoint s = ClientToScreen(p);
   return AParent->ScreenToClient(s);
 }

@@ -194,7 +194,8 @@ void TWinControl::CreateWnd() {
   TCreateParams P;
   CreateParams(P);
   if (!P.WndParent && (P.Style & WS_CHILD))
-    throw EInvalidOperation("Control '" + Name() + "' has no parent window");
+    throw EInvalidOperation("control '" + Name() +
+                            "' is a child window and needs a parent before its window is made");
   // Our class for this control class: registered once, procedure InitWndProc.
   WNDCLASS existing;
   bool registered = GetClassInfo(P.WinClassName, &existing);
@@ -210,7 +211,7 @@ void TWinControl::CreateWnd() {
   ClassDefProcs()[P.WinClassName] = P.DefWndProc ? P.DefWndProc : &DefWindowProc;
   FDefWndProc = P.DefWndProc ? P.DefWndProc : &DefWindowProc;
   CreateWindowHandle(P);
-  if (!FHandle) throw EOutOfResources("Error creating window of " + ClassName());
+  if (!FHandle) throw EOutOfResources("the window of a " + ClassName() + " could not be made");
 }
 
 void TWinControl::CreateWindowHandle(const TCreateParams& P) {
@@ -472,7 +473,8 @@ void TWinControl::SetFocus() {
     form->FocusControl(this);
     return;
   }
-  if (!CanFocus()) throw EInvalidOperation("Cannot focus a disabled or invisible window");
+  if (!CanFocus())
+    throw EInvalidOperation("control '" + Name() + "' cannot take the focus while it is disabled or hidden");
   ::velmora::SetFocus(Handle());
 }
 

@@ -11,7 +11,7 @@
 // Bad input never crashes and never allocates hugely: sizes are checked in
 // 64 bits against the limits below before any buffer exists, and every
 // failure raises EInvalidGraphic "<source>: <reason>", for example
-// "Options.dat/btn.bmp: BMP data offset is beyond file end".
+// "btn.bmp: the BMP file ends inside its colour table".
 #include <cstdint>
 #include <span>
 #include <vector>

@@ -32,12 +32,13 @@ Channel MakeChannel(uint32_t mask, int bitsPerPixel, const String& sourceName) {
   Channel c;
   if (mask == 0) return c;
   if (bitsPerPixel < 32 && (mask >> bitsPerPixel) != 0)
-    RaiseInvalidGraphic(sourceName, "BMP bit-field mask is wider than the pixel");
+    RaiseInvalidGraphic(sourceName, "a BMP colour mask has bits beyond the " + std::to_string(bitsPerPixel) +
+                                        " bits of a pixel");
   c.Mask = mask;
   c.Shift = std::countr_zero(mask);
   c.Bits = std::popcount(mask);
   if ((mask >> c.Shift) != (c.Bits == 32 ? 0xFFFFFFFFu : (1u << c.Bits) - 1))
-    RaiseInvalidGraphic(sourceName, "BMP bit-field mask is not contiguous");
+    RaiseInvalidGraphic(sourceName, "a BMP colour mask has a gap between its bits");
   return c;
 }
 
@@ -72,13 +73,15 @@ void CheckBitsForCompression(const Layout& l, const String& sourceName) {
       break;
     case BI_JPEG:
     case BI_PNG:
-      RaiseInvalidGraphic(sourceName, "BMP with embedded JPEG or PNG is not supported");
+      RaiseInvalidGraphic(sourceName, "a BMP file that wraps a JPEG or PNG picture is not read");
     default:
-      RaiseInvalidGraphic(sourceName, "unknown BMP compression " + std::to_string(l.Compression));
+      RaiseInvalidGraphic(sourceName,
+                          "BMP compression method " + std::to_string(l.Compression) + " is unknown");
   }
   if (!ok)
-    RaiseInvalidGraphic(sourceName,
-                        "BMP bit depth " + std::to_string(bpp) + " does not suit its compression");
+    RaiseInvalidGraphic(sourceName, "a BMP picture of " + std::to_string(bpp) +
+                                        " bits a pixel cannot use compression method " +
+                                        std::to_string(l.Compression));
 }
 
 // Reads the palette of `declared` entries of `entrySize` bytes at `start`,
@@ -88,8 +91,11 @@ void ReadPalette(std::span<const uint8_t> data, Layout& l, size_t start, size_t 
   const uint32_t full = 1u << l.Info.BitsPerPixel;
   uint64_t count = declared == 0 || declared > full ? full : declared;
   if (l.DataOffset >= start) count = std::min<uint64_t>(count, (l.DataOffset - start) / entrySize);
-  if (start + count * entrySize > data.size()) RaiseInvalidGraphic(sourceName, "BMP palette is truncated");
-  if (count == 0) RaiseInvalidGraphic(sourceName, "BMP palette is missing");
+  if (start + count * entrySize > data.size())
+    RaiseInvalidGraphic(sourceName, "the BMP file ends inside its colour table");
+  if (count == 0)
+    RaiseInvalidGraphic(sourceName, "a BMP picture of " + std::to_string(l.Info.BitsPerPixel) +
+                                        " bits a pixel has no colour table");
   for (uint64_t i = 0; i < count; ++i) {
     const uint8_t* p = data.data() + start + i * entrySize;
     l.Colors.Bgr[i * 3 + 0] = p[0];
@@ -102,23 +108,28 @@ void ReadPalette(std::span<const uint8_t> data, Layout& l, size_t start, size_t 
 }  // namespace
 
 Layout ParseLayout(std::span<const uint8_t> data, const String& sourceName) {
-  if (data.empty()) RaiseInvalidGraphic(sourceName, "BMP file is empty");
+  if (data.empty()) RaiseInvalidGraphic(sourceName, "the file is empty");
   if (data.size() < 2 || data[0] != 'B' || data[1] != 'M')
-    RaiseInvalidGraphic(sourceName, "not a BMP file (bad magic)");
-  if (data.size() < kFileHeaderSize + 4) RaiseInvalidGraphic(sourceName, "BMP header is truncated");
+    RaiseInvalidGraphic(sourceName, "no BMP picture: the file does not start with \"BM\"");
+  if (data.size() < kFileHeaderSize + 4)
+    RaiseInvalidGraphic(sourceName, "the BMP file ends inside its header");
 
   Layout l;
   const uint8_t* h = data.data() + kFileHeaderSize;
   const uint32_t headerSize = U32(h);
   if (!IsKnownHeaderSize(headerSize))
-    RaiseInvalidGraphic(sourceName, "unsupported BMP header size " + std::to_string(headerSize));
+    RaiseInvalidGraphic(sourceName,
+                        "a BMP header of " + std::to_string(headerSize) + " bytes is of no known kind");
   if (kFileHeaderSize + uint64_t(headerSize) > data.size())
-    RaiseInvalidGraphic(sourceName, "BMP header is truncated");
+    RaiseInvalidGraphic(sourceName, "the BMP file ends inside its header");
   const size_t headerEnd = kFileHeaderSize + headerSize;
 
   l.DataOffset = U32(data.data() + 10);
-  if (l.DataOffset > data.size()) RaiseInvalidGraphic(sourceName, "BMP data offset is beyond file end");
-  if (l.DataOffset < headerEnd) RaiseInvalidGraphic(sourceName, "BMP data offset points into the header");
+  if (l.DataOffset > data.size() || l.DataOffset < headerEnd)
+    RaiseInvalidGraphic(sourceName, "the BMP pixels are said to start at byte " +
+                                        std::to_string(l.DataOffset) + ", " +
+                                        (l.DataOffset < headerEnd ? "inside the header" : "past the end") +
+                                        " of a file of " + std::to_string(data.size()) + " bytes");
 
   int64_t width = 0, height = 0;
   uint32_t colorsUsed = 0;
@@ -128,8 +139,8 @@ Layout ParseLayout(std::span<const uint8_t> data, const String& sourceName) {
     l.Info.BitsPerPixel = U16(h + 10);
     if (l.Info.BitsPerPixel != 1 && l.Info.BitsPerPixel != 4 && l.Info.BitsPerPixel != 8 &&
         l.Info.BitsPerPixel != 24)
-      RaiseInvalidGraphic(sourceName,
-                          "BMP bit depth " + std::to_string(l.Info.BitsPerPixel) + " is not supported");
+      RaiseInvalidGraphic(sourceName, "a BMP core header allows 1, 4, 8 or 24 bits a pixel, not " +
+                                          std::to_string(l.Info.BitsPerPixel));
   } else {
     width = I32(h + 4);
     height = I32(h + 8);
@@ -137,7 +148,8 @@ Layout ParseLayout(std::span<const uint8_t> data, const String& sourceName) {
     l.Compression = U32(h + 16);
     colorsUsed = U32(h + 32);
     if (headerSize == 64 && l.Compression > BI_RLE4)  // OS/2 2.x: Huffman, RLE24
-      RaiseInvalidGraphic(sourceName, "OS/2 BMP compression is not supported");
+      RaiseInvalidGraphic(sourceName,
+                          "OS/2 BMP compression method " + std::to_string(l.Compression) + " is not read");
     CheckBitsForCompression(l, sourceName);
   }
   if (height < 0) {
@@ -146,7 +158,7 @@ Layout ParseLayout(std::span<const uint8_t> data, const String& sourceName) {
   }
   CheckImageSize(width, height, sourceName);
   if (l.Info.TopDown && (l.Compression == BI_RLE4 || l.Compression == BI_RLE8))
-    RaiseInvalidGraphic(sourceName, "top-down BMP cannot be RLE compressed");
+    RaiseInvalidGraphic(sourceName, "BMP rows stored top down cannot be run-length compressed");
   l.Info.Width = int(width);
   l.Info.Height = int(height);
 
@@ -156,7 +168,7 @@ Layout ParseLayout(std::span<const uint8_t> data, const String& sourceName) {
     if (headerSize == 40) {  // the masks follow the header
       const size_t maskBytes = l.Compression == BI_ALPHABITFIELDS ? 16 : 12;
       if (headerEnd + maskBytes > data.size() || headerEnd + maskBytes > l.DataOffset)
-        RaiseInvalidGraphic(sourceName, "BMP bit-field masks are truncated");
+        RaiseInvalidGraphic(sourceName, "the BMP file ends inside its colour masks");
       masks = data.data() + headerEnd;
       paletteStart += maskBytes;
     }

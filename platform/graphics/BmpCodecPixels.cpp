@@ -16,7 +16,8 @@ int OutputRow(const Layout& l, int r) {
 
 void PutIndex(const Layout& l, uint8_t* dst, uint32_t index, const String& sourceName) {
   if (index >= uint32_t(l.Colors.Count))
-    RaiseInvalidGraphic(sourceName, "BMP palette index " + std::to_string(index) + " is out of range");
+    RaiseInvalidGraphic(sourceName, "a BMP pixel names colour " + std::to_string(index) +
+                                        ", but the colour table holds " + std::to_string(l.Colors.Count));
   const uint8_t* c = &l.Colors.Bgr[index * 3];
   dst[0] = c[0];
   dst[1] = c[1];
@@ -85,9 +86,9 @@ class RleDecoder {
         const uint8_t dy = Byte();
         x_ += dx;
         y_ += dy;
-        if (x_ > l_.Info.Width) Fail("BMP RLE delta passes the end of a row");
+        if (x_ > l_.Info.Width) Fail("a jump in the BMP run-length data leaves its row");
         if (y_ > l_.Info.Height || (y_ == l_.Info.Height && x_ > 0))
-          Fail("BMP RLE data passes the end of the image");
+          Fail("the BMP run-length data goes on below the last row");
       } else {
         Absolute(value, four);
       }
@@ -98,13 +99,13 @@ class RleDecoder {
   [[noreturn]] void Fail(const char* reason) { RaiseInvalidGraphic(name_, reason); }
 
   uint8_t Byte() {
-    if (pos_ >= data_.size()) Fail("BMP RLE data is truncated");
+    if (pos_ >= data_.size()) Fail("the BMP file ends inside its run-length data");
     return data_[pos_++];
   }
 
   uint8_t* Target(int count) {
-    if (y_ >= l_.Info.Height) Fail("BMP RLE data passes the end of the image");
-    if (x_ + count > l_.Info.Width) Fail("BMP RLE run passes the end of a row");
+    if (y_ >= l_.Info.Height) Fail("the BMP run-length data goes on below the last row");
+    if (x_ + count > l_.Info.Width) Fail("a run of the BMP run-length data reaches past its row");
     // Rows are stored bottom-up: the first stored row is the last output row.
     uint8_t* dst = out_.Row(l_.Info.Height - 1 - y_) + size_t(x_) * 3;
     x_ += count;
@@ -119,7 +120,7 @@ class RleDecoder {
 
   void Absolute(int count, bool four) {
     const size_t bytes = four ? (size_t(count) + 1) / 2 : size_t(count);
-    if (pos_ + bytes > data_.size()) Fail("BMP RLE data is truncated");
+    if (pos_ + bytes > data_.size()) Fail("the BMP file ends inside its run-length data");
     uint8_t* dst = Target(count);
     const uint8_t* src = data_.data() + pos_;
     for (int i = 0; i < count; ++i, dst += 3)
@@ -143,7 +144,10 @@ void CheckUncompressedSize(std::span<const uint8_t> data, const Layout& l, const
   // The last row may lack its padding; every byte of every pixel must be there.
   const uint64_t lastRow = (uint64_t(l.Info.Width) * l.Info.BitsPerPixel + 7) / 8;
   const uint64_t needed = uint64_t(l.Info.Height - 1) * l.RowStride + lastRow;
-  if (data.size() - l.DataOffset < needed) RaiseInvalidGraphic(sourceName, "BMP pixel data is truncated");
+  if (data.size() - l.DataOffset < needed)
+    RaiseInvalidGraphic(
+        sourceName, "the BMP file ends inside its pixel rows: " + std::to_string(data.size() - l.DataOffset) +
+                        " of " + std::to_string(needed) + " bytes are there");
 }
 
 void DecodeUncompressed(std::span<const uint8_t> data, const Layout& l, TRgbImage& out,

@@ -83,7 +83,7 @@ TBitmap::~TBitmap() {
 void TBitmap::Allocate(int width, int height, int bytesPerPixel, std::vector<uint8_t>& into,
                        int& stride) const {
   if (width < 0 || height < 0)
-    throw EInvalidGraphic("Invalid bitmap size " + std::to_string(width) + " x " + std::to_string(height));
+    throw EInvalidGraphic(std::to_string(width) + " x " + std::to_string(height) + " is no bitmap size");
   const int64_t rowBytes = (int64_t(width) * bytesPerPixel + 3) & ~int64_t(3);
   if (width > kMaxBitmapSide || height > kMaxBitmapSide || rowBytes * height > kMaxBitmapBytes)
     throw EOutOfResources("Bitmap of " + std::to_string(width) + " x " + std::to_string(height) +
@@ -139,7 +139,7 @@ void TBitmap::ReduceTo(TPixelFormat format) {
 }
 
 void TBitmap::SetPixelFormat(TPixelFormat format) {
-  if (format == pfCustom) throw EInvalidGraphic("Invalid pixel format");
+  if (format == pfCustom) throw EInvalidGraphic("a bitmap cannot be given the custom pixel format");
   if (format == FFormat) return;
   ConvertStorage(StoredBytesPerPixel(format));
   ReduceTo(format);
@@ -148,13 +148,15 @@ void TBitmap::SetPixelFormat(TPixelFormat format) {
 }
 
 void TBitmap::MarkPixelFormat(TPixelFormat format) {
-  if (format == pfCustom) throw EInvalidGraphic("Invalid pixel format");
+  if (format == pfCustom) throw EInvalidGraphic("a bitmap cannot be given the custom pixel format");
   ConvertStorage(StoredBytesPerPixel(format));  // 32-bit pixels are always stored as such
   FFormat = format;
 }
 
 uint8_t* TBitmap::ScanLine(int y) {
-  if (y < 0 || y >= FHeight || FPixels.empty()) throw EInvalidGraphic("Scan line index out of range");
+  if (y < 0 || y >= FHeight || FPixels.empty())
+    throw EInvalidGraphic("row " + std::to_string(y) + " asked of a bitmap of " + std::to_string(FHeight) +
+                          " rows");
   return FPixels.data() + size_t(y) * size_t(FStride);
 }
 

@@ -59,7 +59,7 @@ void TCanvas::ReleaseOwned() {
 
 HDC TCanvas::EnsureHandle() {
   if (!FHandle) CreateHandle();
-  if (!FHandle) throw EInvalidOperation("Canvas does not allow drawing");
+  if (!FHandle) throw EInvalidOperation("the canvas has no device context to draw on");
   return FHandle;
 }
 

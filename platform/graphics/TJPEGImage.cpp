@@ -18,10 +18,10 @@ TJPEGImage::TJPEGImage() = default;
 TJPEGImage::~TJPEGImage() = default;
 
 void TJPEGImage::SetWidth(int) {
-  throw EInvalidGraphicOperation("Cannot change the size of a JPEG image");
+  throw EInvalidGraphicOperation("a JPEG image keeps the size it was decoded with");
 }
 void TJPEGImage::SetHeight(int) {
-  throw EInvalidGraphicOperation("Cannot change the size of a JPEG image");
+  throw EInvalidGraphicOperation("a JPEG image keeps the size it was decoded with");
 }
 
 void TJPEGImage::SetGrayscale(bool value) {

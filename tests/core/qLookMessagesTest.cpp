@@ -2,7 +2,7 @@
 // answers, group filtering (the inherited group, the republished one, the
 // wildcard 21), the dirty flags, hot state, and the order of a skin switch.
 #include "CoreTestControls.h"
-#include "core/qLookSimply.h"
+#include "foundation/qLookSimply.h"
 #include "foundation/qVclUtils.h"
 
 namespace velmora::test {

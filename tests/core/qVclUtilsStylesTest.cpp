@@ -1,6 +1,7 @@
 // Refreshing a container's children after its background changed: each kind
 // is marked stale (or not) by its own rule.
 #include "CoreTestControls.h"
+#include "core/qVclUtilsStyles.h"
 #include "foundation/qVclUtils.h"
 
 namespace velmora::test {
@@ -37,6 +38,54 @@ TEST_F(RefreshChildrenTest, EachKindByItsRule) {
     RefreshChildren(panel, c.changed);
     session.Flush();
     EXPECT_EQ(child->CacheRebuilds, before + (c.rebuilt ? 1 : 0));
+  }
+}
+
+// A child without a style object that keeps its kind itself, as controls
+// bound through a bare skin binding do.
+class TKindedChild : public TCustomControl, public IqKindHolder {
+ public:
+  TKindedChild(TComponent* owner, int kind) : TCustomControl(owner), FKind(kind) {}
+  int Kind() const override { return FKind; }
+  void Repaint() override { ++Repaints; }
+  std::vector<intptr_t> Marks;  // LParam of each QM_SETBGCHANGED
+  int Repaints = 0;
+
+ protected:
+  void WndProc(TMessage& m) override {
+    if (m.Msg == QM_SETBGCHANGED) {
+      Marks.push_back(m.LParam);
+      return;
+    }
+    TCustomControl::WndProc(m);
+  }
+
+ private:
+  int FKind;
+};
+
+TEST_F(RefreshChildrenTest, ChildrenThatKeepTheirOwnKindFollowTheirFamily) {
+  auto* panel = new TqTestPanel(form);
+  panel->SetParent(form);
+  const struct {
+    int Kind;
+    bool OwnedByAControl, Changed;
+    std::vector<intptr_t> Marks;
+    int Repaints;
+  } cases[] = {
+      {kind::ScrollBox, false, false, {0}, 1}, {kind::CustomColorBox, false, true, {-1}, 1},
+      {kind::TabSheet, false, true, {-1}, 1},  {kind::ScrollBar, false, true, {-1}, 1},
+      {kind::ScrollBar, false, false, {}, 1},  {kind::ScrollBar, true, true, {}, 0},
+      {kind::Label, false, true, {}, 1},       {kind::Splitter, false, true, {}, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "kind " << c.Kind << " changed " << c.Changed);
+    auto* child = new TKindedChild(c.OwnedByAControl ? static_cast<TComponent*>(panel) : form, c.Kind);
+    child->SetParent(panel);
+    RefreshChildren(panel, c.Changed);
+    EXPECT_EQ(child->Marks, c.Marks);
+    EXPECT_EQ(child->Repaints, c.Repaints);
+    delete child;
   }
 }
 

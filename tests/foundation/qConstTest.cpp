@@ -71,6 +71,15 @@ TEST(KindSetTest, MembershipOverTheWholeRange) {
       {"SeeThroughKinds", SeeThroughKinds,
        Codes({{51, 68}, {91, 95}, {141, 141}, {151, 151}, {161, 161}, {165, 165}})},
       {"SoftKinds", SoftKinds, Codes({{1, 140}, {150, 200}})},
+      {"EditKinds", EditKinds, Codes({{1, 15}})},
+      {"ComboBoxKinds", ComboBoxKinds, Codes({{11, 15}})},
+      {"FollowerKinds", FollowerKinds, Codes({{1, 1}, {9, 9}, {58, 58}})},
+      {"CheckKinds", CheckKinds, Codes({{31, 33}})},
+      {"PanelKinds", PanelKinds, Codes({{51, 57}, {68, 68}})},
+      {"ButtonKinds", ButtonKinds, Codes({{91, 95}})},
+      {"GaugeKinds", GaugeKinds, Codes({{161, 161}, {165, 165}})},
+      {"FadingKinds", FadingKinds, Codes({{91, 95}, {165, 165}})},
+      {"RepaintOnMoveKinds", RepaintOnMoveKinds, Codes({{31, 33}, {58, 58}, {91, 95}, {165, 165}})},
   };
   for (const Case& c : cases) {
     for (int code = -300; code <= 600; ++code)

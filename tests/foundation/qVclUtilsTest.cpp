@@ -2,6 +2,7 @@
 
 #include "foundation/qMessages.h"
 #include "foundation/qVclUtils.h"
+#include "platform/controls/TCustomControl.h"
 #include "platform/controls/TForm.h"
 #include "platform/controls/TLabel.h"
 #include "platform/controls/TWinControl.h"
@@ -151,6 +152,56 @@ TEST_F(VclUtilsTest, RepaintChildLabelsRepaintsPaintableLabelsOnly) {
   EXPECT_EQ(loading.Repaints, 0);
   EXPECT_EQ(other.Repaints, 0);
   for (TControl* c : std::initializer_list<TControl*>{&label, &loading, &other}) c->SetParent(nullptr);
+}
+
+// A control or a style object that keeps a kind code.
+template <class Base>
+class Kinded : public Base, public IqKindHolder {
+ public:
+  template <class... A>
+  explicit Kinded(int kind, A... args) : Base(args...), FKind(kind) {}
+  int Kind() const override { return FKind; }
+
+ private:
+  int FKind;
+};
+
+TEST_F(VclUtilsTest, KindOfAsksTheControlFirstAndThenItsStyle) {
+  Kinded<FakeStyle> kindedStyle(kind::Panel);
+  EXPECT_EQ(KindOf(&control), kind::None) << "no style, no kind";
+  control.Style = &style;
+  EXPECT_EQ(KindOf(&control), kind::None) << "a style that keeps no kind";
+  control.Style = &kindedStyle;
+  EXPECT_EQ(KindOf(&control), kind::Panel);
+  Kinded<StyledControl> bound(kind::TabSheet, nullptr);
+  EXPECT_EQ(KindOf(&bound), kind::TabSheet);
+  bound.Style = &kindedStyle;
+  EXPECT_EQ(KindOf(&bound), kind::TabSheet) << "the control's own kind wins";
+  EXPECT_EQ(KindOf(nullptr), kind::None);
+}
+
+TEST_F(VclUtilsTest, ATabSheetKeepsItsKindAndLiesOnItsPageControl) {
+  Kinded<TWinControl> sheet(kind::TabSheet, nullptr), panel(kind::Panel, nullptr);
+  EXPECT_FALSE(IsTabSheet(&sheet)) << "not yet on a page control";
+  sheet.SetParent(&parent);
+  panel.SetParent(&parent);
+  EXPECT_TRUE(IsTabSheet(&sheet));
+  EXPECT_FALSE(IsTabSheet(&panel));
+  EXPECT_FALSE(IsTabSheet(&parent));
+  EXPECT_FALSE(IsTabSheet(nullptr));
+  sheet.SetParent(nullptr);
+  panel.SetParent(nullptr);
+}
+
+TEST_F(VclUtilsTest, LabelsOfTheClassLibraryAndOfThePackAreLabels) {
+  TLabel plain(nullptr);
+  Kinded<TCustomControl> packLabel(kind::Label, nullptr);
+  Kinded<TCustomControl> panel(kind::Panel, nullptr);
+  EXPECT_TRUE(IsLabel(&plain));
+  EXPECT_TRUE(IsLabel(&packLabel));
+  EXPECT_FALSE(IsLabel(&panel));
+  EXPECT_FALSE(IsLabel(&control));
+  EXPECT_FALSE(IsLabel(nullptr));
 }
 
 TEST(TextFlagsTest, AlignmentPlusVerticalCentreAndTabs) {

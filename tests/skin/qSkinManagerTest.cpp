@@ -84,6 +84,7 @@ class SkinManagerTest : public ::testing::Test {
     r1->SetParent(form1);
     auto* r2 = new TRecorder(form2, &log, "r2");
     r2->SetParent(form2);
+    RegisterSkinableMenus();
     manager = new TqSkinManager(form1);
     manager->SetSkinDirectory(skins.PathOf("").substr(0, skins.Path().size() - 1));
     manager->OnBeforeChange = [this](TObject*) { log.push_back("before"); };
@@ -309,6 +310,21 @@ TEST_F(SkinManagerTest, MainMenusOfTheFormGoToTheSkinnedMenus) {
   delete menu;
   delete other;
   EXPECT_TRUE(manager->SkinableMenus()->HookedMenus().empty());
+}
+
+TEST_F(SkinManagerTest, AManagerMadeWithoutRegisteredMenusSwitchesSkinsWithoutThem) {
+  delete manager;
+  SetSkinableMenusFactory(nullptr);
+  manager = new TqSkinManager(form1);
+  manager->SetSkinDirectory(skins.PathOf("").substr(0, skins.Path().size() - 1));
+  new TStandInMainMenu(form1);
+  EXPECT_EQ(manager->SkinableMenus(), nullptr);
+  log.clear();
+  manager->SetSkinName("Good");
+  EXPECT_TRUE(SkinData.Active);
+  EXPECT_EQ(Count("CHANGED r1 (active, updating)"), 1);
+  manager->SetActive(false);
+  EXPECT_FALSE(SkinData.Active);
 }
 
 TEST_F(SkinManagerTest, ListSkinsGivesInternalSkinsFirst) {

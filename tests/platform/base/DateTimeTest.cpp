@@ -80,7 +80,7 @@ TEST_F(FixedClock, FormatAndParseWithSettings) {
     StrToDate("31.02.2024", fs);
     FAIL();
   } catch (const EConvertError& e) {
-    EXPECT_EQ(e.Message(), "'31.02.2024' is not a valid date");
+    EXPECT_EQ(e.Message(), "'31.02.2024' cannot be read as a date");
   }
   fs.ShortDateFormat = "yyyy/mm/dd";
   EXPECT_EQ(StrToDate("2024.03.05", fs), d);

@@ -74,7 +74,7 @@ TEST(TComponent, NamesAreUniqueWithinTheOwner) {
     b->SetName("BUTTON1");
     FAIL() << "duplicate accepted";
   } catch (const EComponentError& e) {
-    EXPECT_EQ(e.Message(), "A component named BUTTON1 already exists");
+    EXPECT_EQ(e.Message(), "the name BUTTON1 is taken by another component of the same owner");
   }
   EXPECT_EQ(b->Name(), "");
   a->SetName("button1");  // renaming itself in another case is fine

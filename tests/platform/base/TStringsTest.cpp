@@ -27,7 +27,7 @@ TEST(TStringList, AddInsertDeleteAndBounds) {
     l.Strings(2);
     FAIL();
   } catch (const EStringListError& e) {
-    EXPECT_EQ(e.Message(), "List index out of bounds (2)");
+    EXPECT_EQ(e.Message(), "line 2 asked of a list of 2 lines");
   }
   EXPECT_THROW(l.Delete(-1), EListError);
   EXPECT_THROW(l.Insert(5, "x"), EListError);
@@ -66,7 +66,7 @@ TEST(TStringList, SortedFindAndDuplicates) {
     l.Add("fig");
     FAIL();
   } catch (const EStringListError& e) {
-    EXPECT_EQ(e.Message(), "String list does not allow duplicates");
+    EXPECT_EQ(e.Message(), "the list holds 'fig' already and takes no second one");
   }
   l.SetDuplicates(dupAccept);
   l.Add("fig");

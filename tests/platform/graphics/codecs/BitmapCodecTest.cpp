@@ -13,7 +13,7 @@
 namespace velmora {
 namespace {
 
-using test::BmpSpec;
+using test::BmpFileFields;
 using test::BuildBmp;
 using test::Rows;
 
@@ -31,7 +31,7 @@ uint32_t Pixel(const TBitmap& bmp, int x, int y) {
 
 TEST(BitmapCodec, ReadBmpGivesTwentyFourBitPixelsAndMarksTheFileFormat) {
   struct Case {
-    BmpSpec Spec;
+    BmpFileFields Spec;
     TPixelFormat Format;
   };
   const Case cases[] = {

@@ -9,7 +9,7 @@
 namespace velmora {
 namespace {
 
-using test::BmpSpec;
+using test::BmpFileFields;
 using test::BuildBmp;
 using test::Colors;
 using test::Rows;
@@ -18,12 +18,12 @@ using Pixels = std::vector<uint32_t>;
 constexpr uint32_t R = 0xFF0000, G = 0x00FF00, B = 0x0000FF, W = 0xFFFFFF, K = 0x000000;
 constexpr uint32_t Y = 0xFFFF00, C = 0x00FFFF, M = 0xFF00FF;
 
-TRgbImage Decode(const BmpSpec& spec, TBmpInfo* info = nullptr) {
-  return DecodeBmp(BuildBmp(spec), "test.bmp", info);
+TRgbImage Decode(const BmpFileFields& fields, TBmpInfo* info = nullptr) {
+  return DecodeBmp(BuildBmp(fields), "test.bmp", info);
 }
 
 TEST(BmpCodec, OneBitRowsAreBottomUpMostSignificantBitFirst) {
-  BmpSpec s{.Width = 10, .Height = 2, .Bits = 1, .Palette = {R, B}};
+  BmpFileFields s{.Width = 10, .Height = 2, .Bits = 1, .Palette = {R, B}};
   // Stored bottom row first; 10 pixels = 2 bytes, padded to 4.
   s.Pixels = Rows({{0b10110000, 0b01000000}, {0b01111111, 0b11000000}});
   TBmpInfo info;
@@ -35,33 +35,33 @@ TEST(BmpCodec, OneBitRowsAreBottomUpMostSignificantBitFirst) {
 }
 
 TEST(BmpCodec, FourBitHighNibbleFirst) {
-  BmpSpec s{.Width = 3, .Height = 1, .Bits = 4, .ColorsUsed = 4, .Palette = {K, R, G, B}};
+  BmpFileFields s{.Width = 3, .Height = 1, .Bits = 4, .ColorsUsed = 4, .Palette = {K, R, G, B}};
   s.Pixels = Rows({{0x12, 0x30}});
   EXPECT_EQ(Colors(Decode(s)), (Pixels{R, G, B}));
 }
 
 TEST(BmpCodec, EightBitWithShortPalette) {
-  BmpSpec s{.Width = 2, .Height = 2, .Bits = 8, .ColorsUsed = 3, .Palette = {Y, C, M}};
+  BmpFileFields s{.Width = 2, .Height = 2, .Bits = 8, .ColorsUsed = 3, .Palette = {Y, C, M}};
   s.Pixels = Rows({{0, 1}, {2, 0}});
   EXPECT_EQ(Colors(Decode(s)), (Pixels{M, Y, Y, C}));
 }
 
 TEST(BmpCodec, SixteenBitDefaultsTo555) {
-  BmpSpec s{.Width = 3, .Height = 1, .Bits = 16};
+  BmpFileFields s{.Width = 3, .Height = 1, .Bits = 16};
   // 0x7C00 red, 0x03E0 green, 0x001F blue, 0x4210 = (16,16,16)
   s.Pixels = Rows({{0x00, 0x7C, 0xE0, 0x03, 0x10, 0x42}});
   EXPECT_EQ(Colors(Decode(s)), (Pixels{R, G, 0x848484}));
 }
 
 TEST(BmpCodec, SixteenBitFieldsAfterInfoHeader) {
-  BmpSpec s{
+  BmpFileFields s{
       .Width = 3, .Height = 1, .Bits = 16, .Compression = 3, .Masks = {0xF800, 0x07E0, 0x001F}};  // 5-6-5
   s.Pixels = Rows({{0x00, 0xF8, 0xE0, 0x07, 0x1F, 0x00}});
   EXPECT_EQ(Colors(Decode(s)), (Pixels{R, G, B}));
 }
 
 TEST(BmpCodec, TwentyFourBitTopDown) {
-  BmpSpec s{.Width = 2, .Height = -2, .Bits = 24};
+  BmpFileFields s{.Width = 2, .Height = -2, .Bits = 24};
   s.Pixels = Rows({{0x00, 0x00, 0xFF, 0x00, 0xFF, 0x00}, {0xFF, 0x00, 0x00, 0x01, 0x02, 0x03}});
   TBmpInfo info;
   EXPECT_EQ(Colors(Decode(s, &info)), (Pixels{R, G, B, 0x030201}));
@@ -70,55 +70,55 @@ TEST(BmpCodec, TwentyFourBitTopDown) {
 }
 
 TEST(BmpCodec, ThirtyTwoBitIgnoresAlpha) {
-  BmpSpec s{.Width = 2, .Height = 1, .Bits = 32};
+  BmpFileFields s{.Width = 2, .Height = 1, .Bits = 32};
   s.Pixels = {0x10, 0x20, 0x30, 0x80, 0xFF, 0xFF, 0xFF, 0x00};
   EXPECT_EQ(Colors(Decode(s)), (Pixels{0x302010, W}));
 }
 
 TEST(BmpCodec, ThirtyTwoBitFieldsInV4Header) {
-  BmpSpec s{.HeaderSize = 108,
-            .Width = 2,
-            .Height = 1,
-            .Bits = 32,
-            .Compression = 3,
-            .Masks = {0xFF000000, 0x00FF0000, 0x0000FF00}};
+  BmpFileFields s{.HeaderSize = 108,
+                  .Width = 2,
+                  .Height = 1,
+                  .Bits = 32,
+                  .Compression = 3,
+                  .Masks = {0xFF000000, 0x00FF0000, 0x0000FF00}};
   s.Pixels = {0x00, 0x33, 0x22, 0x11, 0x00, 0x00, 0x00, 0xFF};
   EXPECT_EQ(Colors(Decode(s)), (Pixels{0x112233, R}));
 }
 
 TEST(BmpCodec, TenBitFieldsScaleDown) {
-  BmpSpec s{.HeaderSize = 56,
-            .Width = 1,
-            .Height = 1,
-            .Bits = 32,
-            .Compression = 3,
-            .Masks = {0x3FF00000, 0x000FFC00, 0x000003FF}};
+  BmpFileFields s{.HeaderSize = 56,
+                  .Width = 1,
+                  .Height = 1,
+                  .Bits = 32,
+                  .Compression = 3,
+                  .Masks = {0x3FF00000, 0x000FFC00, 0x000003FF}};
   const uint32_t px = (0x3FFu << 20) | (0x200u << 10) | 0x004u;  // full, half, tiny
   s.Pixels = {uint8_t(px), uint8_t(px >> 8), uint8_t(px >> 16), uint8_t(px >> 24)};
   EXPECT_EQ(Colors(Decode(s)), (Pixels{0xFF8001}));
 }
 
 TEST(BmpCodec, CoreHeaderPaletteIsRgbTriples) {
-  BmpSpec s{.HeaderSize = 12, .Width = 3, .Height = 1, .Bits = 8, .Palette = {R, G, B}};
+  BmpFileFields s{.HeaderSize = 12, .Width = 3, .Height = 1, .Bits = 8, .Palette = {R, G, B}};
   s.Pixels = Rows({{2, 1, 0}});
   // The core header has no colour count: the palette ends where the pixels start.
   EXPECT_EQ(Colors(Decode(s)), (Pixels{B, G, R}));
 }
 
 TEST(BmpCodec, CoreHeaderTwentyFourBit) {
-  BmpSpec s{.HeaderSize = 12, .Width = 1, .Height = 2, .Bits = 24};
+  BmpFileFields s{.HeaderSize = 12, .Width = 1, .Height = 2, .Bits = 24};
   s.Pixels = Rows({{1, 2, 3}, {4, 5, 6}});
   EXPECT_EQ(Colors(Decode(s)), (Pixels{0x060504, 0x030201}));
 }
 
 TEST(BmpCodec, V5HeaderTwentyFourBit) {
-  BmpSpec s{.HeaderSize = 124, .Width = 1, .Height = 1, .Bits = 24};
+  BmpFileFields s{.HeaderSize = 124, .Width = 1, .Height = 1, .Bits = 24};
   s.Pixels = Rows({{0xFF, 0x00, 0x00}});
   EXPECT_EQ(Colors(Decode(s)), (Pixels{B}));
 }
 
 TEST(BmpCodec, Rle8RunsAbsoluteDeltaAndLineEnds) {
-  BmpSpec s{.Width = 5, .Height = 3, .Bits = 8, .Compression = 1, .Palette = {K, R, G, B}};
+  BmpFileFields s{.Width = 5, .Height = 3, .Bits = 8, .Compression = 1, .Palette = {K, R, G, B}};
   s.Pixels = {
       2, 1,              // row 0 (bottom): R R
       0, 3, 2, 3, 1, 0,  // absolute G B R, padded to 16 bits
@@ -133,7 +133,7 @@ TEST(BmpCodec, Rle8RunsAbsoluteDeltaAndLineEnds) {
 }
 
 TEST(BmpCodec, Rle4AlternatesNibbles) {
-  BmpSpec s{.Width = 5, .Height = 2, .Bits = 4, .Compression = 2, .Palette = {K, R, G, B}};
+  BmpFileFields s{.Width = 5, .Height = 2, .Bits = 4, .Compression = 2, .Palette = {K, R, G, B}};
   s.Pixels = {
       5, 0x12,              // R G R G R
       0, 0,                 // end of line
@@ -145,7 +145,7 @@ TEST(BmpCodec, Rle4AlternatesNibbles) {
 }
 
 TEST(BmpCodec, RleWithoutFinalMarkerAfterLastRow) {
-  BmpSpec s{.Width = 1, .Height = 1, .Bits = 8, .Compression = 1, .Palette = {K, R}};
+  BmpFileFields s{.Width = 1, .Height = 1, .Bits = 8, .Compression = 1, .Palette = {K, R}};
   s.Pixels = {1, 1, 0, 0};
   EXPECT_EQ(Colors(Decode(s)), (Pixels{R}));
 }
@@ -186,45 +186,52 @@ std::vector<uint8_t> Truncate(std::vector<uint8_t> v, size_t n) {
 }
 
 std::vector<BadCase> BadCases() {
-  const BmpSpec ok24{
+  const BmpFileFields ok24{
       .Width = 2, .Height = 2, .Bits = 24, .Pixels = Rows({{1, 2, 3, 4, 5, 6}, {7, 8, 9, 10, 11, 12}})};
-  const BmpSpec rle{.Width = 2, .Height = 2, .Bits = 8, .Compression = 1, .Palette = {K, R}};
-  auto with = [](BmpSpec s, auto change) {
+  const BmpFileFields rle{.Width = 2, .Height = 2, .Bits = 8, .Compression = 1, .Palette = {K, R}};
+  auto with = [](BmpFileFields s, auto change) {
     change(s);
     return BuildBmp(s);
   };
   return {
-      {"empty", {}, "BMP file is empty"},
-      {"magic", with(ok24, [](BmpSpec& s) { s.Magic[1] = 'N'; }), "not a BMP file (bad magic)"},
-      {"short header", Truncate(BuildBmp(ok24), 30), "BMP header is truncated"},
-      {"header size", with(ok24, [](BmpSpec& s) { s.HeaderSize = 41; }), "unsupported BMP header size 41"},
-      {"offset", with(ok24, [](BmpSpec& s) { s.DataOffset = 100000; }), "BMP data offset is beyond file end"},
-      {"offset in header", with(ok24, [](BmpSpec& s) { s.DataOffset = 20; }),
-       "BMP data offset points into the header"},
-      {"pixels short", Truncate(BuildBmp(ok24), 54 + 10), "BMP pixel data is truncated"},
-      {"huge side", with(ok24, [](BmpSpec& s) { s.Width = 40000; }), "image size 40000 x 2 is too large"},
-      {"huge area", with(ok24, [](BmpSpec& s) { s.Width = s.Height = 20000; }),
+      {"empty", {}, "the file is empty"},
+      {"magic", with(ok24, [](BmpFileFields& s) { s.Magic[1] = 'N'; }),
+       "no BMP picture: the file does not start with \"BM\""},
+      {"short header", Truncate(BuildBmp(ok24), 30), "the BMP file ends inside its header"},
+      {"header size", with(ok24, [](BmpFileFields& s) { s.HeaderSize = 41; }),
+       "a BMP header of 41 bytes is of no known kind"},
+      {"offset", with(ok24, [](BmpFileFields& s) { s.DataOffset = 100000; }),
+       "the BMP pixels are said to start at byte 100000, past the end of a file of 70 bytes"},
+      {"offset in header", with(ok24, [](BmpFileFields& s) { s.DataOffset = 20; }),
+       "the BMP pixels are said to start at byte 20, inside the header of a file of 70 bytes"},
+      {"pixels short", Truncate(BuildBmp(ok24), 54 + 10),
+       "the BMP file ends inside its pixel rows: 10 of 14 bytes are there"},
+      {"huge side", with(ok24, [](BmpFileFields& s) { s.Width = 40000; }),
+       "image size 40000 x 2 is too large"},
+      {"huge area", with(ok24, [](BmpFileFields& s) { s.Width = s.Height = 20000; }),
        "image size 20000 x 20000 is too large"},
-      {"negative width", with(ok24, [](BmpSpec& s) { s.Width = -5; }), "image size -5 x 2 is invalid"},
-      {"min height", with(ok24, [](BmpSpec& s) { s.Height = INT32_MIN; }),
+      {"negative width", with(ok24, [](BmpFileFields& s) { s.Width = -5; }), "image size -5 x 2 is invalid"},
+      {"min height", with(ok24, [](BmpFileFields& s) { s.Height = INT32_MIN; }),
        "image size 2 x 2147483648 is too large"},
-      {"depth", with(ok24, [](BmpSpec& s) { s.Bits = 7; }), "BMP bit depth 7 does not suit its compression"},
-      {"rle depth", with(rle, [](BmpSpec& s) { s.Bits = 24; }),
-       "BMP bit depth 24 does not suit its compression"},
-      {"compression", with(ok24, [](BmpSpec& s) { s.Compression = 9; }), "unknown BMP compression 9"},
-      {"jpeg inside", with(ok24, [](BmpSpec& s) { s.Compression = 4; }),
-       "BMP with embedded JPEG or PNG is not supported"},
-      {"core depth", with(ok24, [](BmpSpec& s) { s.HeaderSize = 12, s.Bits = 16; }),
-       "BMP bit depth 16 is not supported"},
+      {"depth", with(ok24, [](BmpFileFields& s) { s.Bits = 7; }),
+       "a BMP picture of 7 bits a pixel cannot use compression method 0"},
+      {"rle depth", with(rle, [](BmpFileFields& s) { s.Bits = 24; }),
+       "a BMP picture of 24 bits a pixel cannot use compression method 1"},
+      {"compression", with(ok24, [](BmpFileFields& s) { s.Compression = 9; }),
+       "BMP compression method 9 is unknown"},
+      {"jpeg inside", with(ok24, [](BmpFileFields& s) { s.Compression = 4; }),
+       "a BMP file that wraps a JPEG or PNG picture is not read"},
+      {"core depth", with(ok24, [](BmpFileFields& s) { s.HeaderSize = 12, s.Bits = 16; }),
+       "a BMP core header allows 1, 4, 8 or 24 bits a pixel, not 16"},
       {"palette missing",
        BuildBmp({.Width = 1, .Height = 1, .Bits = 8, .Pixels = Rows({{0}}), .DataOffset = 54}),
-       "BMP palette is missing"},
+       "a BMP picture of 8 bits a pixel has no colour table"},
       {"index",
        BuildBmp(
            {.Width = 1, .Height = 1, .Bits = 8, .ColorsUsed = 2, .Palette = {R, G}, .Pixels = Rows({{2}})}),
-       "BMP palette index 2 is out of range"},
+       "a BMP pixel names colour 2, but the colour table holds 2"},
       {"masks short", Truncate(BuildBmp({.Width = 1, .Height = 1, .Bits = 16, .Compression = 3}), 60),
-       "BMP bit-field masks are truncated"},
+       "the BMP file ends inside its colour masks"},
       {"mask holes",
        BuildBmp({.Width = 1,
                  .Height = 1,
@@ -232,7 +239,7 @@ std::vector<BadCase> BadCases() {
                  .Compression = 3,
                  .Masks = {0xF00F, 0x07E0, 0x001F},
                  .Pixels = Rows({{0, 0}})}),
-       "BMP bit-field mask is not contiguous"},
+       "a BMP colour mask has a gap between its bits"},
       {"mask wide",
        BuildBmp({.Width = 1,
                  .Height = 1,
@@ -240,53 +247,53 @@ std::vector<BadCase> BadCases() {
                  .Compression = 3,
                  .Masks = {0xF0000, 0x07E0, 0x001F},
                  .Pixels = Rows({{0, 0}})}),
-       "BMP bit-field mask is wider than the pixel"},
+       "a BMP colour mask has bits beyond the 16 bits of a pixel"},
       {"rle top-down",
        with(rle,
-            [](BmpSpec& s) {
+            [](BmpFileFields& s) {
               s.Height = -2, s.Pixels = {0, 1};
             }),
-       "top-down BMP cannot be RLE compressed"},
+       "BMP rows stored top down cannot be run-length compressed"},
       {"rle run",
        with(rle,
-            [](BmpSpec& s) {
+            [](BmpFileFields& s) {
               s.Pixels = {3, 1, 0, 1};
             }),
-       "BMP RLE run passes the end of a row"},
-      {"rle absolute", with(rle, [](BmpSpec& s) { s.Pixels = {0, 3, 1, 1, 1, 0}; }),
-       "BMP RLE run passes the end of a row"},
-      {"rle rows", with(rle, [](BmpSpec& s) { s.Pixels = {0, 0, 0, 0, 2, 1}; }),
-       "BMP RLE data passes the end of the image"},
+       "a run of the BMP run-length data reaches past its row"},
+      {"rle absolute", with(rle, [](BmpFileFields& s) { s.Pixels = {0, 3, 1, 1, 1, 0}; }),
+       "a run of the BMP run-length data reaches past its row"},
+      {"rle rows", with(rle, [](BmpFileFields& s) { s.Pixels = {0, 0, 0, 0, 2, 1}; }),
+       "the BMP run-length data goes on below the last row"},
       {"rle delta x",
        with(rle,
-            [](BmpSpec& s) {
+            [](BmpFileFields& s) {
               s.Pixels = {0, 2, 3, 0};
             }),
-       "BMP RLE delta passes the end of a row"},
+       "a jump in the BMP run-length data leaves its row"},
       {"rle delta y",
        with(rle,
-            [](BmpSpec& s) {
+            [](BmpFileFields& s) {
               s.Pixels = {0, 2, 0, 3};
             }),
-       "BMP RLE data passes the end of the image"},
+       "the BMP run-length data goes on below the last row"},
       {"rle truncated",
        with(rle,
-            [](BmpSpec& s) {
+            [](BmpFileFields& s) {
               s.Pixels = {2, 1, 0};
             }),
-       "BMP RLE data is truncated"},
+       "the BMP file ends inside its run-length data"},
       {"rle absolute truncated",
        with(rle,
-            [](BmpSpec& s) {
+            [](BmpFileFields& s) {
               s.Pixels = {0, 0, 0, 3, 1};
             }),
-       "BMP RLE data is truncated"},
+       "the BMP file ends inside its run-length data"},
       {"rle index",
        with(rle,
-            [](BmpSpec& s) {
+            [](BmpFileFields& s) {
               s.Pixels = {2, 5, 0, 1};
             }),
-       "BMP palette index 5 is out of range"},
+       "a BMP pixel names colour 5, but the colour table holds 2"},
   };
 }
 
@@ -318,7 +325,7 @@ TEST(BmpCodec, MessageWithoutSourceIsJustTheReason) {
     DecodeBmp({}, "");
     FAIL();
   } catch (const EInvalidGraphic& e) {
-    EXPECT_STREQ(e.what(), "BMP file is empty");
+    EXPECT_STREQ(e.what(), "the file is empty");
   }
 }
 

@@ -9,7 +9,7 @@ void Put(std::vector<uint8_t>& out, uint32_t v, int bytes) {
 
 }  // namespace
 
-std::vector<uint8_t> BuildBmp(const BmpSpec& s) {
+std::vector<uint8_t> BuildBmp(const BmpFileFields& s) {
   std::vector<uint8_t> h;  // everything after the 14-byte file header
   Put(h, s.HeaderSize, 4);
   if (s.HeaderSize == 12) {

@@ -13,7 +13,9 @@
 
 namespace velmora::test {
 
-struct BmpSpec {
+// The header fields, colour table, colour masks and pixel rows of one BMP
+// file, as BuildBmp writes them.
+struct BmpFileFields {
   uint32_t HeaderSize = 40;  // 12 = OS/2 core header
   int32_t Width = 0;
   int32_t Height = 0;  // negative: top-down
@@ -27,7 +29,7 @@ struct BmpSpec {
   char Magic[2] = {'B', 'M'};
 };
 
-std::vector<uint8_t> BuildBmp(const BmpSpec& spec);
+std::vector<uint8_t> BuildBmp(const BmpFileFields& fields);
 
 // Pads each stored row to 4 bytes and concatenates them.
 std::vector<uint8_t> Rows(const std::vector<std::vector<uint8_t>>& rows);

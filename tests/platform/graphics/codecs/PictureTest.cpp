@@ -67,7 +67,7 @@ TEST_F(PictureTest, UnloadableFilesRaiseAndKeepThePicture) {
   const Case cases[] = {
       {File("x.png", junk), "x.png: unknown picture file extension (.png)"},
       {File("x", junk), "x: unknown picture file extension (none)"},
-      {File("bad.bmp", junk), "bad.bmp: not a BMP file (bad magic)"},
+      {File("bad.bmp", junk), "bad.bmp: no BMP picture: the file does not start with \"BM\""},
       {File("empty.jpg", {}), "empty.jpg: the file is empty"},
       {(dir_ / "missing.bmp").string(), "missing.bmp: cannot open file"},
   };
@@ -186,7 +186,8 @@ TEST(PictureData, BadDataRaises) {
   const Case cases[] = {
       {{9, 'T', 'B'}, "Form1.Image: picture data has no class name"},
       {{4, 'T', 'F', 'o', 'o', 'B', 'M'}, "Form1.Image: unknown graphic class TFoo"},
-      {{7, 'T', 'B', 'i', 't', 'm', 'a', 'p', 'X', 'Y'}, "Form1.Image: not a BMP file (bad magic)"},
+      {{7, 'T', 'B', 'i', 't', 'm', 'a', 'p', 'X', 'Y'},
+       "Form1.Image: no BMP picture: the file does not start with \"BM\""},
   };
   for (const Case& c : cases) {
     try {

@@ -1,6 +1,11 @@
 #pragma once
 // Broadcasting a message of the pack to every form and the components the
-// forms own (skin switches, repaints, manager settings).
+// forms own (skin switches, repaints, manager settings). The forms come from
+// the class library's own lists (the application's components, or the
+// screen's forms when designing), and a component is reached by its window,
+// its window procedure or the receiver interface below; nothing here knows a
+// skin or a style, so the skin manager and the controls managers above both
+// use it.
 #include <cstdint>
 
 #include "platform/windows/Messages.h"

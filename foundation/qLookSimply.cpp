@@ -1,5 +1,5 @@
 // The broadcast routines.
-#include "core/qLookSimply.h"
+#include "foundation/qLookSimply.h"
 
 #include <array>
 #include <typeinfo>
