@@ -134,7 +134,7 @@ void TCustomForm::CreateParams(TCreateParams& P) {
   if (FFormStyle == fsMDIChild) {
     TCustomForm* main = Application ? Application->MainForm() : nullptr;
     if (!main || main->FormStyle() != fsMDIForm)
-      throw EInvalidOperation("Cannot create form. No MDI forms are currently active");
+      throw EInvalidOperation("An MDI child form needs an MDI parent form as the main form");
     main->HandleNeeded();
     P.WndParent = main->ClientHandle();
     P.Style = (P.Style & ~WS_POPUP) | WS_CHILD | WS_CLIPSIBLINGS;
@@ -369,7 +369,7 @@ void TCustomForm::CloseModal() {
 
 TModalResult TCustomForm::ShowModal() {
   if (FVisible || !FEnabled || FFormState.Contains(fsModal) || FFormStyle == fsMDIChild)
-    throw EInvalidOperation("Cannot make a visible window modal");
+    throw EInvalidOperation("ShowModal: the form is already showing");
   HandleNeeded();
   if (HWND cap = GetCapture()) SendMessage(cap, WM_CANCELMODE);
   ReleaseCapture();
@@ -426,7 +426,7 @@ TModalResult TCustomForm::ShowModal() {
 
 void TCustomForm::SetActiveControl(TWinControl* c) {
   if (c && (c == this || c->GetParentForm() != this || (!IsLoading() && !c->CanFocus())))
-    throw EInvalidOperation("Cannot focus a disabled or invisible window");
+    throw EInvalidOperation("SetFocus: the form is hidden or disabled");
   if (!IsLoading() && c && FActive && FHandle && !c->Focused()) {
     // The old control's exit handling runs first: when it raises, the
     // focus stays where it is and the caller hears of it.

@@ -206,7 +206,7 @@ void TWinControl::CreateWnd() {
     wc.hbrBackground = P.ClassBackground;
     wc.lpszClassName = P.WinClassName;
     if (registered) UnregisterClass(P.WinClassName);
-    if (!RegisterClass(wc)) throw EOutOfResources("Cannot register window class " + P.WinClassName);
+    if (!RegisterClass(wc)) throw EOutOfResources("The window class could not be registered: " + P.WinClassName);
   }
   ClassDefProcs()[P.WinClassName] = P.DefWndProc ? P.DefWndProc : &DefWindowProc;
   FDefWndProc = P.DefWndProc ? P.DefWndProc : &DefWindowProc;

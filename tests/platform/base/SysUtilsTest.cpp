@@ -59,7 +59,7 @@ TEST(StrToInt, ClassicRules) {
         StrToInt(c.text);
         ADD_FAILURE() << "no exception";
       } catch (const EConvertError& e) {
-        EXPECT_EQ(e.Message(), "'" + std::string(c.text) + "' is not a valid integer value");
+        EXPECT_EQ(e.Message(), "'" + std::string(c.text) + "' is not a whole number");
       }
     }
   }
@@ -111,7 +111,7 @@ TEST(StrToFloat, UsesDecimalSeparator) {
   try {
     StrToFloat("x1");
   } catch (const EConvertError& e) {
-    EXPECT_EQ(e.Message(), "'x1' is not a valid floating point value");
+    EXPECT_EQ(e.Message(), "'x1' is not a number");
   }
   EXPECT_EQ(StrToFloatDef("bad", 2.5), 2.5);
 }

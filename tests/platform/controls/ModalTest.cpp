@@ -72,13 +72,13 @@ TEST_F(ModalTest, ExceptionInOnClickShowsAnErrorBoxAndTheProgramGoesOn) {
   int clicks = 0;
   b->OnClick = [&](TObject*) {
     ++clicks;
-    throw EConvertError("'abc' is not a valid integer value");
+    throw EConvertError("'abc' is not a whole number");
   };
   form->Show();
   Click(b);
   ASSERT_EQ(session.Dialogs().Messages.size(), 1u);
   EXPECT_EQ(session.Dialogs().Messages[0].Type, mtError);
-  EXPECT_EQ(session.Dialogs().Messages[0].Text, "'abc' is not a valid integer value");
+  EXPECT_EQ(session.Dialogs().Messages[0].Text, "'abc' is not a whole number");
   Click(b);
   EXPECT_EQ(clicks, 2);
   EXPECT_EQ(session.Dialogs().Messages.size(), 2u);
