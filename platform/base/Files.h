@@ -4,6 +4,7 @@
 // the functions that touch the file system convert them to native form.
 // A path is absolute when it starts with a separator or has a drive colon.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -88,12 +89,49 @@ std::string FindFileIgnoringCase(std::string_view Path);
 // The entry of Folder named Name, exact case first, then ignoring case; "".
 std::string FindInFolderIgnoringCase(std::string_view Folder, std::string_view Name);
 
-// Reads a whole file; raises EFOpenError (with the name and the reason) when
-// it cannot be opened and EInOutError when it is larger than MaxSize.
+// Reads a whole regular file; raises EFOpenError (with the name and the
+// reason) when it cannot be opened and EInOutError when it is larger than
+// MaxSize. Only regular files are read: what the name leads to is checked
+// before opening (so pipes and devices are never opened) and again on the
+// open descriptor, which is opened without blocking; a named pipe, a device,
+// a socket or a folder is refused with what it is.
 std::vector<uint8_t> ReadFileBytes(std::string_view FileName, int64_t MaxSize = 256 * 1024 * 1024);
 std::string ReadFileText(std::string_view FileName, int64_t MaxSize = 256 * 1024 * 1024);
 // Writes a whole file; raises EFCreateError.
 void WriteFileBytes(std::string_view FileName, const void* Data, size_t Size);
+
+// What a path leads to, for messages: "a regular file", "a folder", "a
+// named pipe", "a character device", "a block device", "a socket", or
+// "nothing" when it does not exist. Links are followed.
+std::string FileKindOf(std::string_view Path);
+
+// The path with every link, "." and ".." resolved (the system's realpath);
+// "" when some part of it does not exist.
+std::string RealPath(std::string_view Path);
+// True when RealPath lies in the folder RealFolder or below it (both real
+// paths, as RealPath gives them).
+bool IsWithinFolder(std::string_view RealFolder, std::string_view RealPath);
+
+// A relative path resolved below a folder without ever leaving it. Each
+// component is taken in turn from the folder's real path: "." stays, ".."
+// goes up but never above the folder, a link is followed only when it lands
+// inside the folder, and a component missing with its exact case is looked
+// up once, without regard to ASCII case, in the folder reached so far (so
+// nothing outside the folder is ever listed or opened).
+enum class TPathPlace { Inside, Missing, Outside };
+struct TConfinedPath {
+  TPathPlace Place = TPathPlace::Missing;
+  std::string Path;    // the real path found (Inside only)
+  std::string Reason;  // why it is Missing or Outside
+};
+TConfinedPath ResolveInsideFolder(std::string_view Folder, std::string_view Relative);
+
+// The file-system hook, for tests: called with every path the file
+// functions open, create or list, as it goes to the system. One hook at a
+// time; an empty function removes it. Returns the hook it replaces.
+enum class TFileAccess { Open, Create, List };
+using TFileAccessHook = std::function<void(TFileAccess, const std::string&)>;
+TFileAccessHook SetFileAccessHook(TFileAccessHook Hook);
 
 // The running executable (/proc/self/exe) and its folder, ending with '/'.
 std::string ExecutableFileName();
