@@ -48,9 +48,8 @@ std::string KindOfMode(mode_t mode) {
   return "not a regular file";
 }
 
-[[noreturn]] void RefuseKind(std::string_view name, mode_t mode) {
-  throw EFOpenError("Cannot open file \"" + std::string(name) + "\": it is " + KindOfMode(mode) +
-                    ", not a regular file");
+std::string NotRegular(mode_t mode) {
+  return "it is " + KindOfMode(mode) + ", not a regular file";
 }
 
 }  // namespace
@@ -296,55 +295,63 @@ std::string FindFileIgnoringCase(std::string_view Path) {
   return resolved;
 }
 
-std::vector<uint8_t> ReadFileBytes(std::string_view FileName, int64_t MaxSize) {
+std::string ReadRegularFile(std::string_view FileName, int64_t MaxSize, std::vector<uint8_t>& Data) {
+  Data.clear();
   std::string native = ToNativePath(FileName);
   // Pipes and devices are refused before they are opened: opening some
   // devices does something, and a pipe's writer may never come.
   struct stat st;
-  if (::stat(native.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) RefuseKind(FileName, st.st_mode);
+  if (::stat(native.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return NotRegular(st.st_mode);
   Notify(TFileAccess::Open, native);
   int fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-  if (fd < 0)
-    throw EFOpenError("Cannot open file \"" + std::string(FileName) + "\": " + std::strerror(errno));
+  if (fd < 0) return std::strerror(errno);
   // What was opened decides, should the name have changed meanwhile.
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     const mode_t mode = st.st_mode;
     ::close(fd);
-    RefuseKind(FileName, mode);
+    return NotRegular(mode);
   }
   // Read straight into the result, sized from the file's length plus one
   // byte, so that the usual file is read without copies and a file that
   // grew meanwhile is still noticed; files whose length the system does not
   // report (in /proc) grow the buffer.
   const int64_t limit = MaxSize < 0 ? 0 : MaxSize;
+  const std::string tooLarge = "it is larger than " + IntToStr(MaxSize) + " bytes";
   if (st.st_size > limit) {
     ::close(fd);
-    throw EInOutError("File \"" + std::string(FileName) + "\" is larger than " + IntToStr(MaxSize) + " bytes",
-                      EFBIG);
+    return tooLarge;
   }
-  const int64_t known = std::min<int64_t>(st.st_size, limit);
-  std::vector<uint8_t> data(static_cast<size_t>(std::max<int64_t>(known + 1, 4096)));
+  std::vector<uint8_t> data(static_cast<size_t>(std::max<int64_t>(st.st_size + 1, 4096)));
   size_t used = 0;
   while (true) {
     if (used == data.size()) data.resize(data.size() * 2);
     ssize_t n = ::read(fd, data.data() + used, data.size() - used);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
-      int err = errno;
+      const int err = errno;
       ::close(fd);
-      throw EInOutError("Cannot read file \"" + std::string(FileName) + "\": " + std::strerror(err), err);
+      return std::strerror(err);
     }
     if (n == 0) break;
     used += static_cast<size_t>(n);
     if (static_cast<int64_t>(used) > limit) {
       ::close(fd);
-      throw EInOutError(
-          "File \"" + std::string(FileName) + "\" is larger than " + IntToStr(MaxSize) + " bytes", EFBIG);
+      return tooLarge;
     }
   }
   ::close(fd);
   data.resize(used);
-  return data;
+  Data = std::move(data);
+  return {};
+}
+
+std::vector<uint8_t> ReadFileBytes(std::string_view FileName, int64_t MaxSize) {
+  std::vector<uint8_t> data;
+  const std::string reason = ReadRegularFile(FileName, MaxSize, data);
+  if (reason.empty()) return data;
+  const std::string message = "Cannot read file \"" + std::string(FileName) + "\": " + reason;
+  if (reason.rfind("it is larger", 0) == 0) throw EInOutError(message, EFBIG);
+  throw EFOpenError(message);
 }
 
 std::string ReadFileText(std::string_view FileName, int64_t MaxSize) {

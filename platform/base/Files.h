@@ -96,6 +96,11 @@ std::string FindInFolderIgnoringCase(std::string_view Folder, std::string_view N
 // open descriptor, which is opened without blocking; a named pipe, a device,
 // a socket or a folder is refused with what it is.
 std::vector<uint8_t> ReadFileBytes(std::string_view FileName, int64_t MaxSize = 256 * 1024 * 1024);
+// The same without raising: "" and the bytes in Data, or the reason without
+// the file's name ("it is a named pipe, not a regular file", "it is larger
+// than 65536 bytes", "No such file or directory"), for callers that name
+// the file themselves.
+std::string ReadRegularFile(std::string_view FileName, int64_t MaxSize, std::vector<uint8_t>& Data);
 std::string ReadFileText(std::string_view FileName, int64_t MaxSize = 256 * 1024 * 1024);
 // Writes a whole file; raises EFCreateError.
 void WriteFileBytes(std::string_view FileName, const void* Data, size_t Size);

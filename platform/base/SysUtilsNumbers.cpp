@@ -66,7 +66,7 @@ bool ParseInteger(std::string_view s, int bits, int64_t& out) {
 }
 
 [[noreturn]] void BadInteger(std::string_view s) {
-  throw EConvertError("'" + std::string(s) + "' is not a valid integer value");
+  throw EConvertError("'" + ShortText(s) + "' is not a valid integer value");
 }
 
 }  // namespace
@@ -157,7 +157,7 @@ bool TryStrToBool(std::string_view S, bool& Value) {
 
 bool StrToBool(std::string_view S) {
   bool b;
-  if (!TryStrToBool(S, b)) throw EConvertError("'" + std::string(S) + "' is not a valid boolean value");
+  if (!TryStrToBool(S, b)) throw EConvertError("'" + ShortText(S) + "' is not a valid boolean value");
   return b;
 }
 
@@ -215,7 +215,7 @@ bool TryStrToFloat(std::string_view S, double& Value) {
 double StrToFloat(std::string_view S, const TFormatSettings& Settings) {
   double v;
   if (!TryStrToFloat(S, v, Settings)) {
-    throw EConvertError("'" + std::string(S) + "' is not a valid floating point value");
+    throw EConvertError("'" + ShortText(S) + "' is not a valid floating point value");
   }
   return v;
 }
