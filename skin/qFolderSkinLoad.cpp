@@ -101,9 +101,9 @@ struct TImageSource {
   std::vector<uint8_t> Bytes;
 };
 
-bool OpenImage(const String& skinPath, const TImageKey& key, const TqImageLoadOptions& options,
-               TImageSource& src) {
-  const TqSkinFile found = ResolveSkinFile(skinPath, key.Value);
+bool OpenImage(const String& skinPath, const String& realSkinPath, const TImageKey& key,
+               const TqImageLoadOptions& options, TImageSource& src) {
+  const TqSkinFile found = ResolveSkinFile(skinPath, key.Value, &realSkinPath);
   if (found.Place == TPathPlace::Outside)
     throw EInvalidSkin(ImageWhat(ShortText(key.Value), key.Section, key.Key) +
                        " lies outside the skin folder: " + found.Reason);
@@ -173,9 +173,10 @@ void LoadImages(const TqOptionIndex& index, const String& skinPath, bool (*names
                 const TqImageLoadOptions& options, Entries& out, Decode decode, ImageOf imageOf) {
   Entries fresh;
   std::unordered_map<String, size_t> byFile;  // file -> its first entry in fresh
+  const String realSkinPath = RealPath(skinPath);
   ForEachImageKey(index, names, [&](const TImageKey& key) {
     TImageSource src;
-    if (!OpenImage(skinPath, key, options, src)) return;
+    if (!OpenImage(skinPath, realSkinPath, key, options, src)) return;
     std::unique_ptr<Image> image;
     if (const auto before = byFile.find(src.File); before != byFile.end()) {
       const Image& first = *imageOf(fresh[before->second]);
@@ -226,15 +227,25 @@ void LoadFolderGenerals(const TqOptionIndex& index, TqGeneralDataArray& out) {
   const size_t n = size_t(index.SectionCount());
   TqGeneralDataArray rows(n);
   for (size_t s = 0; s < n; ++s) rows[s].SectionName = String(ini.SectionNameAt(int(s)));
-  std::vector<TqOptionIndex::TFound> found;
-#define VELMORA_READ_KEY(Key, Field, Form, Default, Inherited, Meaning)                                  \
-  index.FindAll(Key, Inherited, AcceptForKey(Form), found);                                              \
-  for (size_t s = 0; s < n; ++s) {                                                                       \
-    const std::string_view value = found[s].Section >= 0 ? index.ValueOf(found[s]) : std::string_view(); \
-    SetField(rows[s].Field, found[s].Section >= 0 ? &value : nullptr, Default);                          \
+  std::vector<TqOptionIndex::TKeyRule> rules;
+#define VELMORA_KEY_RULE(Key, Field, Form, Default, Inherited, Meaning) \
+  rules.push_back({Inherited, AcceptForKey(Form)});
+  VELMORA_SKIN_KEYS(VELMORA_KEY_RULE)
+#undef VELMORA_KEY_RULE
+  std::vector<int> holder;
+  index.FindAllKeys(rules, holder);
+  for (size_t s = 0; s < n; ++s) {
+    const int* h = holder.data() + s * rules.size();
+    int p = 0;  // the key's row in SkinKeyTable(), which lists the keys in this order
+#define VELMORA_READ_KEY(Key, Field, Form, Default, Inherited, Meaning)                        \
+  {                                                                                            \
+    const std::string_view value = h[p] >= 0 ? index.TableValue(h[p], p) : std::string_view(); \
+    SetField(rows[s].Field, h[p] >= 0 ? &value : nullptr, Default);                            \
+    ++p;                                                                                       \
   }
-  VELMORA_SKIN_KEYS(VELMORA_READ_KEY)
+    VELMORA_SKIN_KEYS(VELMORA_READ_KEY)
 #undef VELMORA_READ_KEY
+  }
   for (TqGeneralData& row : rows) ParseGradients(row);
   out.insert(out.end(), std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
 }
@@ -247,10 +258,11 @@ int64_t PictureFootprint(int width, int height) {
   return ((int64_t(width) * 3 + 3) & ~int64_t(3)) * int64_t(height);
 }
 
-TqSkinFile ResolveSkinFile(const String& skinPath, std::string_view value) {
+TqSkinFile ResolveSkinFile(const String& skinPath, std::string_view value, const String* realSkinPath) {
   TqSkinFile r;
+  const String real = realSkinPath ? *realSkinPath : RealPath(skinPath);
   if (!IsAbsoluteValue(value)) {
-    const TConfinedPath p = ResolveInsideFolder(skinPath, value);
+    const TConfinedPath p = ResolveInsideRealFolder(real, value);
     r.Place = p.Place;
     r.Path = p.Path;
     r.Reason = p.Reason;
@@ -271,8 +283,8 @@ TqSkinFile ResolveSkinFile(const String& skinPath, std::string_view value) {
   }
   r.Place = TPathPlace::Inside;
   r.Path = path;
-  const String real = RealPath(path), folder = RealPath(skinPath);
-  r.OutsideFolder = real.empty() || folder.empty() || !IsWithinFolder(folder, real);
+  const String target = RealPath(path);
+  r.OutsideFolder = target.empty() || real.empty() || !IsWithinFolder(real, target);
   return r;
 }
 

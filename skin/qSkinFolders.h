@@ -64,11 +64,19 @@ class TqOptionIndex {
   // The first section along the chain of `section` (itself first; only
   // itself when inherit is false) whose value of the key passes accept.
   TFound Find(int section, std::string_view key, bool inherit, bool (*accept)(std::string_view)) const;
-  // The same for every section at once, in one pass over the chains:
-  // found[s] for section s.
-  void FindAll(std::string_view key, bool inherit, bool (*accept)(std::string_view),
-               std::vector<TFound>& found) const;
   std::string_view ValueOf(TFound f) const;
+
+  // Every key of SkinKeyTable() for every section at once, in one pass over
+  // the sections and one along the chains: rules[p] says how the key at
+  // position p is read, and holder[s * rules.size() + p] is the section
+  // whose value section s takes, or -1.
+  struct TKeyRule {
+    bool Inherit;
+    bool (*Accept)(std::string_view);
+  };
+  void FindAllKeys(const std::vector<TKeyRule>& rules, std::vector<int>& holder) const;
+  // The value of the table key at position p in a section that holds it.
+  std::string_view TableValue(int section, int p) const;
 
  private:
   const TMemIniFile* FIni;
@@ -76,6 +84,10 @@ class TqOptionIndex {
   std::vector<int> FChain;
   std::vector<int> FOrder;  // sections on no loop, each after its parent
   std::vector<std::vector<int>> FLoops;
+  // Per section, per key of SkinKeyTable(): the key's position in the
+  // section or -1; filled in one pass over every key of the file.
+  std::vector<int> FTable;
+  size_t FKeys = 0;
 };
 
 // A value found by an inheriting read, with the section that holds it.
@@ -123,7 +135,9 @@ struct TqSkinFile {
   bool Absolute = false;
   bool OutsideFolder = false;  // an absolute path that does not lead into the skin folder
 };
-TqSkinFile ResolveSkinFile(const String& skinPath, std::string_view value);
+// realSkinPath, when given, is RealPath(skinPath), found once for many values.
+TqSkinFile ResolveSkinFile(const String& skinPath, std::string_view value,
+                           const String* realSkinPath = nullptr);
 
 // The decoded pictures of one skin and what they may take, in bytes of 24
 // bits per pixel rows; counted from the sizes the files declare, before

@@ -46,15 +46,37 @@ std::optional<int> ParseKeyInt(std::string_view value, TqSkinKeyForm form) {
   return v;
 }
 
+namespace {
+
+// The position of a key in SkinKeyTable(), or -1.
+int TablePosition(std::string_view key) {
+  static const TNameIndex positions = [] {
+    TNameIndex index;
+    int p = 0;
+    for (const TqSkinKey& k : SkinKeyTable()) index.Add(p++, NameHash(k.Key));
+    return index;
+  }();
+  return positions.Find(key, NameHash(key), [](int p) { return SkinKeyTable()[size_t(p)].Key; });
+}
+
+}  // namespace
+
 TqOptionIndex::TqOptionIndex(const TMemIniFile& ini) : FIni(&ini) {
   const int n = ini.SectionCount();
   if (n > kMaxSkinSections)
     throw EInvalidSkin("The option file has " + IntToStr(n) + " sections; a skin may have at most " +
                        IntToStr(kMaxSkinSections));
+  FKeys = SkinKeyTable().size();
+  FTable.assign(FKeys * size_t(n), -1);
+  for (int s = 0; s < n; ++s)
+    for (int k = 0; k < ini.KeyCount(s); ++k) {
+      const int p = TablePosition(ini.KeyNameAt(s, k));
+      if (p >= 0) FTable[size_t(s) * FKeys + size_t(p)] = k;
+    }
   FParent.assign(size_t(n), -1);
-  const uint64_t parentKey = NameHash("ParentClassName");
+  const int parentPosition = TablePosition("ParentClassName");
   for (int s = 0; s < n; ++s) {
-    const int k = ini.KeyIndex(s, "ParentClassName", parentKey);
+    const int k = FTable[size_t(s) * FKeys + size_t(parentPosition)];
     if (k < 0) continue;
     const std::string_view name = ini.ValueAt(s, k);
     if (!name.empty() && name != "?" && name != ini.SectionNameAt(s))
@@ -113,30 +135,41 @@ TqOptionIndex::TFound TqOptionIndex::Find(int section, std::string_view key, boo
   return {};
 }
 
-void TqOptionIndex::FindAll(std::string_view key, bool inherit, TAcceptFn accept,
-                            std::vector<TFound>& found) const {
-  const int n = SectionCount();
-  const uint64_t hash = NameHash(key);
-  found.assign(size_t(n), TFound{});
-  for (int s = 0; s < n; ++s) {
-    const int k = FIni->KeyIndex(s, key, hash);
-    if (k >= 0 && accept(FIni->ValueAt(s, k))) found[size_t(s)] = {s, k};
-  }
-  if (!inherit) return;
+std::string_view TqOptionIndex::TableValue(int section, int p) const {
+  return FIni->ValueAt(section, FTable[size_t(section) * FKeys + size_t(p)]);
+}
+
+void TqOptionIndex::FindAllKeys(const std::vector<TKeyRule>& rules, std::vector<int>& holder) const {
+  const size_t n = size_t(SectionCount()), keys = rules.size();
+  holder.assign(n * keys, -1);
+  // A section's own values, read in file order.
+  for (size_t s = 0; s < n; ++s)
+    for (size_t p = 0; p < keys && p < FKeys; ++p) {
+      const int k = FTable[s * FKeys + p];
+      if (k >= 0 && rules[p].Accept(FIni->ValueAt(int(s), k))) holder[s * keys + p] = int(s);
+    }
   // Around a loop of m sections, the nearest member at or after each one
   // that has the value: two passes backwards around the loop.
   for (const std::vector<int>& loop : FLoops) {
     const size_t m = loop.size();
-    TFound next;
-    for (size_t j = 2 * m; j-- > 0;) {
-      TFound& f = found[size_t(loop[j % m])];
-      if (f.Section >= 0) next = f;
-      if (j < m) f = next;
+    for (size_t p = 0; p < keys; ++p) {
+      if (!rules[p].Inherit) continue;
+      int next = -1;
+      for (size_t j = 2 * m; j-- > 0;) {
+        int& h = holder[size_t(loop[j % m]) * keys + p];
+        if (h >= 0) next = h;
+        if (j < m) h = next;
+      }
     }
   }
+  // The other sections after their parents.
   for (int s : FOrder) {
-    const int p = FParent[size_t(s)];
-    if (found[size_t(s)].Section < 0 && p >= 0) found[size_t(s)] = found[size_t(p)];
+    const int parent = FParent[size_t(s)];
+    if (parent < 0) continue;
+    int* row = holder.data() + size_t(s) * keys;
+    const int* from = holder.data() + size_t(parent) * keys;
+    for (size_t p = 0; p < keys; ++p)
+      if (row[p] < 0 && rules[p].Inherit) row[p] = from[p];
   }
 }
 

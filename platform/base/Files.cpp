@@ -83,8 +83,11 @@ bool IsWithinFolder(std::string_view RealFolder, std::string_view RealPath) {
 }
 
 TConfinedPath ResolveInsideFolder(std::string_view Folder, std::string_view Relative) {
+  return ResolveInsideRealFolder(RealPath(Folder), Relative);
+}
+
+TConfinedPath ResolveInsideRealFolder(const std::string& root, std::string_view Relative) {
   TConfinedPath r;
-  const std::string root = RealPath(Folder);
   if (root.empty()) {
     r.Reason = "the folder does not exist";
     return r;
@@ -295,7 +298,11 @@ std::string FindFileIgnoringCase(std::string_view Path) {
   return resolved;
 }
 
-std::string ReadRegularFile(std::string_view FileName, int64_t MaxSize, std::vector<uint8_t>& Data) {
+namespace {
+
+// The reader behind ReadRegularFile and ReadFileText, into bytes or text.
+template <class Buffer>
+std::string ReadRegular(std::string_view FileName, int64_t MaxSize, Buffer& Data) {
   Data.clear();
   std::string native = ToNativePath(FileName);
   // Pipes and devices are refused before they are opened: opening some
@@ -321,7 +328,8 @@ std::string ReadRegularFile(std::string_view FileName, int64_t MaxSize, std::vec
     ::close(fd);
     return tooLarge;
   }
-  std::vector<uint8_t> data(static_cast<size_t>(std::max<int64_t>(st.st_size + 1, 4096)));
+  Buffer data;
+  data.resize(static_cast<size_t>(std::max<int64_t>(st.st_size + 1, 4096)));
   size_t used = 0;
   while (true) {
     if (used == data.size()) data.resize(data.size() * 2);
@@ -345,18 +353,34 @@ std::string ReadRegularFile(std::string_view FileName, int64_t MaxSize, std::vec
   return {};
 }
 
-std::vector<uint8_t> ReadFileBytes(std::string_view FileName, int64_t MaxSize) {
-  std::vector<uint8_t> data;
-  const std::string reason = ReadRegularFile(FileName, MaxSize, data);
-  if (reason.empty()) return data;
+}  // namespace
+
+std::string ReadRegularFile(std::string_view FileName, int64_t MaxSize, std::vector<uint8_t>& Data) {
+  return ReadRegular(FileName, MaxSize, Data);
+}
+
+namespace {
+
+[[noreturn]] void RaiseReadError(std::string_view FileName, const std::string& reason) {
   const std::string message = "Cannot read file \"" + std::string(FileName) + "\": " + reason;
   if (reason.rfind("it is larger", 0) == 0) throw EInOutError(message, EFBIG);
   throw EFOpenError(message);
 }
 
+}  // namespace
+
+std::vector<uint8_t> ReadFileBytes(std::string_view FileName, int64_t MaxSize) {
+  std::vector<uint8_t> data;
+  const std::string reason = ReadRegular(FileName, MaxSize, data);
+  if (!reason.empty()) RaiseReadError(FileName, reason);
+  return data;
+}
+
 std::string ReadFileText(std::string_view FileName, int64_t MaxSize) {
-  std::vector<uint8_t> bytes = ReadFileBytes(FileName, MaxSize);
-  return std::string(bytes.begin(), bytes.end());
+  std::string text;
+  const std::string reason = ReadRegular(FileName, MaxSize, text);
+  if (!reason.empty()) RaiseReadError(FileName, reason);
+  return text;
 }
 
 void WriteFileBytes(std::string_view FileName, const void* Data, size_t Size) {

@@ -130,6 +130,9 @@ struct TConfinedPath {
   std::string Reason;  // why it is Missing or Outside
 };
 TConfinedPath ResolveInsideFolder(std::string_view Folder, std::string_view Relative);
+// The same below a folder given by its real path (RealPath of it), for
+// callers that resolve many names in one folder.
+TConfinedPath ResolveInsideRealFolder(const std::string& RealFolder, std::string_view Relative);
 
 // The file-system hook, for tests: called with every path the file
 // functions open, create or list, as it goes to the system. One hook at a

@@ -137,12 +137,12 @@ int TMemIniFile::AddSection(Span name, int line) {
   return at;
 }
 
-void TMemIniFile::AddKey(Section& s, Span name, Span value, int line) {
+void TMemIniFile::AddKey(Section& s, Span name, Span value, int line, uint64_t hash) {
   s.Keys.push_back({name, value, line});
   if (s.Keys.size() == kIndexedKeys + 1)
     ReindexKeys(s);
   else if (s.Keys.size() > kIndexedKeys + 1)
-    s.Index.Add(int(s.Keys.size() - 1), NameHash(View(name)));
+    s.Index.Add(int(s.Keys.size() - 1), hash ? hash : NameHash(View(name)));
 }
 
 void TMemIniFile::ReindexSections() {
@@ -253,13 +253,16 @@ void TMemIniFile::LoadFromText(std::string Text) {
       continue;
     }
     Section& s = sections_[size_t(current)];
-    const int first = KeyIndex(current, name);
+    // Hashed once, for the search and the index, in sections large enough
+    // to have one.
+    const uint64_t hash = s.Keys.size() >= kIndexedKeys ? NameHash(name) : 0;
+    const int first = KeyIndex(current, name, hash);
     if (first >= 0) {
       report("duplicate key " + ShortText(name) + " (first at line " + IntToStr(s.Keys[size_t(first)].Line) +
              ")");
       continue;
     }
-    AddKey(s, Locate(name), Locate(TrimLeftView(line.substr(eq + 1))), lineNo);
+    AddKey(s, Locate(name), Locate(TrimLeftView(line.substr(eq + 1))), lineNo, hash);
   }
   if (unreported > 0)
     diagnostics_.push_back({0, "", "and " + IntToStr(int64_t(unreported)) + " more problems"});

@@ -136,7 +136,8 @@ class TMemIniFile {
   Span Store(std::string_view text);
   Span Locate(std::string_view part) const;  // a view into arena_ as a span
   int AddSection(Span name, int line);
-  void AddKey(Section& s, Span name, Span value, int line);
+  // hash: NameHash of the name, or 0 when not computed yet.
+  void AddKey(Section& s, Span name, Span value, int line, uint64_t hash = 0);
   void ReindexSections();
   void ReindexKeys(Section& s);
   void Compact();

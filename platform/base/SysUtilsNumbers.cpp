@@ -39,6 +39,9 @@ bool ParseInteger(std::string_view s, int bits, int64_t& out) {
   uint64_t magnitude = 0;
   const uint64_t limitHex = bits == 64 ? std::numeric_limits<uint64_t>::max() : (uint64_t{1} << bits) - 1;
   const uint64_t limitDec = negative ? (uint64_t{1} << (bits - 1)) : (uint64_t{1} << (bits - 1)) - 1;
+  // The overflow test against the limit's tenth and last digit, so that no
+  // digit costs a division.
+  const uint64_t tenth = limitDec / 10, lastDigit = limitDec % 10;
   for (; i < s.size(); ++i) {
     if (hex) {
       int v = HexValue(s[i]);
@@ -47,7 +50,7 @@ bool ParseInteger(std::string_view s, int bits, int64_t& out) {
     } else {
       if (s[i] < '0' || s[i] > '9') return false;
       uint64_t d = static_cast<uint64_t>(s[i] - '0');
-      if (magnitude > (limitDec - d) / 10) return false;
+      if (magnitude > tenth || (magnitude == tenth && d > lastDigit)) return false;
       magnitude = magnitude * 10 + d;
     }
   }

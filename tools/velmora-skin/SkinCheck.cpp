@@ -22,7 +22,10 @@ namespace {
 class TChecker {
  public:
   TChecker(const TMemIniFile& ini, const TqOptionIndex& index, const String& folder)
-      : FIni(ini), FIndex(index), FFolder(IncludeTrailingPathDelimiter(folder)) {}
+      : FIni(ini),
+        FIndex(index),
+        FFolder(IncludeTrailingPathDelimiter(folder)),
+        FRealFolder(RealPath(FFolder)) {}
 
   std::vector<TqSkinProblem> Run() {
     for (const TIniDiagnostic& d : FIni.Diagnostics())
@@ -108,7 +111,7 @@ class TChecker {
   void CheckImage(const TKey& key) {
     if (NamesBitmap(key.Value) && NamesJpeg(key.Value))
       Report(key.Section, key.Key, key.Line, "value names both a bitmap and a JPEG image", false);
-    const TqSkinFile found = ResolveSkinFile(FFolder, key.Value);
+    const TqSkinFile found = ResolveSkinFile(FFolder, key.Value, &FRealFolder);
     const String quoted = "\"" + ShortText(key.Value) + "\"";
     if (found.Place == TPathPlace::Outside) {
       Report(key.Section, key.Key, key.Line,
@@ -254,6 +257,7 @@ class TChecker {
   const TMemIniFile& FIni;
   const TqOptionIndex& FIndex;
   String FFolder;
+  String FRealFolder;
   std::vector<TqSkinProblem> FProblems;
   std::unordered_map<String, TImageFile> FFiles;
   int64_t FPictureBytes = 0;
