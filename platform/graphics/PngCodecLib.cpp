@@ -35,10 +35,30 @@ struct Reader {
   ~Reader() { png_destroy_read_struct(&Png, &Info, nullptr); }
 };
 
+// libpng puts the chunk's name before a chunk's error ("IHDR: ...", or
+// "[0a 1b ...]: ..." for bytes that are no letters). The format's own chunk
+// names stay; any other name is four bytes of the file, which no message
+// shows.
+png_const_charp WithoutChunkName(png_const_charp message) {
+  const char* colon = std::strstr(message, ": ");
+  if (!colon) return message;
+  const std::string name(message, size_t(colon - message));
+  static const char* const kKnown[] = {"IHDR", "PLTE", "IDAT", "IEND", "tRNS", "cHRM", "gAMA", "iCCP",
+                                       "sBIT", "sRGB", "tEXt", "zTXt", "iTXt", "bKGD", "hIST", "pHYs",
+                                       "sPLT", "tIME", "eXIf", "acTL", "fcTL", "fdAT", "oFFs", "pCAL",
+                                       "sCAL", "sTER", "cICP"};
+  for (const char* known : kKnown)
+    if (name == known) return message;
+  bool chunkName = name.size() == 4 || (!name.empty() && name[0] == '[');
+  for (size_t i = 0; chunkName && name[0] != '[' && i < name.size(); ++i)
+    chunkName = (name[i] >= 'A' && name[i] <= 'Z') || (name[i] >= 'a' && name[i] <= 'z');
+  return chunkName ? colon + 2 : message;
+}
+
 template <class Holder>
 void KeepMessage(png_structp png, png_const_charp message) {
   auto* h = static_cast<Holder*>(png_get_error_ptr(png));
-  std::snprintf(h->Message, sizeof h->Message, "%s", message);
+  std::snprintf(h->Message, sizeof h->Message, "%s", WithoutChunkName(message));
   png_longjmp(png, 1);
 }
 
