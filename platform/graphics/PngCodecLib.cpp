@@ -43,10 +43,10 @@ png_const_charp WithoutChunkName(png_const_charp message) {
   const char* colon = std::strstr(message, ": ");
   if (!colon) return message;
   const std::string name(message, size_t(colon - message));
-  static const char* const kKnown[] = {"IHDR", "PLTE", "IDAT", "IEND", "tRNS", "cHRM", "gAMA", "iCCP",
-                                       "sBIT", "sRGB", "tEXt", "zTXt", "iTXt", "bKGD", "hIST", "pHYs",
-                                       "sPLT", "tIME", "eXIf", "acTL", "fcTL", "fdAT", "oFFs", "pCAL",
-                                       "sCAL", "sTER", "cICP"};
+  static const char* const kKnown[] = {"IHDR", "PLTE", "IDAT", "IEND", "tRNS", "cHRM", "gAMA",
+                                       "iCCP", "sBIT", "sRGB", "tEXt", "zTXt", "iTXt", "bKGD",
+                                       "hIST", "pHYs", "sPLT", "tIME", "eXIf", "acTL", "fcTL",
+                                       "fdAT", "oFFs", "pCAL", "sCAL", "sTER", "cICP"};
   for (const char* known : kKnown)
     if (name == known) return message;
   bool chunkName = name.size() == 4 || (!name.empty() && name[0] == '[');
@@ -166,6 +166,10 @@ TRgbImage DecodePng(std::span<const uint8_t> data, const String& sourceName) {
   r.Png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &r, OnReadError, OnWarning);
   if (r.Png) r.Info = png_create_info_struct(r.Png);
   if (!r.Info) throw EOutOfResources("PNG error: cannot create the reader");
+  // A chunk (text, a colour profile) may claim any size; no picture of ours
+  // needs one of more than 8 MiB, nor a side beyond the codecs' limit.
+  png_set_chunk_malloc_max(r.Png, png_alloc_size_t(8) << 20);
+  png_set_user_limits(r.Png, png_uint_32(kMaxImageSide), png_uint_32(kMaxImageSide));
   png_uint_32 width = 0, height = 0;
   if (!GuardedReadHeader(&r, &width, &height))
     RaiseInvalidGraphic(sourceName, String("PNG error: ") + r.Message);
@@ -185,17 +189,11 @@ TRgbImage DecodePng(std::span<const uint8_t> data, const String& sourceName) {
 
 std::vector<uint8_t> ReadImageFile(const String& fileName) {
   if (!FileExists(fileName)) RaiseInvalidGraphic(fileName, "cannot open file");
-  std::ifstream in(ToNativePath(fileName), std::ios::binary);
-  if (!in) RaiseInvalidGraphic(fileName, "cannot open file");
-  in.seekg(0, std::ios::end);
-  const std::streamoff size = in.tellg();
-  if (size < 0) RaiseInvalidGraphic(fileName, "cannot read file");
-  // A file far larger than any allowed picture is refused unread.
-  if (size > kMaxImageBytes + (int64_t(64) << 20)) RaiseInvalidGraphic(fileName, "file is too large");
-  std::vector<uint8_t> bytes(static_cast<size_t>(size));
-  in.seekg(0);
-  if (!in.read(reinterpret_cast<char*>(bytes.data()), size))
-    RaiseInvalidGraphic(fileName, "cannot read file");
+  // A file far larger than any allowed picture is refused unread; only
+  // regular files are read.
+  std::vector<uint8_t> bytes;
+  const String reason = ReadRegularFile(fileName, kMaxImageBytes + (int64_t(64) << 20), bytes);
+  if (!reason.empty()) RaiseInvalidGraphic(fileName, "cannot read file: " + reason);
   return bytes;
 }
 
