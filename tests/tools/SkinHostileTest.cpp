@@ -117,6 +117,12 @@ const TCase kCases[] = {
        ::mkfifo(s.PathOf("Pipe/pipe.bmp").c_str(), 0600);
      },
      "it is a named pipe, not a regular file", "cannot be read: it is a named pipe", 1, false},
+    {"OptionsPipe",
+     [](const TScratchFolder& s, const std::string&) {
+       s.MakeFolder("OptionsPipe");
+       ::mkfifo(s.PathOf("OptionsPipe/Options.dat").c_str(), 0600);
+     },
+     "Options.dat\": it is a named pipe, not a regular file", "cannot read: Cannot read file", 1, false},
     {"DeviceLink",
      [](const TScratchFolder& s, const std::string&) {
        Options(s, "DeviceLink", "[TqButton]\nBordersMask=zero.bmp\n");
