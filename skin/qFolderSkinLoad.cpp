@@ -101,9 +101,17 @@ struct TImageSource {
   std::vector<uint8_t> Bytes;
 };
 
-bool OpenImage(const String& skinPath, const String& realSkinPath, const TImageKey& key,
-               const TqImageLoadOptions& options, TImageSource& src) {
-  const TqSkinFile found = ResolveSkinFile(skinPath, key.Value, &realSkinPath);
+// The folder a load reads from: its real path and the listings of its
+// folders, both found once per load.
+struct TLoadFolder {
+  const String& Path;
+  String Real;
+  TFolderListings Listings;
+};
+
+bool OpenImage(TLoadFolder& folder, const TImageKey& key, const TqImageLoadOptions& options,
+               TImageSource& src) {
+  const TqSkinFile found = ResolveSkinFile(folder.Path, key.Value, &folder.Real, &folder.Listings);
   if (found.Place == TPathPlace::Outside)
     throw EInvalidSkin(ImageWhat(ShortText(key.Value), key.Section, key.Key) +
                        " lies outside the skin folder: " + found.Reason);
@@ -173,10 +181,10 @@ void LoadImages(const TqOptionIndex& index, const String& skinPath, bool (*names
                 const TqImageLoadOptions& options, Entries& out, Decode decode, ImageOf imageOf) {
   Entries fresh;
   std::unordered_map<String, size_t> byFile;  // file -> its first entry in fresh
-  const String realSkinPath = RealPath(skinPath);
+  TLoadFolder folder{skinPath, RealPath(skinPath), {}};
   ForEachImageKey(index, names, [&](const TImageKey& key) {
     TImageSource src;
-    if (!OpenImage(skinPath, realSkinPath, key, options, src)) return;
+    if (!OpenImage(folder, key, options, src)) return;
     std::unique_ptr<Image> image;
     if (const auto before = byFile.find(src.File); before != byFile.end()) {
       const Image& first = *imageOf(fresh[before->second]);
@@ -258,15 +266,16 @@ int64_t PictureFootprint(int width, int height) {
   return ((int64_t(width) * 3 + 3) & ~int64_t(3)) * int64_t(height);
 }
 
-TqSkinFile ResolveSkinFile(const String& skinPath, std::string_view value, const String* realSkinPath) {
+TqSkinFile ResolveSkinFile(const String& skinPath, std::string_view value, const String* realSkinPath,
+                           TFolderListings* listings) {
   TqSkinFile r;
   const String real = realSkinPath ? *realSkinPath : RealPath(skinPath);
   if (!IsAbsoluteValue(value)) {
-    const TConfinedPath p = ResolveInsideRealFolder(real, value);
+    const TConfinedPath p = ResolveInsideRealFolder(real, value, listings);
     r.Place = p.Place;
     r.Path = p.Path;
     r.Reason = p.Reason;
-    if (r.Place == TPathPlace::Inside && DirectoryExists(r.Path)) {  // a folder is no file
+    if (r.Place == TPathPlace::Inside && p.Folder) {  // a folder is no file
       r.Place = TPathPlace::Missing;
       r.Reason = "it is a folder";
     }

@@ -137,7 +137,7 @@ struct TqSkinFile {
 };
 // realSkinPath, when given, is RealPath(skinPath), found once for many values.
 TqSkinFile ResolveSkinFile(const String& skinPath, std::string_view value,
-                           const String* realSkinPath = nullptr);
+                           const String* realSkinPath = nullptr, TFolderListings* listings = nullptr);
 
 // The decoded pictures of one skin and what they may take, in bytes of 24
 // bits per pixel rows; counted from the sizes the files declare, before

@@ -15,6 +15,7 @@
 #include <cstring>
 
 #include "platform/base/Exceptions.h"
+#include "platform/base/NameIndex.h"
 #include "platform/base/SysUtils.h"
 
 namespace velmora {
@@ -86,7 +87,36 @@ TConfinedPath ResolveInsideFolder(std::string_view Folder, std::string_view Rela
   return ResolveInsideRealFolder(RealPath(Folder), Relative);
 }
 
-TConfinedPath ResolveInsideRealFolder(const std::string& root, std::string_view Relative) {
+struct TFolderListings::TListing {
+  std::vector<std::string> Names;
+  TNameIndex Index;
+};
+
+TFolderListings::TFolderListings() = default;
+TFolderListings::~TFolderListings() = default;
+
+size_t TFolderListings::Position(const std::string& Folder) {
+  // Few folders per skin: found by a scan.
+  for (size_t i = 0; i < FListings.size(); ++i)
+    if (FListings[i].first == Folder) return i;
+  auto listing = std::make_unique<TListing>();
+  for (const TSearchRec& e : ListFolder(Folder, "*", faAnyFile)) {
+    listing->Index.Add(int(listing->Names.size()), NameHash(e.Name));
+    listing->Names.push_back(e.Name);
+  }
+  FListings.emplace_back(Folder, std::move(listing));
+  return FListings.size() - 1;
+}
+
+std::string TFolderListings::Find(const std::string& Folder, std::string_view Name) {
+  const TListing& l = *FListings[Position(Folder)].second;
+  const int at =
+      l.Index.Find(Name, NameHash(Name), [&](int i) { return std::string_view(l.Names[size_t(i)]); });
+  return at < 0 ? std::string() : IncludeTrailingPathDelimiter(Folder) + l.Names[size_t(at)];
+}
+
+TConfinedPath ResolveInsideRealFolder(const std::string& root, std::string_view Relative,
+                                      TFolderListings* Listings) {
   TConfinedPath r;
   if (root.empty()) {
     r.Reason = "the folder does not exist";
@@ -114,11 +144,15 @@ TConfinedPath ResolveInsideRealFolder(const std::string& root, std::string_view 
     struct stat st;
     if (::lstat(candidate.c_str(), &st) != 0) {
       std::string found;
-      for (const TSearchRec& e : ListFolder(current, "*", faAnyFile))
-        if (SameText(e.Name, part)) {
-          found = IncludeTrailingPathDelimiter(current) + e.Name;
-          break;
-        }
+      if (Listings) {
+        found = Listings->Find(current, part);
+      } else {
+        for (const TSearchRec& e : ListFolder(current, "*", faAnyFile))
+          if (SameText(e.Name, part)) {
+            found = IncludeTrailingPathDelimiter(current) + e.Name;
+            break;
+          }
+      }
       if (found.empty() || ::lstat(found.c_str(), &st) != 0) {
         r.Reason = "there is no such file";
         return r;
@@ -146,8 +180,10 @@ TConfinedPath ResolveInsideRealFolder(const std::string& root, std::string_view 
       r.Reason = "there is no such folder";
       return r;
     }
+    r.Folder = S_ISDIR(st.st_mode);
     current = std::move(candidate);
   }
+  if (current == root) r.Folder = true;
   r.Place = TPathPlace::Inside;
   r.Path = std::move(current);
   return r;

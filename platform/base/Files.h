@@ -5,6 +5,7 @@
 // A path is absolute when it starts with a separator or has a drive colon.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -126,13 +127,33 @@ bool IsWithinFolder(std::string_view RealFolder, std::string_view RealPath);
 enum class TPathPlace { Inside, Missing, Outside };
 struct TConfinedPath {
   TPathPlace Place = TPathPlace::Missing;
-  std::string Path;    // the real path found (Inside only)
-  std::string Reason;  // why it is Missing or Outside
+  std::string Path;     // the real path found (Inside only)
+  std::string Reason;   // why it is Missing or Outside
+  bool Folder = false;  // what was found is a folder
 };
 TConfinedPath ResolveInsideFolder(std::string_view Folder, std::string_view Relative);
+// Folder listings read once each, for many lookups without regard to case
+// in the same folders (the names of one skin); the caller owns it and drops
+// it when done, so nothing stale is kept.
+class TFolderListings {
+ public:
+  TFolderListings();
+  ~TFolderListings();
+  // The path of the entry of Folder named Name without regard to ASCII
+  // case, or "" when there is none.
+  std::string Find(const std::string& Folder, std::string_view Name);
+
+ private:
+  struct TListing;
+  std::vector<std::pair<std::string, std::unique_ptr<TListing>>> FListings;
+  size_t Position(const std::string& Folder);
+};
+
 // The same below a folder given by its real path (RealPath of it), for
-// callers that resolve many names in one folder.
-TConfinedPath ResolveInsideRealFolder(const std::string& RealFolder, std::string_view Relative);
+// callers that resolve many names in one folder; listings, when given,
+// keeps the folders listed for the case-insensitive lookups.
+TConfinedPath ResolveInsideRealFolder(const std::string& RealFolder, std::string_view Relative,
+                                      TFolderListings* Listings = nullptr);
 
 // The file-system hook, for tests: called with every path the file
 // functions open, create or list, as it goes to the system. One hook at a

@@ -111,7 +111,7 @@ class TChecker {
   void CheckImage(const TKey& key) {
     if (NamesBitmap(key.Value) && NamesJpeg(key.Value))
       Report(key.Section, key.Key, key.Line, "value names both a bitmap and a JPEG image", false);
-    const TqSkinFile found = ResolveSkinFile(FFolder, key.Value, &FRealFolder);
+    const TqSkinFile found = ResolveSkinFile(FFolder, key.Value, &FRealFolder, &FListings);
     const String quoted = "\"" + ShortText(key.Value) + "\"";
     if (found.Place == TPathPlace::Outside) {
       Report(key.Section, key.Key, key.Line,
@@ -258,6 +258,7 @@ class TChecker {
   const TqOptionIndex& FIndex;
   String FFolder;
   String FRealFolder;
+  TFolderListings FListings;  // the skin's folders, listed once for the whole check
   std::vector<TqSkinProblem> FProblems;
   std::unordered_map<String, TImageFile> FFiles;
   int64_t FPictureBytes = 0;
