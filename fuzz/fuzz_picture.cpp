@@ -16,7 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::span<const uint8_t> bytes(data, size);
   try {
     std::unique_ptr<TGraphic> graphic = ReadPictureData(bytes, "fuzz");
-    if (graphic) {
+    // An empty graphic writes no data, which reads as no graphic.
+    if (graphic && !graphic->Empty()) {
       const TBytes again = WritePictureData(graphic.get());
       std::unique_ptr<TGraphic> copy = ReadPictureData(again, "");
       if (!copy || copy->Width() != graphic->Width() || copy->Height() != graphic->Height()) __builtin_trap();

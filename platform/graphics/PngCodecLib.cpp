@@ -157,6 +157,21 @@ std::vector<uint8_t> EncodePng(const TRgbImage& image) {
   return EncodePng(image.Pixels.data(), image.Width, image.Height, ptrdiff_t(image.RowBytes()));
 }
 
+// Every chunk's declared length lies within the data (after the 8-byte
+// signature: length, type, data, CRC per chunk).
+static bool ChunksFit(std::span<const uint8_t> data) {
+  size_t at = 8;
+  while (at + 8 <= data.size()) {
+    const uint32_t length = (uint32_t(data[at]) << 24) | (uint32_t(data[at + 1]) << 16) |
+                            (uint32_t(data[at + 2]) << 8) | uint32_t(data[at + 3]);
+    if (uint64_t(length) + 12 > data.size() - at) return false;
+    const bool end = std::memcmp(&data[at + 4], "IEND", 4) == 0;
+    at += size_t(length) + 12;
+    if (end) return true;
+  }
+  return true;  // what is missing, libpng reports
+}
+
 TRgbImage DecodePng(std::span<const uint8_t> data, const String& sourceName) {
   if (data.empty()) RaiseInvalidGraphic(sourceName, "PNG data is empty");
   if (!IsPngData(data)) RaiseInvalidGraphic(sourceName, "not a PNG file (bad signature)");
@@ -166,8 +181,14 @@ TRgbImage DecodePng(std::span<const uint8_t> data, const String& sourceName) {
   r.Png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &r, OnReadError, OnWarning);
   if (r.Png) r.Info = png_create_info_struct(r.Png);
   if (!r.Info) throw EOutOfResources("PNG error: cannot create the reader");
-  // A chunk (text, a colour profile) may claim any size; no picture of ours
-  // needs one of more than 8 MiB, nor a side beyond the codecs' limit.
+  // A chunk may claim any size, and libpng allocates what it claims: each
+  // must fit in the data. Text, colour profiles and suggested palettes
+  // (which may also be compressed to expand) are skipped unread; no side
+  // may pass the codecs' limit.
+  if (!ChunksFit(data)) RaiseInvalidGraphic(sourceName, "PNG error: data is truncated");
+  static const png_byte kSkipped[] = {'t', 'E', 'X', 't', 0, 'z', 'T', 'X', 't', 0, 'i', 'T', 'X', 't', 0,
+                                      'i', 'C', 'C', 'P', 0, 's', 'P', 'L', 'T', 0, 'e', 'X', 'I', 'f', 0};
+  png_set_keep_unknown_chunks(r.Png, PNG_HANDLE_CHUNK_NEVER, kSkipped, int(sizeof kSkipped / 5));
   png_set_chunk_malloc_max(r.Png, png_alloc_size_t(8) << 20);
   png_set_user_limits(r.Png, png_uint_32(kMaxImageSide), png_uint_32(kMaxImageSide));
   png_uint_32 width = 0, height = 0;
