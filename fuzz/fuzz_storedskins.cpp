@@ -7,35 +7,12 @@
 #include <string_view>
 
 #include "platform/base/Exceptions.h"
-#include "platform/base/Properties.h"
 #include "platform/base/TComponent.h"
 #include "platform/streaming/FormData.h"
 #include "platform/streaming/FormTree.h"
 #include "skin/qMaskData.h"
 #include "skin/qMaskDataStored.h"
-
-namespace velmora::fuzzskins {
-
-// Carries InternalSkins as the skin manager does, without its side effects
-// (no skin is selected, no folder read).
-class TFuzzSkinHolder : public TComponent {
-  VELMORA_CLASS(TFuzzSkinHolder, TComponent)
- public:
-  explicit TFuzzSkinHolder(TComponent* AOwner)
-      : TComponent(AOwner), FSkins(std::make_unique<TqStoredSkins>(this)) {
-    FSkins->SetPropName("InternalSkins");
-  }
-  TqStoredSkins* InternalSkins() const { return FSkins.get(); }
-  void SetInternalSkins(TqStoredSkins* Value) { FSkins->Assign(Value); }
-
- private:
-  std::unique_ptr<TqStoredSkins> FSkins;
-};
-
-VELMORA_REGISTER_CLASS(TFuzzSkinHolder, Publish::Object("InternalSkins", &TFuzzSkinHolder::InternalSkins,
-                                                        &TFuzzSkinHolder::SetInternalSkins))
-
-}  // namespace velmora::fuzzskins
+#include "skin/qSkinPack.h"
 
 using namespace velmora;
 
@@ -51,8 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // Only the stored skins: nested components of any other class are not
   // this target's business.
   tree.Children.clear();
-  tree.ClassName = "TFuzzSkinHolder";
-  fuzzskins::TFuzzSkinHolder holder(nullptr);
+  tree.ClassName = "TqPackedSkinHolder";
+  TqPackedSkinHolder holder(nullptr);
   try {
     ReadComponentFromTree(tree, &holder);
   } catch (const EFilerError&) {
@@ -79,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ClearGeneralTable();
   // What was read writes and reads again.
   const String text = WriteComponentToText(&holder);
-  fuzzskins::TFuzzSkinHolder again(nullptr);
+  TqPackedSkinHolder again(nullptr);
   ReadComponentFromText(text, &again);
   if (WriteComponentToText(&again) != text) __builtin_trap();
   return 0;

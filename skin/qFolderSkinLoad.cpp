@@ -150,15 +150,7 @@ std::unique_ptr<TBitmap> DecodeSkinBitmap(const TImageSource& src, const TqImage
   } catch (const EInvalidGraphic& e) {
     RaiseImageError(src.What, e.Message());
   }
-  if (bmp->Width() < 1) return nullptr;
-  if (bmp->PixelFormat() != pf24bit) {
-    try {
-      bmp->SetPixelFormat(pf24bit);
-    } catch (const Exception&) {
-      ShowError("Error of PixelFormat changing");
-    }
-  }
-  return bmp;
+  return SkinBitmapOf(std::move(bmp));
 }
 
 std::unique_ptr<TJPEGImage> DecodeSkinJpeg(const TImageSource& src, const TqImageLoadOptions& options) {
@@ -260,6 +252,18 @@ void LoadFolderGenerals(const TqOptionIndex& index, TqGeneralDataArray& out) {
 
 void LoadFolderGenerals(const TMemIniFile& ini, TqGeneralDataArray& out) {
   LoadFolderGenerals(TqOptionIndex(ini), out);
+}
+
+std::unique_ptr<TBitmap> SkinBitmapOf(std::unique_ptr<TBitmap> bmp) {
+  if (bmp->Width() < 1) return nullptr;
+  if (bmp->PixelFormat() != pf24bit) {
+    try {
+      bmp->SetPixelFormat(pf24bit);
+    } catch (const Exception&) {
+      ShowError("Error of PixelFormat changing");
+    }
+  }
+  return bmp;
 }
 
 int64_t PictureFootprint(int width, int height) {

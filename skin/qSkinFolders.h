@@ -10,6 +10,7 @@
 // its parent, and so on; each section is visited once, so loops end. Only
 // the outermost call substitutes the default. ShadowColor and
 // ParentClassName are not inherited (see qSkinKeys.h for every key).
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -146,6 +147,11 @@ struct TqPictureBudget {
   int64_t Limit = kDefaultPictureBudget;
   int64_t Used = 0;
 };
+// A decoded skin bitmap made 24 bits per pixel (a failed conversion shows
+// "Error of PixelFormat changing" and keeps it as loaded); null when it has
+// no picture.
+std::unique_ptr<TBitmap> SkinBitmapOf(std::unique_ptr<TBitmap> bmp);
+
 // The bytes a w x h picture takes decoded (24-bit rows, 4-byte aligned).
 int64_t PictureFootprint(int width, int height);
 

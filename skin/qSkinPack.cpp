@@ -12,20 +12,10 @@
 
 namespace velmora {
 
-// Publishes InternalSkins under the manager's property name.
-class TqPackedSkinHolder : public TComponent {
-  VELMORA_CLASS(TqPackedSkinHolder, TComponent)
- public:
-  explicit TqPackedSkinHolder(TComponent* AOwner)
-      : TComponent(AOwner), FSkins(std::make_unique<TqStoredSkins>(this)) {
-    FSkins->SetPropName("InternalSkins");
-  }
-  TqStoredSkins* InternalSkins() const { return FSkins.get(); }
-  void SetInternalSkins(TqStoredSkins* Value) { FSkins->Assign(Value); }
-
- private:
-  std::unique_ptr<TqStoredSkins> FSkins;
-};
+TqPackedSkinHolder::TqPackedSkinHolder(TComponent* AOwner)
+    : TComponent(AOwner), FSkins(std::make_unique<TqStoredSkins>(this)) {
+  FSkins->SetPropName("InternalSkins");
+}
 
 VELMORA_REGISTER_CLASS(TqPackedSkinHolder,
                        Publish::Object("InternalSkins", &TqPackedSkinHolder::InternalSkins,

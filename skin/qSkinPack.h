@@ -4,13 +4,29 @@
 // every value resolved (inheritance and defaults applied, so the packed skin
 // loads into the same tables as the folder), each bitmap a TqSkinImage and
 // each JPEG image a TqSkinPattern.
+#include <memory>
 #include <vector>
 
+#include "platform/base/TComponent.h"
 #include "skin/qMaskDataStored.h"
 
 namespace velmora {
 
 class TMemIniFile;
+
+// A component that publishes InternalSkins as the skin manager does, with
+// none of its side effects (no skin is selected, no folder read): packing
+// writes through it, and readers of untrusted form data read into it.
+class TqPackedSkinHolder : public TComponent {
+  VELMORA_CLASS(TqPackedSkinHolder, TComponent)
+ public:
+  explicit TqPackedSkinHolder(TComponent* AOwner);
+  TqStoredSkins* InternalSkins() const { return FSkins.get(); }
+  void SetInternalSkins(TqStoredSkins* Value) { FSkins->Assign(Value); }
+
+ private:
+  std::unique_ptr<TqStoredSkins> FSkins;
+};
 
 // What packing takes in. Images named by an absolute path outside the skin
 // folder are left out (and listed in LeftOut) unless EmbedOutside asks for
