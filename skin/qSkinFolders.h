@@ -178,6 +178,11 @@ void LoadFolderPatterns(const TqOptionIndex& index, const String& skinPath, TqPa
                         const TqImageLoadOptions& options = {});
 void LoadFolderGenerals(const TqOptionIndex& index, TqGeneralDataArray& out);
 
+// The option file of a skin folder: "Options.dat" in any letter case,
+// inside the folder; a link that leads out of it raises EInvalidSkin (its
+// text is never read). "" when the folder has none.
+String SkinOptionFile(const String& skinFolder);
+
 // SkinDirectory made absolute: ".\x" and "./x" and any value without ':'
 // that does not start with '/' are relative to the program's folder.
 String AbsoluteSkinDirectory(const String& skinDirectory);

@@ -141,11 +141,8 @@ void TqSkinManager::LoadSelectedSkin() {
     String optionFile;
     if (IsSkinFolderName(FSkinName)) {
       const String folder = IncludeTrailingPathDelimiter(SkinFolderPath()) + FSkinName + "/";
-      optionFile = FindFileIgnoringCase(folder + "Options.dat");
-      if (!optionFile.empty() && FileExists(optionFile))
-        SkinData.SkinPath = ExtractFilePath(optionFile);
-      else
-        optionFile.clear();
+      optionFile = SkinOptionFile(folder);
+      if (!optionFile.empty()) SkinData.SkinPath = ExtractFilePath(optionFile);
     }
     if (!optionFile.empty()) {
       SkinData.IniFile = std::make_unique<TMemIniFile>(optionFile);

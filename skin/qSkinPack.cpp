@@ -121,9 +121,8 @@ void PackFolderSkin(const TMemIniFile& ini, const String& skinPath, const String
 
 String PackFolderSkinToFormData(const String& skinFolder, const String& name, const TqPackOptions& options) {
   const String folder = IncludeTrailingPathDelimiter(skinFolder);
-  const String optionFile = FindFileIgnoringCase(folder + "Options.dat");
-  if (optionFile.empty() || !FileExists(optionFile))
-    throw EFOpenError("No Options.dat in the skin folder " + skinFolder);
+  const String optionFile = SkinOptionFile(folder);
+  if (optionFile.empty()) throw EFOpenError("No Options.dat in the skin folder " + skinFolder);
   TMemIniFile ini(optionFile);
   TqPackedSkinHolder holder(nullptr);
   holder.SetName("qSkinManager1");

@@ -123,6 +123,13 @@ const TCase kCases[] = {
        ::mkfifo(s.PathOf("OptionsPipe/Options.dat").c_str(), 0600);
      },
      "Options.dat\": it is a named pipe, not a regular file", "cannot read: Cannot read file", 1, false},
+    {"OptionsLinkOut",
+     [](const TScratchFolder& s, const std::string& out) {
+       WriteFileBytes(out + "/private.ini", "[Secret]\nPassword=swordfish\n", 29);
+       s.MakeFolder("OptionsLinkOut");
+       fs::create_symlink(out + "/private.ini", s.PathOf("OptionsLinkOut/Options.dat"));
+     },
+     "lies outside it: it is a link that leads outside", "lies outside it", 1, false},
     {"DeviceLink",
      [](const TScratchFolder& s, const std::string&) {
        Options(s, "DeviceLink", "[TqButton]\nBordersMask=zero.bmp\n");
@@ -242,6 +249,7 @@ TEST_F(SkinHostileTest, EachFolderIsRefusedOrLoadedClearlyWithoutLeavingIt) {
     EXPECT_EQ(status, c.CheckStatus) << out.str() << err.str();
     EXPECT_NE(out.str().find(c.Check), std::string::npos) << out.str();
     EXPECT_LT(out.str().size(), 2000u) << "no value or file content quoted whole";
+    EXPECT_EQ((out.str() + o.Message).find("swordfish"), std::string::npos) << "nothing read from outside";
 
     SetFileAccessHook(std::move(previous));
     if (c.OpensOutside) {

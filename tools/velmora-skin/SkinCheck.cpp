@@ -268,10 +268,9 @@ class TChecker {
 }  // namespace
 
 std::vector<TqSkinProblem> CheckSkinFolder(const std::string& folder) {
-  const String optionFile = FindFileIgnoringCase(IncludeTrailingPathDelimiter(folder) + "Options.dat");
-  if (optionFile.empty() || !FileExists(optionFile))
-    return {{"Options.dat", "", "", 0, "no Options.dat in " + folder, true}};
   try {
+    const String optionFile = SkinOptionFile(folder);
+    if (optionFile.empty()) return {{"Options.dat", "", "", 0, "no Options.dat in " + folder, true}};
     TMemIniFile ini(optionFile);
     if (!ini.TextProblem().empty())
       return {{"Options.dat", "", "", 0, "cannot read: it holds " + ini.TextProblem() + ", not 8-bit text",

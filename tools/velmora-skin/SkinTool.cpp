@@ -26,8 +26,8 @@ constexpr const char* kUsage =
     "       velmora-skin keys\n";
 
 String OptionFileOf(const String& folder) {
-  const String file = FindFileIgnoringCase(IncludeTrailingPathDelimiter(folder) + "Options.dat");
-  if (file.empty() || !FileExists(file)) throw EFOpenError("no Options.dat in " + folder);
+  const String file = SkinOptionFile(folder);
+  if (file.empty()) throw EFOpenError("no Options.dat in " + folder);
   return file;
 }
 
