@@ -162,7 +162,7 @@ std::unique_ptr<TJPEGImage> DecodeSkinJpeg(const TImageSource& src, const TqImag
   } catch (const EInvalidGraphic& e) {
     RaiseImageError(src.What, e.Message());
   }
-  return img->Width() < 1 ? nullptr : std::move(img);
+  return img->Width() < 1 || img->Height() < 1 ? nullptr : std::move(img);
 }
 
 // The walk shared by both image tables: every key naming an image becomes
@@ -255,7 +255,8 @@ void LoadFolderGenerals(const TMemIniFile& ini, TqGeneralDataArray& out) {
 }
 
 std::unique_ptr<TBitmap> SkinBitmapOf(std::unique_ptr<TBitmap> bmp) {
-  if (bmp->Width() < 1) return nullptr;
+  // No pixels (no columns or no rows): dropped silently.
+  if (bmp->Empty()) return nullptr;
   if (bmp->PixelFormat() != pf24bit) {
     try {
       bmp->SetPixelFormat(pf24bit);

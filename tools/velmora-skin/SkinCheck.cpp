@@ -193,7 +193,7 @@ class TChecker {
 
   void CheckLayout(const TKey& key, const String& file, int w, int h) {
     const String size = IntToStr(w) + " x " + IntToStr(h);
-    if (w < 1) {
+    if (w < 1 || h < 1) {
       Report(key.Section, key.Key, key.Line, file + " has no picture and is dropped", false);
       return;
     }
