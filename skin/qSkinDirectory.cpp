@@ -14,6 +14,13 @@ String AbsoluteSkinDirectory(const String& skinDirectory) {
   return skinDirectory;
 }
 
+String SkinOptionFile(const String& skinFolder) {
+  const TConfinedPath p = ResolveInsideFolder(skinFolder, "Options.dat");
+  if (p.Place == TPathPlace::Outside)
+    throw EInvalidSkin("The option file of the skin folder " + skinFolder + " lies outside it: " + p.Reason);
+  return p.Place == TPathPlace::Inside && !p.Folder ? p.Path : String();
+}
+
 bool IsSkinFolderName(const String& name) {
   if (name.empty() || name == "." || name == "..") return false;
   for (char c : name)

@@ -146,18 +146,19 @@ void TqSkinManager::LoadSelectedSkin() {
     String optionFile;
     if (IsSkinFolderName(FSkinName)) {
       const String folder = IncludeTrailingPathDelimiter(SkinFolderPath()) + FSkinName + "/";
-      optionFile = FindFileIgnoringCase(folder + "Options.dat");
-      if (!optionFile.empty() && FileExists(optionFile))
-        SkinData.SkinPath = ExtractFilePath(optionFile);
-      else
-        optionFile.clear();
+      optionFile = SkinOptionFile(folder);
+      if (!optionFile.empty()) SkinData.SkinPath = ExtractFilePath(optionFile);
     }
     if (!optionFile.empty()) {
       SkinData.IniFile = std::make_unique<TMemIniFile>(optionFile);
-      const TqParsedOptions& options = ParsedOptions(*SkinData.IniFile);
-      LoadFolderMasks(options.Index, SkinData.SkinPath, MaskTable);
-      LoadFolderPatterns(options.Index, SkinData.SkinPath, PatternTable);
-      GeneralTable.insert(GeneralTable.end(), options.Generals.begin(), options.Generals.end());
+      CheckOptionFileText(*SkinData.IniFile, optionFile);
+      const TqOptionIndex index(*SkinData.IniFile);
+      TqPictureBudget budget{FPictureBudget};
+      TqImageLoadOptions options;
+      options.Budget = &budget;
+      LoadFolderMasks(index, SkinData.SkinPath, MaskTable, options);
+      LoadFolderPatterns(index, SkinData.SkinPath, PatternTable, options);
+      LoadFolderGenerals(index, GeneralTable);
     } else if (const TqStoredSkin* skin = FindStoredSkin(*FInternalSkins, FSkinName)) {
       LoadMaskTableFromSkin(*skin);
       LoadPatternTableFromSkin(*skin);
@@ -237,6 +238,9 @@ VELMORA_REGISTER_CLASS(
     TqSkinManager, Publish::Bool("Active", &TqSkinManager::Active, &TqSkinManager::SetActive, true),
     Publish::Object("InternalSkins", &TqSkinManager::InternalSkins, &TqSkinManager::SetInternalSkins),
     Publish::String("SkinDirectory", &TqSkinManager::SkinDirectory, &TqSkinManager::SetSkinDirectory),
+    // Before SkinName, which loads the skin as it is read.
+    Publish::Integer("PictureBudget", &TqSkinManager::PictureBudget, &TqSkinManager::SetPictureBudget,
+                     int64_t(256) << 20),
     Publish::String("SkinName", &TqSkinManager::SkinName, &TqSkinManager::SetSkinName),
     Publish::Event("OnBeforeChange", &TqSkinManager::OnBeforeChange),
     Publish::Event("OnAfterChange", &TqSkinManager::OnAfterChange))

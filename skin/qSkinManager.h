@@ -13,7 +13,9 @@
 // component the forms own receive QM_SKINCHANGING, then QM_SKINCHANGED, then
 // QM_REPAINT, each broadcast finishing for all forms before the next starts.
 // A skin that fails to load raises out of SetSkinName with the file and the
-// reason, and the previous skin stays as it was.
+// reason, and the previous skin stays as it was: an image that does not
+// decode (EInvalidGraphic), an option file that is not text, an image path
+// that leaves the skin folder, pictures over PictureBudget (EInvalidSkin).
 #include <memory>
 #include <vector>
 
@@ -68,6 +70,13 @@ class TqSkinManager : public TComponent {
   TNotifyEvent OnBeforeChange;
   TNotifyEvent OnAfterChange;
 
+  // The memory the decoded pictures of one skin may take, in bytes
+  // (default 256 MiB). Checked from the sizes the image files declare
+  // before anything is decoded: a skin over it is refused, naming the
+  // picture that went over, and the previous skin stays.
+  int64_t PictureBudget() const { return FPictureBudget; }
+  void SetPictureBudget(int64_t Value) { FPictureBudget = Value; }
+
   // SkinDirectory made absolute.
   String SkinFolderPath() const;
   // Fills names with the internal skins, then the skin folders; returns the
@@ -100,6 +109,7 @@ class TqSkinManager : public TComponent {
   std::unique_ptr<TqStoredSkins> FInternalSkins;
   String FSkinDirectory;
   String FSkinName;
+  int64_t FPictureBudget = int64_t(256) << 20;
   TCustomForm* FOwnerForm = nullptr;
   std::unique_ptr<IqSkinableMenus> FSkinableMenus;
 };

@@ -28,15 +28,7 @@ void RemoveOwnEntry(Entries& list, const String& section, const String& property
 std::unique_ptr<TBitmap> LoadBitmapFile(const String& file) {
   auto bmp = std::make_unique<TBitmap>();
   bmp->LoadFromBytes(ReadFileBytes(file, kSkinImageMaxBytes), file);
-  if (bmp->Width() < 1) return nullptr;
-  if (bmp->PixelFormat() != pf24bit) {
-    try {
-      bmp->SetPixelFormat(pf24bit);
-    } catch (const Exception&) {
-      ShowError("Error of PixelFormat changing");
-    }
-  }
-  return bmp;
+  return SkinBitmapOf(std::move(bmp));
 }
 
 std::unique_ptr<TJPEGImage> LoadJpegFile(const String& file) {

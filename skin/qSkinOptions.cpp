@@ -1,8 +1,5 @@
 // Reading Options.dat: the index of sections and keys, and the inheriting
 // reads along ParentClassName.
-#include <algorithm>
-#include <unordered_map>
-
 #include "platform/base/IniFiles.h"
 #include "platform/base/SysUtils.h"
 #include "skin/qSkinFolders.h"
@@ -51,101 +48,136 @@ std::optional<int> ParseKeyInt(std::string_view value, TqSkinKeyForm form) {
 
 namespace {
 
-// Position of each table key, by its upper-case name.
-const std::unordered_map<String, int>& TablePositions() {
-  static const std::unordered_map<String, int> positions = [] {
-    std::unordered_map<String, int> map;
-    int pos = 0;
-    for (const TqSkinKey& k : SkinKeyTable()) map.emplace(SkinUpperCase(k.Key), pos++);
-    return map;
+// The position of a key in SkinKeyTable(), or -1.
+int TablePosition(std::string_view key) {
+  static const TNameIndex positions = [] {
+    TNameIndex index;
+    int p = 0;
+    for (const TqSkinKey& k : SkinKeyTable()) index.Add(p++, NameHash(k.Key));
+    return index;
   }();
-  return positions;
+  return positions.Find(key, NameHash(key), [](int p) { return SkinKeyTable()[size_t(p)].Key; });
 }
 
 }  // namespace
 
-// Built from the file's canonical text (sections and keys already unique,
-// trimmed, comments gone) in one pass.
-TqOptionIndex::TqOptionIndex(const TMemIniFile& ini) : TqOptionIndex(std::string_view(ini.ToText())) {}
-
-TqOptionIndex::TqOptionIndex(std::string_view text) {
-  const auto& positions = TablePositions();
-  TSection* section = nullptr;
-  for (std::size_t start = 0; start < text.size();) {
-    std::size_t end = text.find('\n', start);
-    if (end == String::npos) end = text.size();
-    std::string_view line(text.data() + start, end - start);
-    start = end + 1;
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    if (line.empty()) continue;
-    if (line.front() == '[' && line.back() == ']') {
-      String name(line.substr(1, line.size() - 2));
-      if (!FBySection.emplace(SkinUpperCase(name), FSections.size()).second) {
-        section = nullptr;  // a repeat: the first counts
-        continue;
-      }
-      FSections.push_back({std::move(name), {}, {}, -1, std::vector<int>(positions.size(), -1)});
-      section = &FSections.back();
-      continue;
+TqOptionIndex::TqOptionIndex(const TMemIniFile& ini) : FIni(&ini) {
+  const int n = ini.SectionCount();
+  if (n > kMaxSkinSections)
+    throw EInvalidSkin("The option file has " + IntToStr(n) + " sections; a skin may have at most " +
+                       IntToStr(kMaxSkinSections));
+  FKeys = SkinKeyTable().size();
+  FTable.assign(FKeys * size_t(n), -1);
+  for (int s = 0; s < n; ++s)
+    for (int k = 0; k < ini.KeyCount(s); ++k) {
+      const int p = TablePosition(ini.KeyNameAt(s, k));
+      if (p >= 0) FTable[size_t(s) * FKeys + size_t(p)] = k;
     }
-    if (!section) continue;
-    const std::size_t eq = line.find('=');
-    String key(line.substr(0, eq)), upper = SkinUpperCase(key);
-    if (KeyIndex(*section, upper) >= 0) continue;
-    const auto pos = positions.find(upper);
-    if (pos != positions.end())
-      section->TableKeys[static_cast<std::size_t>(pos->second)] = static_cast<int>(section->Keys.size());
-    section->Keys.push_back(
-        {std::move(key), eq == std::string_view::npos ? String() : String(line.substr(eq + 1))});
-    section->UpperKeys.push_back(std::move(upper));
-  }
-  const int parentPos = positions.at("PARENTCLASSNAME");
-  for (TSection& s : FSections) {
-    const int k = s.TableKeys[static_cast<std::size_t>(parentPos)];
+  FParent.assign(size_t(n), -1);
+  const int parentPosition = TablePosition("ParentClassName");
+  for (int s = 0; s < n; ++s) {
+    const int k = FTable[size_t(s) * FKeys + size_t(parentPosition)];
     if (k < 0) continue;
-    const String& name = s.Keys[static_cast<std::size_t>(k)].Value;
-    if (!name.empty() && name != "?" && name != s.Name) s.Parent = SectionIndex(name);
+    const std::string_view name = ini.ValueAt(s, k);
+    if (!name.empty() && name != "?" && name != ini.SectionNameAt(s))
+      FParent[size_t(s)] = ini.SectionIndex(name);
+  }
+  // Each section has one parent, so the chains form trees that end at a
+  // section without a parent or at a loop. One walk from every section not
+  // seen yet finds the new part of its chain; the part is numbered from
+  // its far end, so every section comes after its parent.
+  FChain.assign(size_t(n), 0);
+  std::vector<uint8_t> state(size_t(n), 0);  // 0 new, 1 on this walk, 2 done
+  std::vector<int> walk, at(size_t(n), 0);
+  for (int start = 0; start < n; ++start) {
+    if (state[size_t(start)] != 0) continue;
+    walk.clear();
+    int s = start;
+    while (s >= 0 && state[size_t(s)] == 0) {
+      state[size_t(s)] = 1;
+      at[size_t(s)] = int(walk.size());
+      walk.push_back(s);
+      s = FParent[size_t(s)];
+    }
+    size_t tree = walk.size();
+    if (s >= 0 && state[size_t(s)] == 1) {  // the walk closed a loop
+      tree = size_t(at[size_t(s)]);
+      FLoops.emplace_back(walk.begin() + long(tree), walk.end());
+      for (int member : FLoops.back()) FChain[size_t(member)] = int(walk.size() - tree);
+    }
+    for (size_t i = tree; i-- > 0;) {
+      const int c = walk[i];
+      const int p = FParent[size_t(c)];
+      FChain[size_t(c)] = 1 + (p >= 0 ? FChain[size_t(p)] : 0);
+      FOrder.push_back(c);
+    }
+    for (int c : walk) state[size_t(c)] = 2;
   }
 }
 
-int TqOptionIndex::KeyIndex(const TSection& section, std::string_view upperKey) {
-  for (std::size_t i = 0; i < section.UpperKeys.size(); ++i)
-    if (section.UpperKeys[i] == upperKey) return static_cast<int>(i);
-  return -1;
+std::string_view TqOptionIndex::ValueOf(TFound f) const {
+  return FIni->ValueAt(f.Section, f.Key);
 }
 
 int TqOptionIndex::SectionIndex(std::string_view name) const {
-  const auto at = FBySection.find(SkinUpperCase(name));
-  return at == FBySection.end() ? -1 : static_cast<int>(at->second);
+  return FIni->SectionIndex(name);
 }
 
-const TqOptionIndex::TSection* TqOptionIndex::Section(std::string_view name) const {
-  const auto at = FBySection.find(SkinUpperCase(name));
-  return at == FBySection.end() ? nullptr : &FSections[at->second];
+TqOptionIndex::TFound TqOptionIndex::Find(int section, std::string_view key, bool inherit,
+                                          TAcceptFn accept) const {
+  if (section < 0) return {};
+  const uint64_t hash = NameHash(key);
+  const int steps = inherit ? FChain[size_t(section)] : 1;
+  for (int i = 0; i < steps && section >= 0; ++i, section = FParent[size_t(section)]) {
+    const int k = FIni->KeyIndex(section, key, hash);
+    if (k >= 0 && accept(FIni->ValueAt(section, k))) return {section, k};
+  }
+  return {};
 }
 
-const String* TqOptionIndex::Value(std::string_view section, std::string_view key) const {
-  const TSection* s = Section(section);
-  if (!s) return nullptr;
-  const int at = KeyIndex(*s, SkinUpperCase(key));
-  return at < 0 ? nullptr : &s->Keys[static_cast<std::size_t>(at)].Value;
+std::string_view TqOptionIndex::TableValue(int section, int p) const {
+  return FIni->ValueAt(section, FTable[size_t(section) * FKeys + size_t(p)]);
 }
 
-// Each section of the chain is visited once, so a loop ends.
+void TqOptionIndex::FindAllKeys(const std::vector<TKeyRule>& rules, std::vector<int>& holder) const {
+  const size_t n = size_t(SectionCount()), keys = rules.size();
+  holder.assign(n * keys, -1);
+  // A section's own values, read in file order.
+  for (size_t s = 0; s < n; ++s)
+    for (size_t p = 0; p < keys && p < FKeys; ++p) {
+      const int k = FTable[s * FKeys + p];
+      if (k >= 0 && rules[p].Accept(FIni->ValueAt(int(s), k))) holder[s * keys + p] = int(s);
+    }
+  // Around a loop of m sections, the nearest member at or after each one
+  // that has the value: two passes backwards around the loop.
+  for (const std::vector<int>& loop : FLoops) {
+    const size_t m = loop.size();
+    for (size_t p = 0; p < keys; ++p) {
+      if (!rules[p].Inherit) continue;
+      int next = -1;
+      for (size_t j = 2 * m; j-- > 0;) {
+        int& h = holder[size_t(loop[j % m]) * keys + p];
+        if (h >= 0) next = h;
+        if (j < m) h = next;
+      }
+    }
+  }
+  // The other sections after their parents.
+  for (int s : FOrder) {
+    const int parent = FParent[size_t(s)];
+    if (parent < 0) continue;
+    int* row = holder.data() + size_t(s) * keys;
+    const int* from = holder.data() + size_t(parent) * keys;
+    for (size_t p = 0; p < keys; ++p)
+      if (row[p] < 0 && rules[p].Inherit) row[p] = from[p];
+  }
+}
+
 std::optional<TqFoundValue> FindSectionValue(const TqOptionIndex& index, const String& section,
                                              const String& key, bool inherit, TAcceptFn accept) {
-  const String upperKey = SkinUpperCase(key);
-  std::vector<const TqOptionIndex::TSection*> visited;
-  const TqOptionIndex::TSection* s = index.Section(section);
-  while (s && std::find(visited.begin(), visited.end(), s) == visited.end()) {
-    visited.push_back(s);
-    const int at = TqOptionIndex::KeyIndex(*s, upperKey);
-    if (at >= 0 && accept(s->Keys[static_cast<std::size_t>(at)].Value))
-      return TqFoundValue{s->Keys[static_cast<std::size_t>(at)].Value, s->Name};
-    if (!inherit || s->Parent < 0) break;
-    s = &index.Sections()[static_cast<std::size_t>(s->Parent)];
-  }
-  return std::nullopt;
+  const TqOptionIndex::TFound f = index.Find(index.SectionIndex(section), key, inherit, accept);
+  if (f.Section < 0) return std::nullopt;
+  return TqFoundValue{String(index.ValueOf(f)), String(index.Ini().SectionNameAt(f.Section))};
 }
 
 std::optional<TqFoundValue> FindSectionValue(const TMemIniFile& ini, const String& section, const String& key,
@@ -162,6 +194,12 @@ String ReadSectionString(const TMemIniFile& ini, const String& section, const St
                          const String& def) {
   auto found = FindSectionValue(ini, section, key, true, &IsSectionString);
   return found ? found->Text : def;
+}
+
+void CheckOptionFileText(const TMemIniFile& ini, const String& fileName) {
+  if (!ini.TextProblem().empty())
+    throw EInvalidSkin("Cannot read the option file " + fileName + ": it holds " + ini.TextProblem() +
+                       ", not 8-bit text");
 }
 
 }  // namespace velmora

@@ -12,20 +12,10 @@
 
 namespace velmora {
 
-// Publishes InternalSkins under the manager's property name.
-class TqPackedSkinHolder : public TComponent {
-  VELMORA_CLASS(TqPackedSkinHolder, TComponent)
- public:
-  explicit TqPackedSkinHolder(TComponent* AOwner)
-      : TComponent(AOwner), FSkins(std::make_unique<TqStoredSkins>(this)) {
-    FSkins->SetPropName("InternalSkins");
-  }
-  TqStoredSkins* InternalSkins() const { return FSkins.get(); }
-  void SetInternalSkins(TqStoredSkins* Value) { FSkins->Assign(Value); }
-
- private:
-  std::unique_ptr<TqStoredSkins> FSkins;
-};
+TqPackedSkinHolder::TqPackedSkinHolder(TComponent* AOwner)
+    : TComponent(AOwner), FSkins(std::make_unique<TqStoredSkins>(this)) {
+  FSkins->SetPropName("InternalSkins");
+}
 
 VELMORA_REGISTER_CLASS(TqPackedSkinHolder,
                        Publish::Object("InternalSkins", &TqPackedSkinHolder::InternalSkins,
@@ -71,11 +61,6 @@ void FillGeneral(const TqGeneralData& row, TqSkinGeneral& g) {
   g.SetSelectionColor(row.SelectionColor);
 }
 
-// The file name an image came from: the value of its key.
-String ImageFileName(const TMemIniFile& ini, const String& section, const String& key) {
-  return ExtractFileName(ini.ReadString(section, key, ""));
-}
-
 }  // namespace
 
 String FontColorText(TColor color, TColor left, TColor top, TColor right, TColor bottom) {
@@ -83,54 +68,65 @@ String FontColorText(TColor color, TColor left, TColor top, TColor right, TColor
          IntToStr(bottom);
 }
 
-void PackFolderSkin(const TMemIniFile& ini, const String& skinPath, const String& name, TqStoredSkin& skin) {
+void PackFolderSkin(const TMemIniFile& ini, const String& skinPath, const String& name, TqStoredSkin& skin,
+                    const TqPackOptions& options) {
+  CheckOptionFileText(ini, skinPath + "Options.dat");
+  const TqOptionIndex index(ini);
+  TqImageLoadOptions load;
+  load.OutsideFolder = options.EmbedOutside;
+  load.LeftOut = options.LeftOut;
   TqMaskArray masks;
   TqPatternArray patterns;
   TqGeneralDataArray rows;
-  LoadFolderMasks(ini, skinPath, masks);
-  LoadFolderPatterns(ini, skinPath, patterns);
-  LoadFolderGenerals(ini, rows);
+  LoadFolderMasks(index, skinPath, masks, load);
+  LoadFolderPatterns(index, skinPath, patterns, load);
+  LoadFolderGenerals(index, rows);
 
   skin.SetName(name);
   skin.GeneralData()->Clear();
   skin.Images()->Clear();
   skin.Patterns()->Clear();
   for (const TqGeneralData& row : rows) FillGeneral(row, *skin.GeneralData()->Add());
-  // The lists hold upper-case names; the option file gives the names as written.
+  // The lists hold upper-case names in file order; the option file gives
+  // the names as written.
   std::size_t m = 0, p = 0;
-  for (const String& section : ini.SectionNames()) {
-    for (const String& key : ini.KeyNames(section)) {
-      const String value = ini.ReadString(section, key, "");
-      const String upperSection = SkinUpperCase(section), upperKey = SkinUpperCase(key);
-      if (m < masks.size() && masks[m].SectionName == upperSection && masks[m].PropertyName == upperKey &&
-          NamesBitmap(value)) {
+  for (int s = 0; s < ini.SectionCount(); ++s) {
+    const String section(ini.SectionNameAt(s)), upperSection = SkinUpperCase(section);
+    for (int k = 0; k < ini.KeyCount(s); ++k) {
+      const std::string_view value = ini.ValueAt(s, k);
+      const bool bitmap = NamesBitmap(value), jpeg = NamesJpeg(value);
+      if (!bitmap && !jpeg) continue;
+      const String key(ini.KeyNameAt(s, k)), upperKey = SkinUpperCase(key);
+      // The file name an image came from: the value of its key.
+      const String file = ExtractFileName(value);
+      if (bitmap && m < masks.size() && masks[m].SectionName == upperSection &&
+          masks[m].PropertyName == upperKey) {
         TqSkinImage& img = *skin.Images()->Add();
         img.SetSectionName(section);
         img.SetPropertyName(key);
-        img.SetName(ImageFileName(ini, section, key));
+        img.SetName(file);
         img.SetImage(masks[m++].Bmp.get());
       }
-      if (p < patterns.size() && patterns[p].SectionName == upperSection &&
-          patterns[p].PropertyName == upperKey && NamesJpeg(value)) {
+      if (jpeg && p < patterns.size() && patterns[p].SectionName == upperSection &&
+          patterns[p].PropertyName == upperKey) {
         TqSkinPattern& pat = *skin.Patterns()->Add();
         pat.SetSectionName(section);
         pat.SetPropertyName(key);
-        pat.SetName(ImageFileName(ini, section, key));
+        pat.SetName(file);
         pat.SetImage(patterns[p++].Img.get());
       }
     }
   }
 }
 
-String PackFolderSkinToFormData(const String& skinFolder, const String& name) {
+String PackFolderSkinToFormData(const String& skinFolder, const String& name, const TqPackOptions& options) {
   const String folder = IncludeTrailingPathDelimiter(skinFolder);
-  const String optionFile = FindFileIgnoringCase(folder + "Options.dat");
-  if (optionFile.empty() || !FileExists(optionFile))
-    throw EFOpenError("No Options.dat in the skin folder " + skinFolder);
+  const String optionFile = SkinOptionFile(folder);
+  if (optionFile.empty()) throw EFOpenError("No Options.dat in the skin folder " + skinFolder);
   TMemIniFile ini(optionFile);
   TqPackedSkinHolder holder(nullptr);
   holder.SetName("qSkinManager1");
-  PackFolderSkin(ini, ExtractFilePath(optionFile), name, *holder.InternalSkins()->Add());
+  PackFolderSkin(ini, ExtractFilePath(optionFile), name, *holder.InternalSkins()->Add(), options);
   // Written as the manager's data; the holder only stands in for it, so no
   // second manager is ever made.
   String text = WriteComponentToText(&holder);

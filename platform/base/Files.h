@@ -4,6 +4,8 @@
 // the functions that touch the file system convert them to native form.
 // A path is absolute when it starts with a separator or has a drive colon.
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -88,12 +90,77 @@ std::string FindFileIgnoringCase(std::string_view Path);
 // The entry of Folder named Name, exact case first, then ignoring case; "".
 std::string FindInFolderIgnoringCase(std::string_view Folder, std::string_view Name);
 
-// Reads a whole file; raises EFOpenError (with the name and the reason) when
-// it cannot be opened and EInOutError when it is larger than MaxSize.
+// Reads a whole regular file; raises EFOpenError (with the name and the
+// reason) when it cannot be opened and EInOutError when it is larger than
+// MaxSize. Only regular files are read: what the name leads to is checked
+// before opening (so pipes and devices are never opened) and again on the
+// open descriptor, which is opened without blocking; a named pipe, a device,
+// a socket or a folder is refused with what it is.
 std::vector<uint8_t> ReadFileBytes(std::string_view FileName, int64_t MaxSize = 256 * 1024 * 1024);
+// The same without raising: "" and the bytes in Data, or the reason without
+// the file's name ("it is a named pipe, not a regular file", "it is larger
+// than 65536 bytes", "No such file or directory"), for callers that name
+// the file themselves.
+std::string ReadRegularFile(std::string_view FileName, int64_t MaxSize, std::vector<uint8_t>& Data);
 std::string ReadFileText(std::string_view FileName, int64_t MaxSize = 256 * 1024 * 1024);
 // Writes a whole file; raises EFCreateError.
 void WriteFileBytes(std::string_view FileName, const void* Data, size_t Size);
+
+// What a path leads to, for messages: "a regular file", "a folder", "a
+// named pipe", "a character device", "a block device", "a socket", or
+// "nothing" when it does not exist. Links are followed.
+std::string FileKindOf(std::string_view Path);
+
+// The path with every link, "." and ".." resolved (the system's realpath);
+// "" when some part of it does not exist.
+std::string RealPath(std::string_view Path);
+// True when RealPath lies in the folder RealFolder or below it (both real
+// paths, as RealPath gives them).
+bool IsWithinFolder(std::string_view RealFolder, std::string_view RealPath);
+
+// A relative path resolved below a folder without ever leaving it. Each
+// component is taken in turn from the folder's real path: "." stays, ".."
+// goes up but never above the folder, a link is followed only when it lands
+// inside the folder, and a component missing with its exact case is looked
+// up once, without regard to ASCII case, in the folder reached so far (so
+// nothing outside the folder is ever listed or opened).
+enum class TPathPlace { Inside, Missing, Outside };
+struct TConfinedPath {
+  TPathPlace Place = TPathPlace::Missing;
+  std::string Path;     // the real path found (Inside only)
+  std::string Reason;   // why it is Missing or Outside
+  bool Folder = false;  // what was found is a folder
+};
+TConfinedPath ResolveInsideFolder(std::string_view Folder, std::string_view Relative);
+// Folder listings read once each, for many lookups without regard to case
+// in the same folders (the names of one skin); the caller owns it and drops
+// it when done, so nothing stale is kept.
+class TFolderListings {
+ public:
+  TFolderListings();
+  ~TFolderListings();
+  // The path of the entry of Folder named Name without regard to ASCII
+  // case, or "" when there is none.
+  std::string Find(const std::string& Folder, std::string_view Name);
+
+ private:
+  struct TListing;
+  std::vector<std::pair<std::string, std::unique_ptr<TListing>>> FListings;
+  size_t Position(const std::string& Folder);
+};
+
+// The same below a folder given by its real path (RealPath of it), for
+// callers that resolve many names in one folder; listings, when given,
+// keeps the folders listed for the case-insensitive lookups.
+TConfinedPath ResolveInsideRealFolder(const std::string& RealFolder, std::string_view Relative,
+                                      TFolderListings* Listings = nullptr);
+
+// The file-system hook, for tests: called with every path the file
+// functions open, create or list, as it goes to the system. One hook at a
+// time; an empty function removes it. Returns the hook it replaces.
+enum class TFileAccess { Open, Create, List };
+using TFileAccessHook = std::function<void(TFileAccess, const std::string&)>;
+TFileAccessHook SetFileAccessHook(TFileAccessHook Hook);
 
 // The running executable (/proc/self/exe) and its folder, ending with '/'.
 std::string ExecutableFileName();

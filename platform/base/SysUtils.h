@@ -101,6 +101,9 @@ std::string StringReplace(std::string_view S, std::string_view OldPattern, std::
                           int Flags);
 // 'text' with inner quotes doubled.
 std::string QuotedStr(std::string_view S);
+// A text for a message: whole when it is short, else its first Max bytes,
+// "..." and its length, so that a long value never fills a message.
+std::string ShortText(std::string_view S, size_t Max = 48);
 std::string AnsiQuotedStr(std::string_view S, char Quote);
 // Removes the surrounding quotes and undoubles inner ones; text that does not
 // start with Quote is returned as is.

@@ -39,6 +39,9 @@ bool ParseInteger(std::string_view s, int bits, int64_t& out) {
   uint64_t magnitude = 0;
   const uint64_t limitHex = bits == 64 ? std::numeric_limits<uint64_t>::max() : (uint64_t{1} << bits) - 1;
   const uint64_t limitDec = negative ? (uint64_t{1} << (bits - 1)) : (uint64_t{1} << (bits - 1)) - 1;
+  // The overflow test against the limit's tenth and last digit, so that no
+  // digit costs a division.
+  const uint64_t tenth = limitDec / 10, lastDigit = limitDec % 10;
   for (; i < s.size(); ++i) {
     if (hex) {
       int v = HexValue(s[i]);
@@ -47,7 +50,7 @@ bool ParseInteger(std::string_view s, int bits, int64_t& out) {
     } else {
       if (s[i] < '0' || s[i] > '9') return false;
       uint64_t d = static_cast<uint64_t>(s[i] - '0');
-      if (magnitude > (limitDec - d) / 10) return false;
+      if (magnitude > tenth || (magnitude == tenth && d > lastDigit)) return false;
       magnitude = magnitude * 10 + d;
     }
   }
@@ -66,7 +69,7 @@ bool ParseInteger(std::string_view s, int bits, int64_t& out) {
 }
 
 [[noreturn]] void BadInteger(std::string_view s) {
-  throw EConvertError("'" + std::string(s) + "' is not a whole number");
+  throw EConvertError("'" + ShortText(s) + "' is not a whole number");
 }
 
 }  // namespace
@@ -157,7 +160,7 @@ bool TryStrToBool(std::string_view S, bool& Value) {
 
 bool StrToBool(std::string_view S) {
   bool b;
-  if (!TryStrToBool(S, b)) throw EConvertError("'" + std::string(S) + "' is neither true nor false");
+  if (!TryStrToBool(S, b)) throw EConvertError("'" + ShortText(S) + "' is neither true nor false");
   return b;
 }
 
@@ -215,7 +218,7 @@ bool TryStrToFloat(std::string_view S, double& Value) {
 double StrToFloat(std::string_view S, const TFormatSettings& Settings) {
   double v;
   if (!TryStrToFloat(S, v, Settings)) {
-    throw EConvertError("'" + std::string(S) + "' is not a number");
+    throw EConvertError("'" + ShortText(S) + "' is not a number");
   }
   return v;
 }

@@ -2,6 +2,7 @@
 // positions, replacement and quoting.
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 #include "platform/base/SysUtils.h"
 
@@ -131,6 +132,11 @@ std::string AnsiQuotedStr(std::string_view S, char Quote) {
 
 std::string QuotedStr(std::string_view S) {
   return AnsiQuotedStr(S, '\'');
+}
+
+std::string ShortText(std::string_view S, size_t Max) {
+  if (S.size() <= Max) return std::string(S);
+  return std::string(S.substr(0, Max)) + "... (" + std::to_string(S.size()) + " bytes)";
 }
 
 std::string AnsiDequotedStr(std::string_view S, char Quote) {

@@ -30,7 +30,9 @@ enum Compression : uint32_t {
 };
 
 // One colour channel of a bit-field pixel: (pixel & Mask) >> Shift gives a
-// value of Bits bits, scaled to 0..255.
+// value of Bits bits, scaled to 0..255 and rounded to nearest, whether the
+// channel is narrower or wider than 8 bits (a 10- or 16-bit channel is not
+// cut to its top 8 bits).
 struct Channel {
   uint32_t Mask = 0;
   int Shift = 0;
@@ -39,9 +41,9 @@ struct Channel {
   uint8_t Scale(uint32_t pixel) const {
     if (Bits == 0) return 0;
     const uint32_t v = (pixel & Mask) >> Shift;
-    if (Bits >= 8) return uint8_t(v >> (Bits - 8));
-    const uint32_t max = (1u << Bits) - 1;
-    return uint8_t((v * 255 + max / 2) / max);
+    if (Bits == 8) return uint8_t(v);
+    const uint64_t max = Bits == 32 ? 0xFFFFFFFFull : (uint64_t(1) << Bits) - 1;
+    return uint8_t((uint64_t(v) * 255 + max / 2) / max);
   }
 };
 

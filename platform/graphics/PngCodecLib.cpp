@@ -35,10 +35,30 @@ struct Reader {
   ~Reader() { png_destroy_read_struct(&Png, &Info, nullptr); }
 };
 
+// libpng puts the chunk's name before a chunk's error ("IHDR: ...", or
+// "[0a 1b ...]: ..." for bytes that are no letters). The format's own chunk
+// names stay; any other name is four bytes of the file, which no message
+// shows.
+png_const_charp WithoutChunkName(png_const_charp message) {
+  const char* colon = std::strstr(message, ": ");
+  if (!colon) return message;
+  const std::string name(message, size_t(colon - message));
+  static const char* const kKnown[] = {"IHDR", "PLTE", "IDAT", "IEND", "tRNS", "cHRM", "gAMA",
+                                       "iCCP", "sBIT", "sRGB", "tEXt", "zTXt", "iTXt", "bKGD",
+                                       "hIST", "pHYs", "sPLT", "tIME", "eXIf", "acTL", "fcTL",
+                                       "fdAT", "oFFs", "pCAL", "sCAL", "sTER", "cICP"};
+  for (const char* known : kKnown)
+    if (name == known) return message;
+  bool chunkName = name.size() == 4 || (!name.empty() && name[0] == '[');
+  for (size_t i = 0; chunkName && name[0] != '[' && i < name.size(); ++i)
+    chunkName = (name[i] >= 'A' && name[i] <= 'Z') || (name[i] >= 'a' && name[i] <= 'z');
+  return chunkName ? colon + 2 : message;
+}
+
 template <class Holder>
 void KeepMessage(png_structp png, png_const_charp message) {
   auto* h = static_cast<Holder*>(png_get_error_ptr(png));
-  std::snprintf(h->Message, sizeof h->Message, "%s", message);
+  std::snprintf(h->Message, sizeof h->Message, "%s", WithoutChunkName(message));
   png_longjmp(png, 1);
 }
 
@@ -137,6 +157,21 @@ std::vector<uint8_t> EncodePng(const TRgbImage& image) {
   return EncodePng(image.Pixels.data(), image.Width, image.Height, ptrdiff_t(image.RowBytes()));
 }
 
+// Every chunk's declared length lies within the data (after the 8-byte
+// signature: length, type, data, CRC per chunk).
+static bool ChunksFit(std::span<const uint8_t> data) {
+  size_t at = 8;
+  while (at + 8 <= data.size()) {
+    const uint32_t length = (uint32_t(data[at]) << 24) | (uint32_t(data[at + 1]) << 16) |
+                            (uint32_t(data[at + 2]) << 8) | uint32_t(data[at + 3]);
+    if (uint64_t(length) + 12 > data.size() - at) return false;
+    const bool end = std::memcmp(&data[at + 4], "IEND", 4) == 0;
+    at += size_t(length) + 12;
+    if (end) return true;
+  }
+  return true;  // what is missing, libpng reports
+}
+
 TRgbImage DecodePng(std::span<const uint8_t> data, const String& sourceName) {
   if (data.empty()) RaiseInvalidGraphic(sourceName, "PNG data is empty");
   if (!IsPngData(data)) RaiseInvalidGraphic(sourceName, "not a PNG file (bad signature)");
@@ -146,6 +181,16 @@ TRgbImage DecodePng(std::span<const uint8_t> data, const String& sourceName) {
   r.Png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &r, OnReadError, OnWarning);
   if (r.Png) r.Info = png_create_info_struct(r.Png);
   if (!r.Info) throw EOutOfResources("PNG error: cannot create the reader");
+  // A chunk may claim any size, and libpng allocates what it claims: each
+  // must fit in the data. Text, colour profiles and suggested palettes
+  // (which may also be compressed to expand) are skipped unread; no side
+  // may pass the codecs' limit.
+  if (!ChunksFit(data)) RaiseInvalidGraphic(sourceName, "PNG error: data is truncated");
+  static const png_byte kSkipped[] = {'t', 'E', 'X', 't', 0, 'z', 'T', 'X', 't', 0, 'i', 'T', 'X', 't', 0,
+                                      'i', 'C', 'C', 'P', 0, 's', 'P', 'L', 'T', 0, 'e', 'X', 'I', 'f', 0};
+  png_set_keep_unknown_chunks(r.Png, PNG_HANDLE_CHUNK_NEVER, kSkipped, int(sizeof kSkipped / 5));
+  png_set_chunk_malloc_max(r.Png, png_alloc_size_t(8) << 20);
+  png_set_user_limits(r.Png, png_uint_32(kMaxImageSide), png_uint_32(kMaxImageSide));
   png_uint_32 width = 0, height = 0;
   if (!GuardedReadHeader(&r, &width, &height))
     RaiseInvalidGraphic(sourceName, String("PNG error: ") + r.Message);
@@ -165,17 +210,11 @@ TRgbImage DecodePng(std::span<const uint8_t> data, const String& sourceName) {
 
 std::vector<uint8_t> ReadImageFile(const String& fileName) {
   if (!FileExists(fileName)) RaiseInvalidGraphic(fileName, "cannot open file");
-  std::ifstream in(ToNativePath(fileName), std::ios::binary);
-  if (!in) RaiseInvalidGraphic(fileName, "cannot open file");
-  in.seekg(0, std::ios::end);
-  const std::streamoff size = in.tellg();
-  if (size < 0) RaiseInvalidGraphic(fileName, "cannot read file");
-  // A file far larger than any allowed picture is refused unread.
-  if (size > kMaxImageBytes + (int64_t(64) << 20)) RaiseInvalidGraphic(fileName, "file is too large");
-  std::vector<uint8_t> bytes(static_cast<size_t>(size));
-  in.seekg(0);
-  if (!in.read(reinterpret_cast<char*>(bytes.data()), size))
-    RaiseInvalidGraphic(fileName, "cannot read file");
+  // A file far larger than any allowed picture is refused unread; only
+  // regular files are read.
+  std::vector<uint8_t> bytes;
+  const String reason = ReadRegularFile(fileName, kMaxImageBytes + (int64_t(64) << 20), bytes);
+  if (!reason.empty()) RaiseInvalidGraphic(fileName, "cannot read file: " + reason);
   return bytes;
 }
 

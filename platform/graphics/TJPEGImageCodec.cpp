@@ -46,9 +46,32 @@ struct ErrorManager {
   char Message[JMSG_LENGTH_MAX] = {};
 };
 
+// libjpeg's text for an error without its parameters: some of them are
+// bytes of the file ("Not a JPEG file: starts with 0x.. 0x.."), and no
+// message shows what a file holds.
+void MessageWithoutParameters(j_common_ptr info, char* out) {
+  const int code = info->err->msg_code;
+  if (code == JERR_NO_SOI) {
+    std::snprintf(out, JMSG_LENGTH_MAX, "not a JPEG file");
+    return;
+  }
+  if (code == JERR_IMAGE_TOO_BIG) {
+    std::snprintf(out, JMSG_LENGTH_MAX, "image too large");
+    return;
+  }
+  const char* text =
+      code > 0 && code <= info->err->last_jpeg_message ? info->err->jpeg_message_table[code] : nullptr;
+  size_t n = text ? std::strcspn(text, "%") : 0;
+  while (n > 0 && std::strchr(" :=(,", text[n - 1])) --n;
+  if (n < 8)
+    std::snprintf(out, JMSG_LENGTH_MAX, "damaged data (libjpeg error %d)", code);
+  else
+    std::snprintf(out, JMSG_LENGTH_MAX, "%.*s", int(n), text);
+}
+
 void OnError(j_common_ptr info) {
   auto* err = reinterpret_cast<ErrorManager*>(info->err);
-  if (err->Message[0] == 0) (*info->err->format_message)(info, err->Message);
+  if (err->Message[0] == 0) MessageWithoutParameters(info, err->Message);
   longjmp(err->Jump, 1);
 }
 

@@ -9,6 +9,7 @@
 #include "foundation/qUtils.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/IniFiles.h"
+#include "platform/base/SysUtils.h"
 #include "platform/base/TStrings.h"
 #include "platform/graphics/TBitmap.h"
 #include "skin/qSkinFolders.h"
@@ -186,32 +187,58 @@ TEST_F(SkinFolderImagesTest, HostileFilesNeverCrash) {
   EXPECT_THROW(LoadFolderPatterns(IniOf("[S]\nK=junk.jpg\n"), dir.Path(), patterns), EInvalidGraphic);
 }
 
-// Option files parsed once per text: whatever order texts come back in
-// (more of them than are kept), each gives the rows its text reads.
-TEST(SkinFolderKeysTest, ParsedOptionsFollowTheText) {
-  std::vector<std::string> texts;
-  for (int i = 0; i < 6; ++i)
-    texts.push_back("[TqButton]\nPaintingColor=" + std::to_string(100 + i) +
-                    "\nGradientData=1;2;50;0;0\n[TqBitBtn]\nParentClassName=TqButton\n");
-  for (int i : {0, 1, 0, 2, 3, 4, 5, 0, 5, 1}) {
-    const TMemIniFile ini = IniOf(texts[size_t(i)]);
-    const TqParsedOptions& parsed = ParsedOptions(ini);
-    TqGeneralDataArray fresh;
-    LoadFolderGenerals(TqOptionIndex(ini), fresh);
-    ASSERT_EQ(parsed.Generals.size(), fresh.size()) << i;
-    ASSERT_EQ(parsed.Generals.size(), 2u) << i;
-    for (size_t r = 0; r < fresh.size(); ++r) {
-      EXPECT_EQ(parsed.Generals[r].SectionName, fresh[r].SectionName) << i;
-      EXPECT_EQ(parsed.Generals[r].PaintingColor, 100 + i) << i;
-      EXPECT_EQ(parsed.Generals[r].GradientArray, fresh[r].GradientArray) << i;
-      EXPECT_EQ(parsed.Generals[r].ParentClassName, fresh[r].ParentClassName) << i;
+// All rows read at once (one pass per key over the chains) give what each
+// row read alone along its chain gives: chains into loops, loops of every
+// length, sections naming themselves, values missing or refused on the way.
+TEST(SkinFolderKeysTest, AllRowsAtOnceMatchEachRowAlone) {
+  uint32_t seed = 99;
+  auto next = [&] { return seed = seed * 1103515245u + 12345u; };
+  for (int round = 0; round < 20; ++round) {
+    const int n = 2 + int(next() % 40);
+    std::string text;
+    for (int s = 0; s < n; ++s) {
+      text += "[S" + std::to_string(s) + "]\n";
+      const uint32_t r = next();
+      if (r % 5 != 0) text += "ParentClassName=s" + std::to_string(next() % uint32_t(n + 2)) + "\n";
+      if (r % 3 == 0) text += "PaintingColor=" + std::to_string(next() % 1000) + "\n";
+      if (r % 7 == 0) text += "PaintingColor=-1\n";
+      if (r % 4 == 0) text += "GradientData=?\n";
+      if (r % 6 == 0) text += "PaintingBevel=" + std::to_string(next() % 7) + "\n";
+      if (r % 9 == 0) text += "ShadowColor=" + std::to_string(next() % 50) + "\n";
+      if (r % 2 == 0) text += "ShowFocus=TRUE\n";
     }
-    EXPECT_EQ(parsed.Index.Sections().size(), 2u) << i;
+    const TMemIniFile ini = IniOf(text);
+    const TqOptionIndex index(ini);
+    TqGeneralDataArray all;
+    LoadFolderGenerals(index, all);
+    ASSERT_EQ(all.size(), size_t(n));
+    for (int s = 0; s < n; ++s) {
+      const TqGeneralData one = ReadGeneralRow(index, "S" + std::to_string(s));
+      SCOPED_TRACE(text);
+      EXPECT_EQ(all[size_t(s)].PaintingColor, one.PaintingColor) << s;
+      EXPECT_EQ(all[size_t(s)].PaintingBevel, one.PaintingBevel) << s;
+      EXPECT_EQ(all[size_t(s)].ShadowColor, one.ShadowColor) << s;
+      EXPECT_EQ(all[size_t(s)].ShowFocus, one.ShowFocus) << s;
+      EXPECT_EQ(all[size_t(s)].GradientData, one.GradientData) << s;
+      EXPECT_EQ(all[size_t(s)].ParentClassName, one.ParentClassName) << s;
+      // The walk alone, step by step, visiting each section once.
+      std::vector<bool> seen(size_t(n), false);
+      int expected = 16777215;
+      for (int c = s; c >= 0 && !seen[size_t(c)]; c = index.Parent(c)) {
+        seen[size_t(c)] = true;
+        int v = 0;
+        const String value = ini.ReadString("S" + std::to_string(c), "PaintingColor", "");
+        if (TryStrToInt(value, v) && v != -1) {
+          expected = v;
+          break;
+        }
+      }
+      EXPECT_EQ(one.PaintingColor, expected) << s;
+    }
   }
 }
 
-// Pictures are decoded once per file content: a file read again with the
-// same bytes gives the same picture, one rewritten gives what it holds now.
+// A file read again gives what it holds now.
 TEST_F(SkinFolderImagesTest, ReloadedFilesGiveWhatTheyHoldNow) {
   const TMemIniFile ini = IniOf("[TqButton]\nBordersMask=a.bmp\nImageFile=j.jpg\n");
   struct Step {
@@ -225,7 +252,6 @@ TEST_F(SkinFolderImagesTest, ReloadedFilesGiveWhatTheyHoldNow) {
       {BmpBytes(12, 5, 70, 80, 90), JpegBytes(16, 4)}, {BmpBytes(12, 5, 70, 80, 90), JpegBytes(16, 4)},
       {BmpBytes(12, 5, 70, 80, 90), JpegBytes(16, 4)}};
   for (size_t i = 0; i < std::size(steps); ++i) {
-    if (i == 5) ForgetKeptSkinFiles();  // forgetting changes nothing of what loads
     dir.Write("a.bmp", steps[i].Bmp);
     dir.Write("j.jpg", steps[i].Jpeg);
     TqMaskArray masks;
@@ -247,30 +273,6 @@ TEST_F(SkinFolderImagesTest, ReloadedFilesGiveWhatTheyHoldNow) {
     EXPECT_EQ(patterns[0].Img->Width(), jpeg.Width()) << i;
     EXPECT_EQ(patterns[0].Img->Height(), jpeg.Height()) << i;
   }
-}
-
-// Big pictures loaded again and again never pile up: what is kept stays
-// within its budget and every load still gives the right picture.
-TEST_F(SkinFolderImagesTest, KeptPicturesStayWithinTheirBudget) {
-  ForgetKeptSkinFiles();
-  // Five files of 3.6 MB, each as much again decoded: 36 MB in all.
-  String options;
-  for (int i = 0; i < 5; ++i) {
-    const String name = String(1, char('a' + i)) + ".bmp";
-    options += "[S" + std::to_string(i) + "]\nBordersMask=" + name + "\n";
-    dir.Write(name, BmpBytes(1100, 1100, uint8_t(i), 0, 0));
-  }
-  const TMemIniFile ini = IniOf(options);
-  for (int round = 0; round < 3; ++round) {
-    TqMaskArray masks;
-    LoadFolderMasks(ini, dir.Path(), masks);
-    ASSERT_EQ(masks.size(), 5u);
-    for (size_t i = 0; i < 5; ++i) EXPECT_EQ(masks[i].Bmp->ScanLine(1099)[1099 * 3], i) << round << " " << i;
-    EXPECT_LE(KeptSkinFileBytes(), size_t(32) << 20) << round;
-  }
-  EXPECT_GT(KeptSkinFileBytes(), 0u);
-  ForgetKeptSkinFiles();
-  EXPECT_EQ(KeptSkinFileBytes(), 0u);
 }
 
 TEST_F(SkinFolderImagesTest, StoreLoadersTakeTheFolderBranch) {

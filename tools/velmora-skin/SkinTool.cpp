@@ -1,11 +1,14 @@
 // The commands of velmora-skin.
 #include "tools/velmora-skin/SkinTool.h"
 
+#include <algorithm>
 #include <ostream>
+#include <unordered_set>
 
 #include "platform/base/Exceptions.h"
 #include "platform/base/Files.h"
 #include "platform/base/IniFiles.h"
+#include "platform/base/SysUtils.h"
 #include "platform/base/TStrings.h"
 #include "skin/qSkinFolders.h"
 #include "skin/qSkinPack.h"
@@ -19,12 +22,12 @@ constexpr const char* kUsage =
     "usage: velmora-skin list DIR\n"
     "       velmora-skin check SKINFOLDER\n"
     "       velmora-skin info SKINFOLDER SECTION\n"
-    "       velmora-skin pack SKINFOLDER [NAME]\n"
+    "       velmora-skin pack [--embed-outside] SKINFOLDER [NAME]\n"
     "       velmora-skin keys\n";
 
 String OptionFileOf(const String& folder) {
-  const String file = FindFileIgnoringCase(IncludeTrailingPathDelimiter(folder) + "Options.dat");
-  if (file.empty() || !FileExists(file)) throw EFOpenError("no Options.dat in " + folder);
+  const String file = SkinOptionFile(folder);
+  if (file.empty()) throw EFOpenError("no Options.dat in " + folder);
   return file;
 }
 
@@ -52,13 +55,16 @@ int Check(const String& folder, std::ostream& out) {
 // "value (from [Section])" or "value (default)".
 String Origin(const std::optional<TqFoundValue>& found, std::string_view def) {
   if (!found) return "\"" + String(def) + "\" (default)";
-  return "\"" + found->Text + "\" (from [" + found->Section + "])";
+  return "\"" + ShortText(found->Text) + "\" (from [" + ShortText(found->Section) + "])";
 }
 
 int Info(const String& folder, const String& section, std::ostream& out, std::ostream& err) {
   TMemIniFile ini(OptionFileOf(folder));
-  if (!ini.SectionExists(section)) {
-    err << "velmora-skin: no section [" << section << "] in " << folder << "\n";
+  CheckOptionFileText(ini, OptionFileOf(folder));
+  const TqOptionIndex index(ini);
+  const int s = index.SectionIndex(section);
+  if (s < 0) {
+    err << "velmora-skin: no section [" << ShortText(section) << "] in " << folder << "\n";
     return 1;
   }
   out << "[" << section << "]\n";
@@ -68,32 +74,34 @@ int Info(const String& folder, const String& section, std::ostream& out, std::os
                   : k.Form == skfBool || k.Form == skfGradient || k.Form == skfSection ? &IsSectionString
                                                                                        : &IsSectionInt;
     out << "  " << k.Key << " = "
-        << Origin(FindSectionValue(ini, section, String(k.Key), k.Inherited, accept), k.Default) << "\n";
+        << Origin(FindSectionValue(index, section, String(k.Key), k.Inherited, accept), k.Default) << "\n";
   }
-  // Images along the chain, the nearest section first.
-  std::vector<String> seenKeys, seenSections;
-  for (String current = section; !current.empty() && ini.SectionExists(current);
-       current = ini.ReadString(current, "ParentClassName", "")) {
-    bool again = false;
-    for (const String& s : seenSections) again = again || SameSectionName(s, current);
-    if (again) break;
-    seenSections.push_back(current);
-    for (const String& key : ini.KeyNames(current)) {
-      const String value = ini.ReadString(current, key, "");
+  // Images along the chain, the nearest section first; each section of the
+  // chain once.
+  std::unordered_set<String> seenKeys;
+  int current = s;
+  for (int step = 0; step < index.ChainLength(s) && current >= 0; ++step, current = index.Parent(current)) {
+    for (int k = 0; k < ini.KeyCount(current); ++k) {
+      const std::string_view key = ini.KeyNameAt(current, k), value = ini.ValueAt(current, k);
       if (FindSkinKey(key) || !(NamesBitmap(value) || NamesJpeg(value))) continue;
-      bool known = false;
-      for (const String& s : seenKeys) known = known || SameSectionName(s, key);
-      if (known) continue;
-      seenKeys.push_back(key);
-      out << "  image " << SkinUpperCase(key) << " = \"" << value << "\" (from [" << current << "], "
+      if (!seenKeys.insert(SkinUpperCase(key)).second) continue;
+      out << "  image " << SkinUpperCase(key) << " = \"" << ShortText(value) << "\" (from ["
+          << ini.SectionNameAt(current) << "], "
           << (NamesBitmap(value) ? ImageLayoutName(ImageLayoutOf(key)) : "JPEG picture") << ")\n";
     }
   }
   return 0;
 }
 
-int Pack(const String& folder, const String& name, std::ostream& out) {
-  out << PackFolderSkinToFormData(folder, name);
+int Pack(const String& folder, const String& name, bool embedOutside, std::ostream& out, std::ostream& err) {
+  std::vector<String> leftOut;
+  TqPackOptions options;
+  options.EmbedOutside = embedOutside;
+  options.LeftOut = &leftOut;
+  out << PackFolderSkinToFormData(folder, name, options);
+  for (const String& value : leftOut)
+    err << "velmora-skin: left out \"" << ShortText(value)
+        << "\": it lies outside the skin folder (--embed-outside takes it in)\n";
   return 0;
 }
 
@@ -117,9 +125,16 @@ int RunSkinTool(const std::vector<std::string>& args, std::ostream& out, std::os
     if (command == "list" && args.size() == 2) return List(args[1], out);
     if (command == "check" && args.size() == 2) return Check(args[1], out);
     if (command == "info" && args.size() == 3) return Info(args[1], args[2], out, err);
-    if (command == "pack" && (args.size() == 2 || args.size() == 3))
-      return Pack(args[1],
-                  args.size() == 3 ? args[2] : ExtractFileName(ExcludeTrailingPathDelimiter(args[1])), out);
+    if (command == "pack") {
+      std::vector<std::string> rest(args.begin() + 1, args.end());
+      const auto flag = std::find(rest.begin(), rest.end(), "--embed-outside");
+      const bool embedOutside = flag != rest.end();
+      if (embedOutside) rest.erase(flag);
+      if (rest.size() == 1 || rest.size() == 2)
+        return Pack(rest[0],
+                    rest.size() == 2 ? rest[1] : ExtractFileName(ExcludeTrailingPathDelimiter(rest[0])),
+                    embedOutside, out, err);
+    }
     if (command == "keys" && args.size() == 1) {
       out << SkinKeyTableMarkdown();
       return 0;

@@ -4,7 +4,9 @@
 //   velmora-skin list DIR                 the skins below a skin directory
 //   velmora-skin check SKINFOLDER         every problem; exit status 1 on errors
 //   velmora-skin info SKINFOLDER SECTION  the resolved section and its images
-//   velmora-skin pack SKINFOLDER [NAME]   the skin as an internal skin (form data)
+//   velmora-skin pack [--embed-outside] SKINFOLDER [NAME]
+//                                         the skin as an internal skin (form data);
+//                                         images outside the folder only when asked
 //   velmora-skin keys                     the key tables as Markdown (for docs/skins.md)
 #include <iosfwd>
 #include <string>

@@ -98,6 +98,20 @@ TEST(BmpCodec, TenBitFieldsScaleDown) {
   EXPECT_EQ(Colors(Decode(s)), (Pixels{0xFF8001}));
 }
 
+// Channels wider than 8 bits round to nearest: a 16-bit 0x00FF and a
+// 10-bit 3 are nearer 1 than 0 (cutting to the top bits gives 0).
+TEST(BmpCodec, WideFieldsRoundToNearest) {
+  BmpFileFields s{.HeaderSize = 56,
+            .Width = 1,
+            .Height = 1,
+            .Bits = 32,
+            .Compression = 3,
+            .Masks = {0xFFFF0000, 0x0000FFC0, 0x0000003F}};
+  const uint32_t px = (0x00FFu << 16) | (3u << 6) | 32u;
+  s.Pixels = {uint8_t(px), uint8_t(px >> 8), uint8_t(px >> 16), uint8_t(px >> 24)};
+  EXPECT_EQ(Colors(Decode(s)), (Pixels{0x010182}));
+}
+
 TEST(BmpCodec, CoreHeaderPaletteIsRgbTriples) {
   BmpFileFields s{.HeaderSize = 12, .Width = 3, .Height = 1, .Bits = 8, .Palette = {R, G, B}};
   s.Pixels = Rows({{2, 1, 0}});

@@ -100,7 +100,7 @@ TEST(JpegCodec, DamagedDataIsRefusedWithTheFileAndReason) {
   for (size_t i = garbled.size() / 2; i < garbled.size() - 2; ++i) garbled[i] = 0xA5;
   const Case cases[] = {
       {"empty", {}, "JPEG data is empty"},
-      {"not jpeg", {'B', 'M', 0, 0, 0}, "JPEG error: Not a JPEG file: starts with 0x42 0x4d"},
+      {"not jpeg", {'B', 'M', 0, 0, 0}, "JPEG error: not a JPEG file"},
       {"truncated", truncated, "JPEG error: Premature end of JPEG file"},
       {"marker only", noImage, "JPEG error: "},
       {"garbled", garbled, "JPEG error: "},
@@ -112,6 +112,7 @@ TEST(JpegCodec, DamagedDataIsRefusedWithTheFileAndReason) {
       ADD_FAILURE() << "accepted";
     } catch (const EInvalidGraphic& e) {
       EXPECT_EQ(e.Message().rfind(std::string("skin/back.jpg: ") + c.Reason, 0), 0u) << e.Message();
+      EXPECT_EQ(e.Message().find("0x"), std::string::npos) << "no bytes of the file: " << e.Message();
     }
   }
 }
