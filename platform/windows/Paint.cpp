@@ -12,62 +12,9 @@
 namespace velmora {
 namespace wnd {
 
-bool TRgn::IsEmpty() const {
-  if (!FRgn) return true;
-  TRect b;
-  return GetRgnBox(FRgn, &b) == NULLREGION;
-}
-
-TRect TRgn::Box() const {
-  TRect b;
-  if (!FRgn || GetRgnBox(FRgn, &b) == NULLREGION) return {};
-  return b;
-}
-
-// The rectangle forms answer at once where the result is plain from the
-// region's box (most update and visible regions are single rectangles) and
-// is not empty (an empty result keeps the form the region operations give
-// it); otherwise they combine with a rectangular region.
-
 static bool Inside(const TRect& inner, const TRect& outer) {
   return inner.Left >= outer.Left && inner.Top >= outer.Top && inner.Right <= outer.Right &&
          inner.Bottom <= outer.Bottom;
-}
-
-void TRgn::Union(const TRect& r) {
-  if (!FRgn || r.IsEmpty()) return;
-  TRect b;
-  const int kind = GetRgnBox(FRgn, &b);
-  if (kind == NULLREGION || (kind != ERROR && Inside(b, r))) {
-    SetRectRgn(FRgn, r.Left, r.Top, r.Right, r.Bottom);
-    return;
-  }
-  if (kind == SIMPLEREGION && Inside(r, b)) return;
-  TRgn o(r);
-  Union(o.Get());
-}
-
-void TRgn::Intersect(const TRect& r) {
-  if (!FRgn) return;
-  TRect b;
-  const int kind = GetRgnBox(FRgn, &b);
-  if (kind == NULLREGION || (kind != ERROR && Inside(b, r))) return;
-  TRect i;
-  if (kind == SIMPLEREGION && IntersectRect(i, b, r)) {
-    SetRectRgn(FRgn, i.Left, i.Top, i.Right, i.Bottom);
-    return;
-  }
-  TRgn o(r);
-  Intersect(o.Get());
-}
-
-void TRgn::Subtract(const TRect& r) {
-  if (!FRgn) return;
-  TRect b, overlap;
-  const int kind = GetRgnBox(FRgn, &b);
-  if (kind == NULLREGION || (kind != ERROR && !IntersectRect(overlap, b, r))) return;
-  TRgn o(r);
-  Subtract(o.Get());
 }
 
 namespace {
@@ -90,11 +37,11 @@ TSurface SurfaceOf(TWnd* top) {
 }
 
 // The shape a window occupies in top-level coordinates (its rectangle and region).
-TRgn ShapeInTop(const TWnd* w) {
+TOwnedRgn ShapeInTop(const TWnd* w) {
   const TPoint o = OriginInTop(w);
-  TRgn r(Bounds(o.X, o.Y, w->Rect.Width(), w->Rect.Height()));
+  TOwnedRgn r(Bounds(o.X, o.Y, w->Rect.Width(), w->Rect.Height()));
   if (w->WindowRgn) {
-    TRgn wr = w->WindowRgn.Copy();
+    TOwnedRgn wr = w->WindowRgn.Copy();
     wr.Offset(o.X, o.Y);
     r.Intersect(wr.Get());
   }
@@ -202,7 +149,7 @@ void MarkDirty(TWnd* top, HRGN rgn) {
 
 // InvalidateTaking of a window known to be really visible (a visible child
 // of one is too).
-static void InvalidateShown(TWnd* w, TRgn r, bool erase, bool children) {
+static void InvalidateShown(TWnd* w, TOwnedRgn r, bool erase, bool children) {
   r.Intersect(WindowBoundsInOwnCoords(w));
   TRect box;
   const int kind = GetRgnBox(r.Get(), &box);
@@ -210,7 +157,7 @@ static void InvalidateShown(TWnd* w, TRgn r, bool erase, bool children) {
   // Only a region reaching outside the client touches the frame.
   TRect inClient;
   if (!IntersectRect(inClient, box, w->Client) || inClient != box) {
-    TRgn nc = r.Copy();
+    TOwnedRgn nc = r.Copy();
     nc.Subtract(w->Client);
     if (!nc.IsEmpty()) SetNcPaint(w, true);
   }
@@ -234,10 +181,10 @@ static void InvalidateShown(TWnd* w, TRgn r, bool erase, bool children) {
     if (kind == SIMPLEREGION) {
       // A rectangle reaches the child as its part over the child, made at once.
       OffsetRect(overlap, dx, dy);
-      InvalidateShown(c, TRgn(overlap), erase, children);
+      InvalidateShown(c, TOwnedRgn(overlap), erase, children);
       continue;
     }
-    TRgn cr = r.Copy();
+    TOwnedRgn cr = r.Copy();
     cr.Offset(dx, dy);
     InvalidateShown(c, std::move(cr), erase, children);
   }
@@ -245,13 +192,13 @@ static void InvalidateShown(TWnd* w, TRgn r, bool erase, bool children) {
 
 // InvalidateWindowRgn with its region (window coordinates) given over, so
 // that a window without children to pass it on to keeps it as it is.
-static void InvalidateTaking(TWnd* w, TRgn r, bool erase, bool children) {
+static void InvalidateTaking(TWnd* w, TOwnedRgn r, bool erase, bool children) {
   ++S().DirtyEpoch;
   if (IsReallyVisible(w)) InvalidateShown(w, std::move(r), erase, children);
 }
 
 void InvalidateWindowRgn(TWnd* w, HRGN rgn, bool erase, bool children) {
-  InvalidateTaking(w, rgn ? TRgn(DuplicateRgn(rgn)) : TRgn(WindowBoundsInOwnCoords(w)), erase, children);
+  InvalidateTaking(w, rgn ? TOwnedRgn(DuplicateRgn(rgn)) : TOwnedRgn(WindowBoundsInOwnCoords(w)), erase, children);
 }
 
 void InvalidateWhole(TWnd* w, bool erase) {
@@ -264,7 +211,7 @@ void InvalidateParentArea(TWnd* w, const TRect& rectInParentClient) {
   if (!p) return;
   TRect r = rectInParentClient;
   OffsetRect(r, p->Client.Left, p->Client.Top);
-  InvalidateTaking(p, TRgn(r), true, true);
+  InvalidateTaking(p, TOwnedRgn(r), true, true);
 }
 
 // The shape's bounding rectangle in top-level coordinates, from the parent's origin.
@@ -276,18 +223,18 @@ static TRect BoundsInTop(const TWnd* c, TPoint parentClientOrigin) {
 
 // The union of rects[lo, hi), joined pairwise so that many rectangles cost
 // n log n instead of one growing region per rectangle.
-static TRgn UnionOf(const std::vector<TRect>& rects, size_t lo, size_t hi) {
-  if (hi - lo == 1) return TRgn(rects[lo]);
+static TOwnedRgn UnionOf(const std::vector<TRect>& rects, size_t lo, size_t hi) {
+  if (hi - lo == 1) return TOwnedRgn(rects[lo]);
   const size_t mid = lo + (hi - lo) / 2;
-  TRgn a = UnionOf(rects, lo, mid);
-  TRgn b = UnionOf(rects, mid, hi);
+  TOwnedRgn a = UnionOf(rects, lo, mid);
+  TOwnedRgn b = UnionOf(rects, mid, hi);
   a.Union(b.Get());
   return a;
 }
 
 // Takes the shapes of the windows list[first..] out of r. Windows away from
 // r's box leave the region as it is; the plain rectangles go in one union.
-static void SubtractShapes(TRgn& r, const std::vector<TWnd*>& list, size_t first, TPoint parentClientOrigin) {
+static void SubtractShapes(TOwnedRgn& r, const std::vector<TWnd*>& list, size_t first, TPoint parentClientOrigin) {
   const TRect box = r.Box();
   if (box.IsEmpty()) return;
   std::vector<TRect> rects;
@@ -307,14 +254,14 @@ static void SubtractShapes(TRgn& r, const std::vector<TWnd*>& list, size_t first
     r.Subtract(UnionOf(rects, 0, rects.size()).Get());
 }
 
-static TRgn ComputeVisibleRegion(const TWnd* w, bool clientOnly, bool clipChildren) {
-  if (!IsReallyVisible(w)) return TRgn(TRect{});
+static TOwnedRgn ComputeVisibleRegion(const TWnd* w, bool clientOnly, bool clipChildren) {
+  if (!IsReallyVisible(w)) return TOwnedRgn(TRect{});
   const TPoint o = OriginInTop(w);
   TRect base = clientOnly ? w->Client : WindowBoundsInOwnCoords(w);
   OffsetRect(base, o.X, o.Y);
-  TRgn r(base);
+  TOwnedRgn r(base);
   if (w->WindowRgn) {
-    TRgn wr = w->WindowRgn.Copy();
+    TOwnedRgn wr = w->WindowRgn.Copy();
     wr.Offset(o.X, o.Y);
     r.Intersect(wr.Get());
   }
@@ -329,7 +276,7 @@ static TRgn ComputeVisibleRegion(const TWnd* w, bool clientOnly, bool clipChildr
     OffsetRect(pc, po.X, po.Y);
     r.Intersect(pc);
     if (p->WindowRgn) {
-      TRgn pr = p->WindowRgn.Copy();
+      TOwnedRgn pr = p->WindowRgn.Copy();
       pr.Offset(po.X, po.Y);
       r.Intersect(pr.Get());
     }
@@ -338,7 +285,7 @@ static TRgn ComputeVisibleRegion(const TWnd* w, bool clientOnly, bool clipChildr
 }
 
 // The cached visible region, brought up to date.
-static const TRgn& CachedVisibleRegion(const TWnd* w, bool clientOnly, bool clipChildren) {
+static const TOwnedRgn& CachedVisibleRegion(const TWnd* w, bool clientOnly, bool clipChildren) {
   const uint64_t epoch = S().GeometryEpoch;
   // Without a frame the client's region is the window's: one entry serves both.
   if (clientOnly && w->Client == WindowBoundsInOwnCoords(w)) clientOnly = false;
@@ -357,7 +304,7 @@ static const TRgn& CachedVisibleRegion(const TWnd* w, bool clientOnly, bool clip
   return w->VisCache;
 }
 
-TRgn VisibleRegion(const TWnd* w, bool clientOnly, bool clipChildren) {
+TOwnedRgn VisibleRegion(const TWnd* w, bool clientOnly, bool clipChildren) {
   return CachedVisibleRegion(w, clientOnly, clipChildren).Copy();
 }
 
@@ -495,7 +442,7 @@ static HDC OpenDC(TWnd* top, TPoint originInTop, HRGN clip) {
   return dc;
 }
 
-static HDC MakeDC(TWnd* w, TPoint originInTop, const TRgn& clip) {
+static HDC MakeDC(TWnd* w, TPoint originInTop, const TOwnedRgn& clip) {
   TWnd* top = Root(w);
   HDC dc = OpenDC(top, originInTop, clip.Get());
   if (dc) MarkDirty(top, clip.Get());
@@ -576,7 +523,7 @@ bool InvalidateRect(HWND hwnd, const TRect* rect, bool erase) {
   OffsetRect(r, w->Client.Left, w->Client.Top);
   IntersectRect(r, r, w->Client);
   // Children repaint too unless the window keeps off them (WS_CLIPCHILDREN).
-  InvalidateTaking(w, TRgn(r), erase, !(w->Style & WS_CLIPCHILDREN));
+  InvalidateTaking(w, TOwnedRgn(r), erase, !(w->Style & WS_CLIPCHILDREN));
   return true;
 }
 
@@ -584,7 +531,7 @@ bool InvalidateRgn(HWND hwnd, HRGN rgn, bool erase) {
   TWnd* w = Find(hwnd);
   if (!w) return false;
   if (!rgn) return InvalidateRect(hwnd, nullptr, erase);
-  TRgn r(DuplicateRgn(rgn));
+  TOwnedRgn r(DuplicateRgn(rgn));
   r.Offset(w->Client.Left, w->Client.Top);
   r.Intersect(w->Client);
   InvalidateWindowRgn(w, r.Get(), erase, !(w->Style & WS_CLIPCHILDREN));
@@ -614,7 +561,7 @@ bool ValidateRgn(HWND hwnd, HRGN rgn) {
   if (!w) return false;
   if (!rgn) return ValidateRect(hwnd, nullptr);
   if (w->Update) {
-    TRgn r(DuplicateRgn(rgn));
+    TOwnedRgn r(DuplicateRgn(rgn));
     r.Offset(w->Client.Left, w->Client.Top);
     w->Update.Subtract(r.Get());
     if (w->Update.IsEmpty()) w->Update.Reset();
@@ -627,7 +574,7 @@ bool GetUpdateRect(HWND hwnd, TRect* rect, bool /*erase*/) {
   if (!w) return false;
   TRect b;
   if (w->Update) {
-    TRgn r = w->Update.Copy();
+    TOwnedRgn r = w->Update.Copy();
     r.Intersect(w->Client);
     b = r.Box();
     if (!b.IsEmpty()) OffsetRect(b, -w->Client.Left, -w->Client.Top);
@@ -643,7 +590,7 @@ int GetUpdateRgn(HWND hwnd, HRGN rgn, bool /*erase*/) {
     SetRectRgn(rgn, 0, 0, 0, 0);
     return NULLREGION;
   }
-  TRgn r = w->Update.Copy();
+  TOwnedRgn r = w->Update.Copy();
   r.Intersect(w->Client);
   r.Offset(-w->Client.Left, -w->Client.Top);
   return CombineRgn(rgn, r.Get(), nullptr, RGN_COPY);
@@ -652,7 +599,7 @@ int GetUpdateRgn(HWND hwnd, HRGN rgn, bool /*erase*/) {
 // A window seen whole has a single rectangle for its visible region: the
 // rectangle form of the intersection then spares a region combination. The
 // kind and box are those kept with w's cached visible region.
-static void IntersectVisible(TRgn& clip, const TWnd* w) {
+static void IntersectVisible(TOwnedRgn& clip, const TWnd* w) {
   if (w->VisKind == SIMPLEREGION)
     clip.Intersect(w->VisBox);
   else
@@ -661,7 +608,7 @@ static void IntersectVisible(TRgn& clip, const TWnd* w) {
 
 // Whether the update region (top-level coordinates) is a rectangle holding
 // all of w's cached visible region: then the clip is the visible region itself.
-static bool UpdateCoversVisible(const TRgn& upd, const TWnd* w) {
+static bool UpdateCoversVisible(const TOwnedRgn& upd, const TWnd* w) {
   TRect u;
   if (GetRgnBox(upd.Get(), &u) != SIMPLEREGION) return false;
   return w->VisKind != ERROR && (w->VisKind == NULLREGION || Inside(w->VisBox, u));
@@ -676,7 +623,7 @@ HDC BeginPaint(HWND hwnd, PAINTSTRUCT* ps) {
     if (!(w = Find(hwnd))) return nullptr;
   }
   CaretBeforePaint(hwnd);
-  TRgn upd = w->Update ? TRgn(w->Update.Release()) : TRgn(TRect{});
+  TOwnedRgn upd = w->Update ? TOwnedRgn(w->Update.Release()) : TOwnedRgn(TRect{});
   const bool erase = w->EraseNeeded;
   w->EraseNeeded = false;
   TRect box = upd.Box(), inClient;
@@ -732,10 +679,10 @@ HDC GetDCEx(HWND hwnd, HRGN clip, DWORD flags) {
   if (!w) return nullptr;
   const bool window = flags & DCX_WINDOW;
   TWnd* basis = (flags & DCX_PARENTCLIP) && w->Parent ? w->Parent : w;
-  TRgn vis = VisibleRegion(basis, !window || basis != w, (flags & DCX_CLIPCHILDREN) != 0);
+  TOwnedRgn vis = VisibleRegion(basis, !window || basis != w, (flags & DCX_CLIPCHILDREN) != 0);
   if (clip && (flags & (DCX_INTERSECTRGN | DCX_EXCLUDERGN))) {
     // The region is in screen coordinates.
-    TRgn r(DuplicateRgn(clip));
+    TOwnedRgn r(DuplicateRgn(clip));
     TWnd* top = Root(w);
     r.Offset(-top->Rect.Left, -top->Rect.Top);
     if (flags & DCX_INTERSECTRGN)
@@ -767,7 +714,7 @@ static void ValidateTree(TWnd* w, HRGN rgn, bool children, bool frame) {
   if (frame) w->NcPaintNeeded = false;
   if (!children) return;
   for (TWnd* c : w->Children) {
-    TRgn cr(DuplicateRgn(rgn));
+    TOwnedRgn cr(DuplicateRgn(rgn));
     cr.Offset(-(w->Client.Left + c->Rect.Left), -(w->Client.Top + c->Rect.Top));
     ValidateTree(c, cr.Get(), true, frame);
   }
@@ -780,7 +727,7 @@ bool RedrawWindow(HWND hwnd, const TRect* rect, HRGN rgn, UINT flags) {
   }
   TWnd* w = Find(hwnd);
   if (!w) return false;
-  TRgn r;
+  TOwnedRgn r;
   if (rgn) {
     r.Reset(DuplicateRgn(rgn));
     r.Offset(w->Client.Left, w->Client.Top);

@@ -5,53 +5,10 @@
 #include <memory>
 #include <unordered_map>
 
+#include "platform/graphics/OwnedRgn.h"
 #include "platform/windows/Windows.h"
 
 namespace velmora::wnd {
-
-// An owned region handle (pgfx's HRGN), freed with the owner.
-class TRgn {
- public:
-  TRgn() = default;
-  explicit TRgn(HRGN r) : FRgn(r) {}
-  explicit TRgn(const TRect& r) : FRgn(CreateRectRgnIndirect(r)) {}
-  TRgn(TRgn&& o) noexcept : FRgn(o.FRgn) { o.FRgn = nullptr; }
-  TRgn& operator=(TRgn&& o) noexcept {
-    if (this != &o) {
-      Reset();
-      FRgn = o.FRgn;
-      o.FRgn = nullptr;
-    }
-    return *this;
-  }
-  TRgn(const TRgn&) = delete;
-  TRgn& operator=(const TRgn&) = delete;
-  ~TRgn() { Reset(); }
-  HRGN Get() const { return FRgn; }
-  HRGN Release() {
-    HRGN r = FRgn;
-    FRgn = nullptr;
-    return r;
-  }
-  void Reset(HRGN r = nullptr) {
-    if (FRgn) DeleteObject(FRgn);
-    FRgn = r;
-  }
-  explicit operator bool() const { return FRgn != nullptr; }
-  bool IsEmpty() const;
-  TRect Box() const;
-  void Union(HRGN other) { CombineRgn(FRgn, FRgn, other, RGN_OR); }
-  void Union(const TRect& r);
-  void Intersect(HRGN other) { CombineRgn(FRgn, FRgn, other, RGN_AND); }
-  void Intersect(const TRect& r);
-  void Subtract(HRGN other) { CombineRgn(FRgn, FRgn, other, RGN_DIFF); }
-  void Subtract(const TRect& r);
-  void Offset(int dx, int dy) { OffsetRgn(FRgn, dx, dy); }
-  TRgn Copy() const { return TRgn(DuplicateRgn(FRgn)); }
-
- private:
-  HRGN FRgn = nullptr;
-};
 
 struct TScrollBar {
   SCROLLINFO Info;
@@ -108,8 +65,8 @@ struct TWnd {
   std::vector<TWnd*> Children;  // bottom to top
   TRect Rect;                   // child: parent client coordinates; top-level: screen
   TRect Client;                 // window coordinates
-  TRgn WindowRgn;               // window coordinates; empty handle = the full window
-  TRgn Update;                  // window coordinates; empty handle = nothing to paint
+  TOwnedRgn WindowRgn;               // window coordinates; empty handle = the full window
+  TOwnedRgn Update;                  // window coordinates; empty handle = nothing to paint
   bool EraseNeeded = false;
   bool NcPaintNeeded = false;
   bool Maximized = false;
@@ -124,7 +81,7 @@ struct TWnd {
   int PaintsInPass = 0;
   // The last visible region computed for this window, valid while the tree's
   // geometry epoch stays the same; and where it last stood among its siblings.
-  mutable TRgn VisCache;
+  mutable TOwnedRgn VisCache;
   mutable uint64_t VisEpoch = 0;
   mutable bool VisClientOnly = false, VisClipChildren = false;
   // The cached region's kind and box, and whether a DC clipped to all of it
@@ -306,7 +263,7 @@ void FollowDesktopActivation(TWnd* top);
 void InvalidateWindowRgn(TWnd* w, HRGN rgnWindowCoords, bool erase, bool children);
 void InvalidateWhole(TWnd* w, bool erase);
 void InvalidateParentArea(TWnd* w, const TRect& rectInParentClient);
-TRgn VisibleRegion(const TWnd* w, bool clientOnly, bool clipChildren);  // top-level coords
+TOwnedRgn VisibleRegion(const TWnd* w, bool clientOnly, bool clipChildren);  // top-level coords
 TWnd* NextWindowToPaint();
 void PaintOne(TWnd* w);
 void CountPaint(TWnd* w);
