@@ -1,0 +1,228 @@
+// Which window paints next, parents before children, and the paint itself:
+// WM_NCPAINT first when the frame is dirty, then WM_PAINT.
+#include <algorithm>
+#include <vector>
+
+#include "platform/windows/Wnd_p.h"
+
+namespace velmora {
+namespace wnd {
+
+static bool Locked(const TWnd* w) {
+  HWND l = S().LockedUpdate;
+  if (!l) return false;
+  for (; w; w = w->Parent)
+    if (w->Handle() == l) return true;
+  return false;
+}
+
+// A window that invalidates itself from its own paint would keep one pass of
+// the pump busy forever; after a few paints in a pass it waits for the next.
+static bool PaintedEnough(const TWnd* w) {
+  constexpr int kPaintsPerPass = 8;
+  return S().PumpPass && w->PaintPass == S().PumpPass && w->PaintsInPass >= kPaintsPerPass;
+}
+
+static TWnd* FirstDirty(TWnd* w) {
+  if (!w->Visible() || (w->Minimized && !w->Parent) || w->NoRedraw) return nullptr;
+  if ((w->NcPaintNeeded || !w->Update.IsEmpty()) && !Locked(w) && !PaintedEnough(w)) return w;
+  for (TWnd* c : w->Children)
+    if (TWnd* d = FirstDirty(c)) return d;
+  return nullptr;
+}
+
+// The first dirty window after w in tree order (w's subtree, then what
+// follows w and each of its ancestors).
+static TWnd* FirstDirtyAfter(TWnd* w) {
+  for (TWnd* c : w->Children)
+    if (TWnd* d = FirstDirty(c)) return d;
+  for (TWnd* cur = w; cur; cur = cur->Parent) {
+    auto& list = cur->Parent ? cur->Parent->Children : S().TopLevels;
+    size_t i = SiblingIndex(cur, list);
+    if (i == list.size()) return nullptr;
+    for (++i; i < list.size(); ++i)
+      if (TWnd* d = FirstDirty(list[i])) return d;
+  }
+  return nullptr;
+}
+
+// The tree-order scan over every window, resuming after the last painted one.
+static TWnd* ScanForPaint() {
+  TState& s = S();
+  if (s.PaintCursor && s.CursorEpoch == s.DirtyEpoch)
+    if (TWnd* c = Find(reinterpret_cast<HWND>(s.PaintCursor)); c && IsReallyVisible(c))
+      if (TWnd* d = FirstDirtyAfter(c)) return d;
+  for (TWnd* t : s.TopLevels)
+    if (TWnd* d = FirstDirty(t)) return d;
+  return nullptr;
+}
+
+static bool HasPaint(const TWnd* w) {
+  return w->NcPaintNeeded || !w->Update.IsEmpty();
+}
+
+// What the scan asks on its way down to w, and of w itself.
+static bool Paintable(const TWnd* w) {
+  if (!HasPaint(w) || Locked(w) || PaintedEnough(w)) return false;
+  for (const TWnd* a = w; a; a = a->Parent)
+    if (!a->Visible() || (a->Minimized && !a->Parent) || a->NoRedraw) return false;
+  return true;
+}
+
+// Sibling indices from the top-level list down to w: tree order is their
+// lexicographic order, an ancestor before its descendants.
+static void TreePath(const TWnd* w, std::vector<size_t>& path) {
+  path.clear();
+  for (; w; w = w->Parent) path.push_back(SiblingIndex(w, w->Parent ? w->Parent->Children : S().TopLevels));
+  std::reverse(path.begin(), path.end());
+}
+
+// Drops the candidates that were destroyed or have nothing left to paint.
+static void PruneCandidates() {
+  auto& list = S().PaintCandidates;
+  size_t kept = 0;
+  for (uintptr_t id : list) {
+    TWnd* w = Find(reinterpret_cast<HWND>(id));
+    if (!w || !w->PaintListed) continue;
+    if (!HasPaint(w)) {
+      w->PaintListed = false;
+      continue;
+    }
+    list[kept++] = id;
+  }
+  list.resize(kept);
+}
+
+void NotePaint(TWnd* w) {
+  if (w->PaintListed) return;
+  w->PaintListed = true;
+  S().PaintCandidates.push_back(w->Id);
+}
+
+// Siblings tend to paint one after the other, each from memory the pass
+// before left cold. While one paints, what the window system reads of the
+// next ones is fetched into the cache in two stages: the window two ahead,
+// and the regions of the one next (whose window came in at the paint before).
+static void PrefetchSiblingsAfter(const TWnd* w) {
+  const auto& list = w->Parent ? w->Parent->Children : S().TopLevels;
+  const size_t i = SiblingIndex(w, list);
+  if (i + 2 < list.size()) {
+    const TWnd* a = list[i + 2];
+    // The fields the scan and BeginPaint read, from the start of the window to its cached region.
+    const void* fields[] = {&a->Id,        &a->Style,  &a->Children,   &a->Update,
+                            &a->PaintPass, &a->VisBox, &a->SiblingHint};
+    for (const void* field : fields) __builtin_prefetch(field);
+  }
+  if (i + 1 < list.size()) {
+    PrefetchRegion(list[i + 1]->Update.Get());
+    PrefetchRegion(list[i + 1]->VisCache.Get());
+  }
+}
+
+// The same window as the scan, found among the few candidates: the first
+// paintable one after the cursor, else the first paintable one.
+TWnd* NextWindowToPaint() {
+  constexpr size_t kFewCandidates = 32;
+  TState& s = S();
+  if (s.PaintCandidates.size() > kFewCandidates) {
+    TWnd* d = ScanForPaint();
+    if (d)
+      PrefetchSiblingsAfter(d);
+    else
+      PruneCandidates();
+    return d;
+  }
+  PruneCandidates();
+  if (s.PaintCandidates.empty()) return nullptr;
+  TWnd* cursor = nullptr;
+  if (s.PaintCursor && s.CursorEpoch == s.DirtyEpoch)
+    if (TWnd* c = Find(reinterpret_cast<HWND>(s.PaintCursor)); c && IsReallyVisible(c)) cursor = c;
+  static std::vector<size_t> cursorPath, path, bestPath, afterPath;
+  if (cursor) TreePath(cursor, cursorPath);
+  TWnd *best = nullptr, *after = nullptr;
+  for (uintptr_t id : s.PaintCandidates) {
+    TWnd* w = Find(reinterpret_cast<HWND>(id));
+    if (!w || !Paintable(w)) continue;
+    TreePath(w, path);
+    if (!best || path < bestPath) best = w, bestPath = path;
+    if (cursor && cursorPath < path && (!after || path < afterPath)) after = w, afterPath = path;
+  }
+  return after ? after : best;
+}
+
+void CountPaint(TWnd* w) {
+  S().PaintCursor = w->Id;
+  S().CursorEpoch = S().DirtyEpoch;
+  if (w->PaintPass != S().PumpPass) {
+    w->PaintPass = S().PumpPass;
+    w->PaintsInPass = 0;
+  }
+  ++w->PaintsInPass;
+}
+
+// NC first (synchronously), then WM_PAINT when the client has anything to paint.
+void PaintOne(TWnd* w) {
+  HWND h = w->Handle();
+  CountPaint(w);
+  if (w->NcPaintNeeded) {
+    w->NcPaintNeeded = false;
+    SendMessage(h, WM_NCPAINT, 1);
+    if (!(w = Find(h))) return;
+  }
+  if (w->Update) {
+    w->Update.Intersect(w->Client);
+    if (w->Update.IsEmpty()) w->Update.Reset();
+  }
+  if (w->Update) {
+    SendMessage(h, WM_PAINT);
+    // A procedure that ignored the paint must not be asked again forever.
+    if ((w = Find(h))) w->Update.Reset(), w->EraseNeeded = false;
+  }
+}
+
+}  // namespace wnd
+
+using namespace wnd;
+
+static TWnd* FirstDirtyAfterWithin(TWnd* w, TWnd* root) {
+  for (TWnd* c : w->Children)
+    if (TWnd* d = FirstDirty(c)) return d;
+  for (TWnd* cur = w; cur != root && cur->Parent; cur = cur->Parent) {
+    auto& list = cur->Parent->Children;
+    for (size_t i = SiblingIndex(cur, list) + 1; i < list.size(); ++i)
+      if (TWnd* d = FirstDirty(list[i])) return d;
+  }
+  return nullptr;
+}
+
+static int CountTree(const TWnd* w) {
+  int n = 1;
+  for (const TWnd* c : w->Children) n += CountTree(c);
+  return n;
+}
+
+bool UpdateWindow(HWND hwnd) {
+  TWnd* w = Find(hwnd);
+  if (!w) return false;
+  // Parents before children, as the loop would; a bounded number of rounds
+  // keeps a window that invalidates itself while painting from spinning.
+  const int rounds = 4 * (CountTree(w) + 1);
+  for (int round = 0; round < rounds; ++round) {
+    TWnd* root = Find(hwnd);
+    if (!root) return true;
+    TWnd* d = nullptr;
+    if (root->Visible()) {
+      // Resume after the last painted window while it lies inside this tree.
+      TWnd* c = Find(reinterpret_cast<HWND>(S().PaintCursor));
+      if (c && S().CursorEpoch == S().DirtyEpoch && (c == root || IsChild(hwnd, c->Handle())))
+        d = FirstDirtyAfterWithin(c, root);
+      if (!d) d = FirstDirty(root);
+    }
+    if (!d) break;
+    PaintOne(d);
+  }
+  FlushWindowSurfaces();
+  return true;
+}
+
+}  // namespace velmora

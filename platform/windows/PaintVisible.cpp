@@ -1,0 +1,153 @@
+// Visible regions: what of a window shows, clipped by its ancestors' clients,
+// by its children with WS_CLIPCHILDREN, by its siblings above with
+// WS_CLIPSIBLINGS and by window regions; each window keeps its last one
+// until the tree's geometry changes. Window regions themselves.
+#include <algorithm>
+#include <vector>
+
+#include "platform/windows/Paint_p.h"
+
+namespace velmora {
+namespace wnd {
+
+// The shape a window occupies in top-level coordinates (its rectangle and region).
+static TOwnedRgn ShapeInTop(const TWnd* w) {
+  const TPoint o = OriginInTop(w);
+  TOwnedRgn r(Bounds(o.X, o.Y, w->Rect.Width(), w->Rect.Height()));
+  if (w->WindowRgn) {
+    TOwnedRgn wr = w->WindowRgn.Copy();
+    wr.Offset(o.X, o.Y);
+    r.Intersect(wr.Get());
+  }
+  return r;
+}
+
+// The shape's bounding rectangle in top-level coordinates, from the parent's origin.
+static TRect BoundsInTop(const TWnd* c, TPoint parentClientOrigin) {
+  TRect r = c->Rect;
+  OffsetRect(r, parentClientOrigin.X, parentClientOrigin.Y);
+  return r;
+}
+
+// The union of rects[lo, hi), joined pairwise so that many rectangles cost
+// n log n instead of one growing region per rectangle.
+static TOwnedRgn UnionOf(const std::vector<TRect>& rects, size_t lo, size_t hi) {
+  if (hi - lo == 1) return TOwnedRgn(rects[lo]);
+  const size_t mid = lo + (hi - lo) / 2;
+  TOwnedRgn a = UnionOf(rects, lo, mid);
+  TOwnedRgn b = UnionOf(rects, mid, hi);
+  a.Union(b.Get());
+  return a;
+}
+
+// Takes the shapes of the windows list[first..] out of r. Windows away from
+// r's box leave the region as it is; the plain rectangles go in one union.
+static void SubtractShapes(TOwnedRgn& r, const std::vector<TWnd*>& list, size_t first,
+                           TPoint parentClientOrigin) {
+  const TRect box = r.Box();
+  if (box.IsEmpty()) return;
+  std::vector<TRect> rects;
+  for (size_t i = first; i < list.size(); ++i) {
+    const TWnd* c = list[i];
+    if (!c->Visible()) continue;
+    TRect cb = BoundsInTop(c, parentClientOrigin), overlap;
+    if (!IntersectRect(overlap, cb, box)) continue;
+    if (c->WindowRgn)
+      r.Subtract(ShapeInTop(c).Get());
+    else
+      rects.push_back(cb);
+  }
+  if (rects.size() == 1)
+    r.Subtract(rects[0]);
+  else if (!rects.empty())
+    r.Subtract(UnionOf(rects, 0, rects.size()).Get());
+}
+
+static TOwnedRgn ComputeVisibleRegion(const TWnd* w, bool clientOnly, bool clipChildren) {
+  if (!IsReallyVisible(w)) return TOwnedRgn(TRect{});
+  const TPoint o = OriginInTop(w);
+  TRect base = clientOnly ? w->Client : WindowBoundsInOwnCoords(w);
+  OffsetRect(base, o.X, o.Y);
+  TOwnedRgn r(base);
+  if (w->WindowRgn) {
+    TOwnedRgn wr = w->WindowRgn.Copy();
+    wr.Offset(o.X, o.Y);
+    r.Intersect(wr.Get());
+  }
+  if (clipChildren) SubtractShapes(r, w->Children, 0, {o.X + w->Client.Left, o.Y + w->Client.Top});
+  for (const TWnd* cur = w; cur->Parent; cur = cur->Parent) {
+    const TWnd* p = cur->Parent;
+    const TPoint po = OriginInTop(p);
+    if (cur->Style & WS_CLIPSIBLINGS)
+      SubtractShapes(r, p->Children, SiblingIndex(cur, p->Children) + 1,
+                     {po.X + p->Client.Left, po.Y + p->Client.Top});
+    TRect pc = p->Client;
+    OffsetRect(pc, po.X, po.Y);
+    r.Intersect(pc);
+    if (p->WindowRgn) {
+      TOwnedRgn pr = p->WindowRgn.Copy();
+      pr.Offset(po.X, po.Y);
+      r.Intersect(pr.Get());
+    }
+  }
+  return r;
+}
+
+void UpdateVisibleRegion(const TWnd* w, bool clientOnly, bool clipChildren) {
+  w->VisCache = ComputeVisibleRegion(w, clientOnly, clipChildren);
+  // What a paint clipped to all of it marks dirty, worked out once.
+  w->VisKind = GetRgnBox(w->VisCache.Get(), &w->VisBox);
+  bool piecesPay = false;
+  if (w->VisKind == COMPLEXREGION) PiecesOf(w->VisCache.Get(), w->VisBox, piecesPay);
+  w->VisMarksBox = !piecesPay;
+  w->VisEpoch = S().GeometryEpoch;
+  w->VisClientOnly = clientOnly;
+  w->VisClipChildren = clipChildren;
+}
+
+TOwnedRgn VisibleRegion(const TWnd* w, bool clientOnly, bool clipChildren) {
+  return CachedVisibleRegion(w, clientOnly, clipChildren).Copy();
+}
+
+size_t SiblingIndex(const TWnd* w, const std::vector<TWnd*>& list) {
+  if (w->SiblingHint < list.size() && list[w->SiblingHint] == w) return w->SiblingHint;
+  auto it = std::find(list.begin(), list.end(), w);
+  w->SiblingHint = static_cast<size_t>(it - list.begin());
+  return w->SiblingHint;
+}
+
+}  // namespace wnd
+
+using namespace wnd;
+
+int SetWindowRgn(HWND hwnd, HRGN rgn, bool redraw) {
+  TWnd* w = Find(hwnd);
+  if (!w) {
+    if (rgn) DeleteObject(rgn);
+    return 0;
+  }
+  if (rgn && rgn == w->WindowRgn.Get()) return 1;
+  if (redraw && w->Parent && w->Visible()) InvalidateParentArea(w, w->Rect);
+  // The same shape again keeps the visible regions worked out from it.
+  const bool sameShape = rgn && w->WindowRgn && EqualRgn(rgn, w->WindowRgn.Get());
+  w->WindowRgn.Reset(rgn);
+  if (!sameShape) GeometryChanged();
+  if (w->Top) {
+    std::vector<TRect> rects;
+    if (rgn) {
+      rects = GetRegionRects(rgn);
+      if (rects.empty()) rects.push_back({0, 0, 0, 0});
+    }
+    Backend().SetNativeShape(w->Top->Native, rects);
+  }
+  if (redraw) InvalidateWhole(w, true);
+  return 1;
+}
+
+int GetWindowRgn(HWND hwnd, HRGN rgn) {
+  TWnd* w = Find(hwnd);
+  if (!w || !rgn || !w->WindowRgn) return ERROR;
+  return CombineRgn(rgn, w->WindowRgn.Get(), nullptr, RGN_COPY);
+}
+
+}  // namespace velmora
