@@ -1,5 +1,9 @@
-// Which window paints next, parents before children, and the paint itself:
-// WM_NCPAINT first when the frame is dirty, then WM_PAINT.
+// Which window paints next, and the paint itself (WM_NCPAINT first when the
+// frame is dirty, then WM_PAINT). The next window is the first one with
+// something to paint in tree order (parents before children), resuming after
+// the one painted last while nothing was invalidated since. The plain scan
+// walks the tree for it; the candidate list finds the same window among the
+// few noted as dirty, and the scan stays as its reference.
 #include <algorithm>
 #include <vector>
 
@@ -23,8 +27,14 @@ static bool PaintedEnough(const TWnd* w) {
   return S().PumpPass && w->PaintPass == S().PumpPass && w->PaintsInPass >= kPaintsPerPass;
 }
 
+// Whether paints may go into w's subtree: a hidden window, a minimised
+// top-level one or one told not to redraw keeps all of it waiting.
+static bool PaintsReach(const TWnd* w) {
+  return w->Visible() && !(w->Minimized && !w->Parent) && !w->NoRedraw;
+}
+
 static TWnd* FirstDirty(TWnd* w) {
-  if (!w->Visible() || (w->Minimized && !w->Parent) || w->NoRedraw) return nullptr;
+  if (!PaintsReach(w)) return nullptr;
   if ((w->NcPaintNeeded || !w->Update.IsEmpty()) && !Locked(w) && !PaintedEnough(w)) return w;
   for (TWnd* c : w->Children)
     if (TWnd* d = FirstDirty(c)) return d;
@@ -32,16 +42,25 @@ static TWnd* FirstDirty(TWnd* w) {
 }
 
 // The first dirty window after w in tree order (w's subtree, then what
-// follows w and each of its ancestors).
-static TWnd* FirstDirtyAfter(TWnd* w) {
-  for (TWnd* c : w->Children)
-    if (TWnd* d = FirstDirty(c)) return d;
-  for (TWnd* cur = w; cur; cur = cur->Parent) {
+// follows w and each of its ancestors), within root's subtree when root is
+// given. A window on the way up that paints do not reach keeps its whole
+// subtree waiting, w's part of it too: the search resumes after it.
+static TWnd* FirstDirtyAfter(TWnd* w, const TWnd* root) {
+  TWnd* from = w;
+  bool closed = false;
+  for (TWnd* a = w; a; a = a == root ? nullptr : a->Parent)
+    if (!PaintsReach(a)) from = a, closed = true;
+  if (closed && from == root) return nullptr;
+  if (!closed)
+    for (TWnd* c : w->Children)
+      if (TWnd* d = FirstDirty(c)) return d;
+  for (TWnd* cur = from; cur != root; cur = cur->Parent) {
     auto& list = cur->Parent ? cur->Parent->Children : S().TopLevels;
     size_t i = SiblingIndex(cur, list);
     if (i == list.size()) return nullptr;
     for (++i; i < list.size(); ++i)
       if (TWnd* d = FirstDirty(list[i])) return d;
+    if (!cur->Parent) break;
   }
   return nullptr;
 }
@@ -51,7 +70,7 @@ static TWnd* ScanForPaint() {
   TState& s = S();
   if (s.PaintCursor && s.CursorEpoch == s.DirtyEpoch)
     if (TWnd* c = Find(reinterpret_cast<HWND>(s.PaintCursor)); c && IsReallyVisible(c))
-      if (TWnd* d = FirstDirtyAfter(c)) return d;
+      if (TWnd* d = FirstDirtyAfter(c, nullptr)) return d;
   for (TWnd* t : s.TopLevels)
     if (TWnd* d = FirstDirty(t)) return d;
   return nullptr;
@@ -65,7 +84,7 @@ static bool HasPaint(const TWnd* w) {
 static bool Paintable(const TWnd* w) {
   if (!HasPaint(w) || Locked(w) || PaintedEnough(w)) return false;
   for (const TWnd* a = w; a; a = a->Parent)
-    if (!a->Visible() || (a->Minimized && !a->Parent) || a->NoRedraw) return false;
+    if (!PaintsReach(a)) return false;
   return true;
 }
 
@@ -121,17 +140,8 @@ static void PrefetchSiblingsAfter(const TWnd* w) {
 
 // The same window as the scan, found among the few candidates: the first
 // paintable one after the cursor, else the first paintable one.
-TWnd* NextWindowToPaint() {
-  constexpr size_t kFewCandidates = 32;
+static TWnd* NextAmongCandidates() {
   TState& s = S();
-  if (s.PaintCandidates.size() > kFewCandidates) {
-    TWnd* d = ScanForPaint();
-    if (d)
-      PrefetchSiblingsAfter(d);
-    else
-      PruneCandidates();
-    return d;
-  }
   PruneCandidates();
   if (s.PaintCandidates.empty()) return nullptr;
   TWnd* cursor = nullptr;
@@ -148,6 +158,20 @@ TWnd* NextWindowToPaint() {
     if (cursor && cursorPath < path && (!after || path < afterPath)) after = w, afterPath = path;
   }
   return after ? after : best;
+}
+
+TWnd* NextWindowToPaint() {
+  // Past a few candidates, comparing their tree positions at every paint costs more than the scan.
+  constexpr size_t kFewCandidates = 32;
+  TState& s = S();
+  if (s.Scheduler == TPaintScheduler::Candidates && s.PaintCandidates.size() <= kFewCandidates)
+    return NextAmongCandidates();
+  TWnd* d = ScanForPaint();
+  if (d)
+    PrefetchSiblingsAfter(d);
+  else
+    PruneCandidates();  // the list stays bounded while the scan serves
+  return d;
 }
 
 void CountPaint(TWnd* w) {
@@ -184,17 +208,6 @@ void PaintOne(TWnd* w) {
 
 using namespace wnd;
 
-static TWnd* FirstDirtyAfterWithin(TWnd* w, TWnd* root) {
-  for (TWnd* c : w->Children)
-    if (TWnd* d = FirstDirty(c)) return d;
-  for (TWnd* cur = w; cur != root && cur->Parent; cur = cur->Parent) {
-    auto& list = cur->Parent->Children;
-    for (size_t i = SiblingIndex(cur, list) + 1; i < list.size(); ++i)
-      if (TWnd* d = FirstDirty(list[i])) return d;
-  }
-  return nullptr;
-}
-
 static int CountTree(const TWnd* w) {
   int n = 1;
   for (const TWnd* c : w->Children) n += CountTree(c);
@@ -215,7 +228,7 @@ bool UpdateWindow(HWND hwnd) {
       // Resume after the last painted window while it lies inside this tree.
       TWnd* c = Find(reinterpret_cast<HWND>(S().PaintCursor));
       if (c && S().CursorEpoch == S().DirtyEpoch && (c == root || IsChild(hwnd, c->Handle())))
-        d = FirstDirtyAfterWithin(c, root);
+        d = FirstDirtyAfter(c, root);
       if (!d) d = FirstDirty(root);
     }
     if (!d) break;

@@ -65,8 +65,8 @@ struct TWnd {
   std::vector<TWnd*> Children;  // bottom to top
   TRect Rect;                   // child: parent client coordinates; top-level: screen
   TRect Client;                 // window coordinates
-  TOwnedRgn WindowRgn;               // window coordinates; empty handle = the full window
-  TOwnedRgn Update;                  // window coordinates; empty handle = nothing to paint
+  TOwnedRgn WindowRgn;          // window coordinates; empty handle = the full window
+  TOwnedRgn Update;             // window coordinates; empty handle = nothing to paint
   bool EraseNeeded = false;
   bool NcPaintNeeded = false;
   bool Maximized = false;
@@ -133,6 +133,11 @@ struct TFindSlot {
 };
 constexpr size_t kFindSlots = 4096;
 
+// How the next window to paint is found: among the windows noted as having
+// something to paint (the candidate list, the default), or by the plain scan
+// of the whole tree, which is the reference the candidate list must agree with.
+enum class TPaintScheduler { Candidates, TreeScan };
+
 struct TState {
   std::unordered_map<uintptr_t, std::unique_ptr<TWnd>> Windows;
   // Live windows found lately. Ids are handed out in sequence and never
@@ -196,6 +201,7 @@ struct TState {
   // Windows that may have something to paint (a superset, pruned as they are
   // found clean), so that finding the next paint need not visit every window.
   std::vector<uintptr_t> PaintCandidates;
+  TPaintScheduler Scheduler = TPaintScheduler::Candidates;
 };
 
 inline TState& S() {
@@ -265,6 +271,10 @@ void InvalidateWhole(TWnd* w, bool erase);
 void InvalidateParentArea(TWnd* w, const TRect& rectInParentClient);
 TOwnedRgn VisibleRegion(const TWnd* w, bool clientOnly, bool clipChildren);  // top-level coords
 TWnd* NextWindowToPaint();
+// Chooses how NextWindowToPaint finds its window; tests compare the two.
+inline void SetPaintScheduler(TPaintScheduler s) {
+  S().Scheduler = s;
+}
 void PaintOne(TWnd* w);
 void CountPaint(TWnd* w);
 void MarkDirty(TWnd* top, const TRect& rectInTop);
