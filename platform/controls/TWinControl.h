@@ -166,8 +166,35 @@ class TWinControl : public TControl {
   // Sends a child's notification back to it as CN_ + the message; true when sent.
   bool ReflectToChild(TMessage& m);
   void CreateParamsForMetrics(TCreateParams& P);
+  // The message handlers Dispatch finds by message number.
   void HandleFocusMessage(TMessage& m);
   void HandleEraseBackground(TMessage& m);
+  void WMPaint(TMessage& m);
+  void WMWindowPosChanged(TMessage& m);
+  void WMSize(TMessage& m);
+  void WMSetCursor(TMessage& m);
+  void CNKeyDown(TMessage& m);  // CN_KEYDOWN, CN_SYSKEYDOWN
+  void CNChar(TMessage& m);
+  void WMKeyDown(TMessage& m);  // WM_KEYDOWN, WM_SYSKEYDOWN
+  void WMKeyUp(TMessage& m);    // WM_KEYUP, WM_SYSKEYUP
+  void WMChar(TMessage& m);
+  void CMDialogKey(TMessage& m);  // CM_DIALOGKEY, CM_DIALOGCHAR
+  void PerformOnChildren(TMessage& m);
+  void CMEnter(TMessage& m);
+  void CMExit(TMessage& m);
+  void CMEnabledChanged(TMessage& m);
+  void CMVisibleChanged(TMessage& m);
+  void CMColorChanged(TMessage& m);
+  void CMFontChanged(TMessage& m);
+  void CMShowHintChanged(TMessage& m);
+  void CMParentShowHintChanged(TMessage& m);
+  void CMSystemChanged(TMessage& m);  // CM_SYSCOLORCHANGE, CM_SYSFONTCHANGED
+  void WMSysColorChange(TMessage& m);
+  void WMContextMenu(TMessage& m);
+  void WMGetMinMaxInfo(TMessage& m);
+  void CMRecreateWnd(TMessage& m);
+  void CMInvalidate(TMessage& m);
+  void WMNotification(TMessage& m);  // WM_COMMAND, WM_NOTIFY and the others reflected to a child
   void TrackMouse(TMessage& m);
   void UpdateTabOrder(int value);
   bool WantsKey(int key, intptr_t dlgCode) const;

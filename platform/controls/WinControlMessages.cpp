@@ -2,6 +2,7 @@
 // the pointer's enter and leave, the keyboard with dialog keys, focus,
 // painting and the position messages.
 #include "platform/controls/Controls_p.h"
+#include "platform/controls/MessageTable.h"
 #include "platform/controls/TApplication.h"
 #include "platform/controls/TForm.h"
 #include "platform/controls/TScreen.h"
@@ -250,191 +251,244 @@ bool TWinControl::ReflectToChild(TMessage& m) {
   return true;
 }
 
-// ---- dispatch
+// ---- the message handlers
+
+void TWinControl::WMPaint(TMessage& m) {
+  if (m.WParam || FGraphicCount > 0 || FDefWndProc == &DefWindowProc)
+    PaintHandler(m);
+  else
+    DefaultHandler(m);
+}
+
+void TWinControl::WMWindowPosChanged(TMessage& m) {
+  if (FHandle) UpdateBounds();
+  DefaultHandler(m);
+}
+
+void TWinControl::WMSize(TMessage& m) {
+  DefaultHandler(m);
+  Realign();
+  Resize();
+}
+
+void TWinControl::WMSetCursor(TMessage& m) {
+  if (LoWord(m.LParam) == HTCLIENT && Screen) {
+    TCursor cursor = Screen->Cursor();
+    if (cursor == crDefault) {
+      TPoint pos;
+      GetCursorPos(&pos);
+      TControl* c = ControlAtPos(ScreenToClient(pos));
+      cursor = c ? c->Cursor() : Cursor();
+    }
+    if (cursor != crDefault) {
+      ::velmora::SetCursor(Screen->Cursors(cursor));
+      m.Result = 1;
+      return;
+    }
+  }
+  DefaultHandler(m);
+}
+
+void TWinControl::CNKeyDown(TMessage& m) {
+  int key = static_cast<int>(m.WParam);
+  m.Result = 1;
+  if (!IsDesigning()) {
+    if (key == VK_TAB || key == VK_LEFT || key == VK_RIGHT || key == VK_UP || key == VK_DOWN ||
+        key == VK_RETURN || key == VK_ESCAPE || key == VK_CANCEL) {
+      intptr_t code = Perform(WM_GETDLGCODE, 0, 0);
+      TCustomForm* form = GetParentForm();
+      if (!WantsKey(key, code) && form && form->Perform(CM_DIALOGKEY, key, m.LParam) != 0) return;
+    }
+  }
+  m.Result = 0;
+}
+
+void TWinControl::CNChar(TMessage& m) {
+  TCustomForm* form = GetParentForm();
+  intptr_t code = Perform(WM_GETDLGCODE, 0, 0);
+  if (!(code & DLGC_WANTCHARS) && form && form->Perform(CM_DIALOGCHAR, m.WParam, m.LParam) != 0) {
+    m.Result = 1;
+    return;
+  }
+  m.Result = 0;
+}
+
+void TWinControl::WMKeyDown(TMessage& m) {
+  if (!DoKeyDown(m)) DefaultHandler(m);
+}
+
+void TWinControl::WMKeyUp(TMessage& m) {
+  int key = static_cast<int>(m.WParam);
+  TShiftState shift = KeyboardShiftState();
+  TCustomForm* form = GetParentForm();
+  if (form && form != this && form->KeyPreview()) {
+    form->KeyUp(key, shift);
+    if (key == 0) return;
+  }
+  KeyUp(key, shift);
+  if (key != 0) DefaultHandler(m);
+}
+
+void TWinControl::WMChar(TMessage& m) {
+  char ch = static_cast<char>(m.WParam);
+  TCustomForm* form = GetParentForm();
+  if (form && form != this && form->KeyPreview()) {
+    form->KeyPress(ch);
+    if (ch == 0) return;
+  }
+  KeyPress(ch);
+  m.WParam = static_cast<unsigned char>(ch);
+  if (ch != 0) DefaultHandler(m);
+}
+
+void TWinControl::CMDialogKey(TMessage& m) {
+  // Offered to every child until one takes it.
+  for (size_t i = 0; i < FControls.size(); ++i) {
+    m.Result = FControls[i]->Perform(m.Msg, m.WParam, m.LParam);
+    if (m.Result != 0) return;
+  }
+}
+
+void TWinControl::PerformOnChildren(TMessage& m) {
+  for (size_t i = 0; i < FControls.size(); ++i) FControls[i]->Perform(m.Msg, m.WParam, m.LParam);
+}
+
+void TWinControl::CMEnter(TMessage&) {
+  DoEnter();
+}
+
+void TWinControl::CMExit(TMessage&) {
+  DoExit();
+}
+
+void TWinControl::CMEnabledChanged(TMessage&) {
+  if (FHandle) EnableWindow(FHandle, FEnabled);
+  Invalidate();
+}
+
+void TWinControl::CMVisibleChanged(TMessage&) {
+  if (FHandle) {
+    if (FParent || FParentWindow) ShowWindow(FHandle, FVisible ? SW_SHOWNA : SW_HIDE);
+  } else if (FVisible) {
+    UpdateShowing();
+  }
+}
+
+void TWinControl::CMColorChanged(TMessage&) {
+  FBrush.SetColor(FColor);
+  Invalidate();
+  for (size_t i = 0; i < FControls.size(); ++i) FControls[i]->Perform(CM_PARENTCOLORCHANGED, 0, 0);
+}
+
+void TWinControl::CMFontChanged(TMessage&) {
+  Invalidate();
+  for (size_t i = 0; i < FControls.size(); ++i) FControls[i]->Perform(CM_PARENTFONTCHANGED, 0, 0);
+}
+
+void TWinControl::CMShowHintChanged(TMessage&) {
+  for (size_t i = 0; i < FControls.size(); ++i) FControls[i]->Perform(CM_PARENTSHOWHINTCHANGED, 0, 0);
+}
+
+void TWinControl::CMParentShowHintChanged(TMessage& m) {
+  TControl::Dispatch(m);
+  for (size_t i = 0; i < FControls.size(); ++i) FControls[i]->Perform(CM_PARENTSHOWHINTCHANGED, 0, 0);
+}
+
+void TWinControl::CMSystemChanged(TMessage& m) {
+  PerformOnChildren(m);
+  Invalidate();
+}
+
+void TWinControl::WMSysColorChange(TMessage& m) {
+  Perform(CM_SYSCOLORCHANGE, 0, 0);
+  DefaultHandler(m);
+}
+
+void TWinControl::WMContextMenu(TMessage& m) {
+  // A window-less child under the pointer is asked first.
+  TPoint p{GetXLParam(m.LParam), GetYLParam(m.LParam)};
+  if (!(p.X == -1 && p.Y == -1) && FHandle)
+    if (TControl* child = ControlAtPos(ScreenToClient(p))) {
+      m.Result = child->Perform(m.Msg, m.WParam, m.LParam);
+      if (m.Result) return;
+    }
+  TControl::Dispatch(m);
+}
+
+void TWinControl::WMGetMinMaxInfo(TMessage& m) {
+  DefaultHandler(m);
+  if (auto* mmi = reinterpret_cast<MINMAXINFO*>(m.LParam)) {
+    const TSizeConstraints& c = *Constraints();
+    if (c.MinWidth() > 0) mmi->ptMinTrackSize.X = c.MinWidth();
+    if (c.MinHeight() > 0) mmi->ptMinTrackSize.Y = c.MinHeight();
+    if (c.MaxWidth() > 0) mmi->ptMaxTrackSize.X = c.MaxWidth();
+    if (c.MaxHeight() > 0) mmi->ptMaxTrackSize.Y = c.MaxHeight();
+  }
+}
+
+void TWinControl::CMRecreateWnd(TMessage&) {
+  RecreateWnd();
+}
+
+void TWinControl::CMInvalidate(TMessage&) {
+  Invalidate();
+}
+
+void TWinControl::WMNotification(TMessage& m) {
+  if (!ReflectToChild(m)) TControl::Dispatch(m);
+}
 
 void TWinControl::Dispatch(TMessage& m) {
-  if (m.Msg >= WM_COMMAND && m.Msg <= WM_CTLCOLORSTATIC && ReflectToChild(m)) return;
-  if ((m.Msg == WM_NOTIFY || m.Msg == WM_DRAWITEM || m.Msg == WM_MEASUREITEM) && ReflectToChild(m)) return;
-  switch (m.Msg) {
-    case WM_PAINT: {
-      if (m.WParam || FGraphicCount > 0 || FDefWndProc == &DefWindowProc)
-        PaintHandler(m);
-      else
-        DefaultHandler(m);
-      return;
-    }
-    case WM_ERASEBKGND:
-      HandleEraseBackground(m);
-      return;
-    case WM_SETFOCUS:
-    case WM_KILLFOCUS:
-      HandleFocusMessage(m);
-      return;
-    case WM_WINDOWPOSCHANGED:
-      if (FHandle) UpdateBounds();
-      DefaultHandler(m);
-      return;
-    case WM_SIZE:
-      DefaultHandler(m);
-      Realign();
-      Resize();
-      return;
-    case WM_SETCURSOR: {
-      if (LoWord(m.LParam) == HTCLIENT && Screen) {
-        TCursor cursor = Screen->Cursor();
-        if (cursor == crDefault) {
-          TPoint pos;
-          GetCursorPos(&pos);
-          TControl* c = ControlAtPos(ScreenToClient(pos));
-          cursor = c ? c->Cursor() : Cursor();
-        }
-        if (cursor != crDefault) {
-          ::velmora::SetCursor(Screen->Cursors(cursor));
-          m.Result = 1;
-          return;
-        }
-      }
-      DefaultHandler(m);
-      return;
-    }
-    case CN_KEYDOWN:
-    case CN_SYSKEYDOWN: {
-      int key = static_cast<int>(m.WParam);
-      m.Result = 1;
-      if (!IsDesigning()) {
-        if (key == VK_TAB || key == VK_LEFT || key == VK_RIGHT || key == VK_UP || key == VK_DOWN ||
-            key == VK_RETURN || key == VK_ESCAPE || key == VK_CANCEL) {
-          intptr_t code = Perform(WM_GETDLGCODE, 0, 0);
-          TCustomForm* form = GetParentForm();
-          if (!WantsKey(key, code) && form && form->Perform(CM_DIALOGKEY, key, m.LParam) != 0) return;
-        }
-      }
-      m.Result = 0;
-      return;
-    }
-    case CN_CHAR: {
-      TCustomForm* form = GetParentForm();
-      intptr_t code = Perform(WM_GETDLGCODE, 0, 0);
-      if (!(code & DLGC_WANTCHARS) && form && form->Perform(CM_DIALOGCHAR, m.WParam, m.LParam) != 0) {
-        m.Result = 1;
-        return;
-      }
-      m.Result = 0;
-      return;
-    }
-    case WM_KEYDOWN:
-    case WM_SYSKEYDOWN:
-      if (!DoKeyDown(m)) DefaultHandler(m);
-      return;
-    case WM_KEYUP:
-    case WM_SYSKEYUP: {
-      int key = static_cast<int>(m.WParam);
-      TShiftState shift = KeyboardShiftState();
-      TCustomForm* form = GetParentForm();
-      if (form && form != this && form->KeyPreview()) {
-        form->KeyUp(key, shift);
-        if (key == 0) return;
-      }
-      KeyUp(key, shift);
-      if (key != 0) DefaultHandler(m);
-      return;
-    }
-    case WM_CHAR: {
-      char ch = static_cast<char>(m.WParam);
-      TCustomForm* form = GetParentForm();
-      if (form && form != this && form->KeyPreview()) {
-        form->KeyPress(ch);
-        if (ch == 0) return;
-      }
-      KeyPress(ch);
-      m.WParam = static_cast<unsigned char>(ch);
-      if (ch != 0) DefaultHandler(m);
-      return;
-    }
-    case CM_DIALOGKEY:
-    case CM_DIALOGCHAR:
-      // Offered to every child until one takes it.
-      for (size_t i = 0; i < FControls.size(); ++i) {
-        m.Result = FControls[i]->Perform(m.Msg, m.WParam, m.LParam);
-        if (m.Result != 0) return;
-      }
-      return;
-    case CM_FOCUSCHANGED:
-      for (size_t i = 0; i < FControls.size(); ++i) FControls[i]->Perform(m.Msg, m.WParam, m.LParam);
-      return;
-    case CM_ENTER:
-      DoEnter();
-      return;
-    case CM_EXIT:
-      DoExit();
-      return;
-    case CM_ENABLEDCHANGED:
-      if (FHandle) EnableWindow(FHandle, FEnabled);
-      Invalidate();
-      return;
-    case CM_VISIBLECHANGED:
-      if (FHandle) {
-        if (FParent || FParentWindow) ShowWindow(FHandle, FVisible ? SW_SHOWNA : SW_HIDE);
-      } else if (FVisible) {
-        UpdateShowing();
-      }
-      return;
-    case CM_COLORCHANGED:
-      FBrush.SetColor(FColor);
-      Invalidate();
-      for (size_t i = 0; i < FControls.size(); ++i) FControls[i]->Perform(CM_PARENTCOLORCHANGED, 0, 0);
-      return;
-    case CM_FONTCHANGED:
-      Invalidate();
-      for (size_t i = 0; i < FControls.size(); ++i) FControls[i]->Perform(CM_PARENTFONTCHANGED, 0, 0);
-      return;
-    case CM_SHOWHINTCHANGED:
-      for (size_t i = 0; i < FControls.size(); ++i) FControls[i]->Perform(CM_PARENTSHOWHINTCHANGED, 0, 0);
-      return;
-    case CM_PARENTSHOWHINTCHANGED:
-      TControl::Dispatch(m);
-      for (size_t i = 0; i < FControls.size(); ++i) FControls[i]->Perform(CM_PARENTSHOWHINTCHANGED, 0, 0);
-      return;
-    case CM_SYSCOLORCHANGE:
-    case CM_SYSFONTCHANGED:
-      for (size_t i = 0; i < FControls.size(); ++i) FControls[i]->Perform(m.Msg, m.WParam, m.LParam);
-      Invalidate();
-      return;
-    case WM_SYSCOLORCHANGE:
-      Perform(CM_SYSCOLORCHANGE, 0, 0);
-      DefaultHandler(m);
-      return;
-    case WM_CONTEXTMENU: {
-      // A window-less child under the pointer is asked first.
-      TPoint p{GetXLParam(m.LParam), GetYLParam(m.LParam)};
-      if (!(p.X == -1 && p.Y == -1) && FHandle)
-        if (TControl* child = ControlAtPos(ScreenToClient(p))) {
-          m.Result = child->Perform(m.Msg, m.WParam, m.LParam);
-          if (m.Result) return;
-        }
-      TControl::Dispatch(m);
-      return;
-    }
-    case WM_GETMINMAXINFO:
-      DefaultHandler(m);
-      if (auto* mmi = reinterpret_cast<MINMAXINFO*>(m.LParam)) {
-        const TSizeConstraints& c = *Constraints();
-        if (c.MinWidth() > 0) mmi->ptMinTrackSize.X = c.MinWidth();
-        if (c.MinHeight() > 0) mmi->ptMinTrackSize.Y = c.MinHeight();
-        if (c.MaxWidth() > 0) mmi->ptMaxTrackSize.X = c.MaxWidth();
-        if (c.MaxHeight() > 0) mmi->ptMaxTrackSize.Y = c.MaxHeight();
-      }
-      return;
-    case CM_RECREATEWND:
-      RecreateWnd();
-      return;
-    case CM_INVALIDATE:
-      Invalidate();
-      return;
-    default:
-      TControl::Dispatch(m);
-      return;
-  }
+  static constexpr auto kHandlers = MakeMessageTable<TWinControl>({
+      {WM_PAINT, &TWinControl::WMPaint},
+      {WM_ERASEBKGND, &TWinControl::HandleEraseBackground},
+      {WM_SETFOCUS, &TWinControl::HandleFocusMessage},
+      {WM_KILLFOCUS, &TWinControl::HandleFocusMessage},
+      {WM_WINDOWPOSCHANGED, &TWinControl::WMWindowPosChanged},
+      {WM_SIZE, &TWinControl::WMSize},
+      {WM_SETCURSOR, &TWinControl::WMSetCursor},
+      {CN_KEYDOWN, &TWinControl::CNKeyDown},
+      {CN_SYSKEYDOWN, &TWinControl::CNKeyDown},
+      {CN_CHAR, &TWinControl::CNChar},
+      {WM_KEYDOWN, &TWinControl::WMKeyDown},
+      {WM_SYSKEYDOWN, &TWinControl::WMKeyDown},
+      {WM_KEYUP, &TWinControl::WMKeyUp},
+      {WM_SYSKEYUP, &TWinControl::WMKeyUp},
+      {WM_CHAR, &TWinControl::WMChar},
+      {CM_DIALOGKEY, &TWinControl::CMDialogKey},
+      {CM_DIALOGCHAR, &TWinControl::CMDialogKey},
+      {CM_FOCUSCHANGED, &TWinControl::PerformOnChildren},
+      {CM_ENTER, &TWinControl::CMEnter},
+      {CM_EXIT, &TWinControl::CMExit},
+      {CM_ENABLEDCHANGED, &TWinControl::CMEnabledChanged},
+      {CM_VISIBLECHANGED, &TWinControl::CMVisibleChanged},
+      {CM_COLORCHANGED, &TWinControl::CMColorChanged},
+      {CM_FONTCHANGED, &TWinControl::CMFontChanged},
+      {CM_SHOWHINTCHANGED, &TWinControl::CMShowHintChanged},
+      {CM_PARENTSHOWHINTCHANGED, &TWinControl::CMParentShowHintChanged},
+      {CM_SYSCOLORCHANGE, &TWinControl::CMSystemChanged},
+      {CM_SYSFONTCHANGED, &TWinControl::CMSystemChanged},
+      {WM_SYSCOLORCHANGE, &TWinControl::WMSysColorChange},
+      {WM_CONTEXTMENU, &TWinControl::WMContextMenu},
+      {WM_GETMINMAXINFO, &TWinControl::WMGetMinMaxInfo},
+      {CM_RECREATEWND, &TWinControl::CMRecreateWnd},
+      {CM_INVALIDATE, &TWinControl::CMInvalidate},
+      // Notifications go back to the child they come from, as CN_ + the message.
+      {WM_COMMAND, &TWinControl::WMNotification},
+      {WM_HSCROLL, &TWinControl::WMNotification},
+      {WM_VSCROLL, &TWinControl::WMNotification},
+      {WM_CTLCOLORMSGBOX, &TWinControl::WMNotification},
+      {WM_CTLCOLOREDIT, &TWinControl::WMNotification},
+      {WM_CTLCOLORLISTBOX, &TWinControl::WMNotification},
+      {WM_CTLCOLORBTN, &TWinControl::WMNotification},
+      {WM_CTLCOLORDLG, &TWinControl::WMNotification},
+      {WM_CTLCOLORSCROLLBAR, &TWinControl::WMNotification},
+      {WM_CTLCOLORSTATIC, &TWinControl::WMNotification},
+      {WM_NOTIFY, &TWinControl::WMNotification},
+      {WM_DRAWITEM, &TWinControl::WMNotification},
+      {WM_MEASUREITEM, &TWinControl::WMNotification},
+  });
+  if (!kHandlers.Dispatch(*this, m)) TControl::Dispatch(m);
 }
 
 void TWinControl::DefaultHandler(TMessage& m) {
