@@ -41,18 +41,12 @@ static TWnd* FirstDirty(TWnd* w) {
   return nullptr;
 }
 
-// The first dirty window after w in tree order (w's subtree, then what
-// follows w and each of its ancestors), within root's subtree when root is
-// given. A window on the way up that paints do not reach keeps its whole
-// subtree waiting, w's part of it too: the search resumes after it.
-static TWnd* FirstDirtyAfter(TWnd* w, const TWnd* root) {
-  TWnd* from = w;
-  bool closed = false;
-  for (TWnd* a = w; a; a = a == root ? nullptr : a->Parent)
-    if (!PaintsReach(a)) from = a, closed = true;
-  if (closed && from == root) return nullptr;
-  if (!closed)
-    for (TWnd* c : w->Children)
+// The first dirty window after `from` in tree order: its subtree when
+// `descend`, then what follows it and each of its ancestors, within root's
+// subtree when root is given.
+static TWnd* FirstDirtyAfter(TWnd* from, bool descend, const TWnd* root) {
+  if (descend)
+    for (TWnd* c : from->Children)
       if (TWnd* d = FirstDirty(c)) return d;
   for (TWnd* cur = from; cur != root; cur = cur->Parent) {
     auto& list = cur->Parent ? cur->Parent->Children : S().TopLevels;
@@ -65,12 +59,24 @@ static TWnd* FirstDirtyAfter(TWnd* w, const TWnd* root) {
   return nullptr;
 }
 
-// The tree-order scan over every window, resuming after the last painted one.
+// The tree-order scan over every window, resuming after the last painted one
+// while nothing was invalidated since. It walks up from that window once: a
+// hidden or minimised window on the way starts the scan over, and one that
+// does not redraw keeps its whole subtree waiting, the painted window's part
+// of it too, so the scan resumes after it.
 static TWnd* ScanForPaint() {
   TState& s = S();
   if (s.PaintCursor && s.CursorEpoch == s.DirtyEpoch)
-    if (TWnd* c = Find(reinterpret_cast<HWND>(s.PaintCursor)); c && IsReallyVisible(c))
-      if (TWnd* d = FirstDirtyAfter(c, nullptr)) return d;
+    if (TWnd* c = Find(reinterpret_cast<HWND>(s.PaintCursor))) {
+      TWnd* from = c;
+      bool shown = true;
+      for (TWnd* a = c; a && shown; a = a->Parent) {
+        shown = a->Visible() && !(a->Minimized && !a->Parent);
+        if (a->NoRedraw) from = a;
+      }
+      if (shown)
+        if (TWnd* d = FirstDirtyAfter(from, from == c && !c->NoRedraw, nullptr)) return d;
+    }
   for (TWnd* t : s.TopLevels)
     if (TWnd* d = FirstDirty(t)) return d;
   return nullptr;
@@ -227,8 +233,13 @@ bool UpdateWindow(HWND hwnd) {
     if (root->Visible()) {
       // Resume after the last painted window while it lies inside this tree.
       TWnd* c = Find(reinterpret_cast<HWND>(S().PaintCursor));
-      if (c && S().CursorEpoch == S().DirtyEpoch && (c == root || IsChild(hwnd, c->Handle())))
-        d = FirstDirtyAfter(c, root);
+      if (c && S().CursorEpoch == S().DirtyEpoch && (c == root || IsChild(hwnd, c->Handle()))) {
+        // A window up to root that paints do not reach keeps its subtree waiting: resume after it.
+        TWnd* from = c;
+        for (TWnd* a = c; a != root; a = a->Parent)
+          if (!PaintsReach(a)) from = a;
+        if (PaintsReach(root)) d = FirstDirtyAfter(from, from == c && PaintsReach(c), root);
+      }
       if (!d) d = FirstDirty(root);
     }
     if (!d) break;

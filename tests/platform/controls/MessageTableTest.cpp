@@ -20,7 +20,6 @@ class TTableControl : public TCustomControl {
   std::vector<std::string> Seen;
 
   void Dispatch(TMessage& m) override {
-    // Listed out of order on purpose: the table sorts itself.
     static constexpr auto kHandlers = MakeMessageTable<TTableControl>({
         {kOwnMessage, &TTableControl::OwnMessage},
         {CM_ENABLEDCHANGED, &TTableControl::CMEnabledChanged},
