@@ -47,13 +47,6 @@ void TControlCanvas::FreeHandle() {
   std::erase(CanvasesWithDC(), this);
 }
 
-void TControlCanvas::Prefetch() const {
-  constexpr size_t kLine = 64;
-  const char* self = reinterpret_cast<const char*>(this);
-  for (size_t at = 0; at < sizeof(*this); at += kLine) __builtin_prefetch(self + at);
-  __builtin_prefetch(&FControl->Font());
-}
-
 void TControlCanvas::Lend(HDC dc) {
   FreeHandle();
   Lock();

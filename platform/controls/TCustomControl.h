@@ -18,8 +18,6 @@ class TControlCanvas : public TCanvas {
   // Frees the DCs every control canvas took outside a paint (the loop calls
   // it when idle, so such DCs never outlive a change of the window tree).
   static void FreeDeviceContexts();
-  // Asks for the canvas and the control's font, which a paint reads first.
-  void Prefetch() const;
   // Lends the canvas a paint DC for `paint`, with the control's font and
   // colour, and takes the DC back after it (also when `paint` raises).
   template <class Fn>
@@ -62,7 +60,6 @@ class TCustomControl : public TWinControl {
  protected:
   virtual void Paint();
   void PaintWindow(HDC dc) override;
-  void PrefetchPaint() const override { FCanvas->Prefetch(); }
 
  private:
   std::unique_ptr<TControlCanvas> FCanvas;

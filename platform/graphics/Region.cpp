@@ -1,6 +1,7 @@
 // Region functions over pixman's region32.
 #include <algorithm>
 
+#include "platform/base/Prefetch.h"
 #include "platform/graphics/DCGeometry_p.h"
 #include "platform/graphics/Region_p.h"
 
@@ -244,8 +245,8 @@ bool DeleteObject(HRGN rgn) {
 void PrefetchRegion(HRGN rgn) {
   if (!rgn) return;
   // The object may straddle two cache lines: its start and the region's fields.
-  __builtin_prefetch(rgn);
-  __builtin_prefetch(&rgn->Rgn.data);
+  PrefetchForRead(rgn);
+  PrefetchForRead(&rgn->Rgn.data);
 }
 
 int RegionComplexity(HRGN rgn) {
