@@ -6,6 +6,7 @@
 #include "platform/controls/TApplication.h"
 #include "platform/controls/TForm.h"
 #include "platform/controls/TScreen.h"
+#include "platform/graphics/SavedDC.h"
 
 namespace velmora {
 
@@ -123,16 +124,10 @@ void TWinControl::PaintControls(HDC dc, TControl* first) {
     if (c->FIsWindowed || !c->Visible()) continue;
     TRect r = c->BoundsRect();
     if (!RectVisible(dc, r)) continue;
-    int saved = SaveDC(dc);
+    TSavedDC saved(dc);
     OffsetViewportOrgEx(dc, r.Left, r.Top);
     IntersectClipRect(dc, 0, 0, r.Width(), r.Height());
-    try {
-      c->Perform(WM_PAINT, reinterpret_cast<intptr_t>(dc), 0);
-    } catch (...) {
-      RestoreDC(dc, saved);
-      throw;
-    }
-    RestoreDC(dc, saved);
+    c->Perform(WM_PAINT, reinterpret_cast<intptr_t>(dc), 0);
   }
 }
 
@@ -149,10 +144,10 @@ void TWinControl::PaintHandler(TMessage& m) {
   // DC; a paint DC of our own with none to follow goes with EndPaint as is.
   const bool keep = !own || FGraphicCount > 0;
   try {
-    int saved = keep ? SaveDC(dc) : 0;
+    TSavedDC saved(keep ? dc : nullptr);
     PaintWindow(dc);
     if (keep) {
-      RestoreDC(dc, saved);
+      saved.Restore();
       PaintControls(dc);
     }
   } catch (...) {
@@ -169,16 +164,13 @@ void TWinControl::PaintHandler(TMessage& m) {
 }
 
 void TWinControl::PaintTo(HDC dc, int x, int y) {
-  int saved = SaveDC(dc);
+  TSavedDC saved(dc);
   OffsetViewportOrgEx(dc, x, y);
   IntersectClipRect(dc, 0, 0, FWidth, FHeight);
-  TRect client = ClientRect();
   Perform(WM_ERASEBKGND, reinterpret_cast<intptr_t>(dc), 0);
   Perform(WM_PAINT, reinterpret_cast<intptr_t>(dc), 0);
-  (void)client;
   for (TControl* c : FControls)
     if (c->FIsWindowed && c->Visible()) static_cast<TWinControl*>(c)->PaintTo(dc, c->Left(), c->Top());
-  RestoreDC(dc, saved);
 }
 
 void TWinControl::HandleEraseBackground(TMessage& m) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "platform/graphics/DC_p.h"
+#include "platform/graphics/OwnedRgn.h"
 
 namespace velmora {
 
@@ -95,11 +96,10 @@ int ExtSelectClipRgn(HDC dc, HRGN rgn, int mode) {
       pixman_region32_subtract(c, c, &rgn->Rgn);
       break;
     case RGN_XOR: {
-      HRGN mine = CreateRectRgn(0, 0, 0, 0);
-      pixman_region32_copy(&mine->Rgn, c);
-      CombineRgn(mine, mine, rgn, RGN_XOR);
-      pixman_region32_copy(c, &mine->Rgn);
-      DeleteObject(mine);
+      TOwnedRgn mine(0, 0, 0, 0);
+      pixman_region32_copy(&mine.Get()->Rgn, c);
+      CombineRgn(mine.Get(), mine.Get(), rgn, RGN_XOR);
+      pixman_region32_copy(c, &mine.Get()->Rgn);
       break;
     }
     default:
