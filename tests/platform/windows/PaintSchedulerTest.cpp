@@ -52,6 +52,7 @@ int IndexOf(HWND h) {
 }
 
 LRESULT RecordingProc(HWND h, UINT m, WPARAM w, LPARAM l) {
+  if (!gScenario) return DefWindowProc(h, m, w, l);  // the desktop going away
   TScenarioState& sc = *gScenario;
   const int i = IndexOf(h);
   switch (m) {
