@@ -10,6 +10,7 @@
 #include "core/qLookFace.h"
 #include "graphics/qAlphaGraph.h"
 #include "graphics/qGraphUtils.h"
+#include "platform/graphics/OwnedRgn.h"
 #include "skin/qMaskData.h"
 
 namespace velmora {
@@ -242,10 +243,8 @@ void TqButtonControl::PaintCache() {
 namespace {
 
 bool SameAsWindowRegion(HWND hwnd, HRGN region) {
-  HRGN current = CreateRectRgn(0, 0, 0, 0);
-  const bool same = GetWindowRgn(hwnd, current) != ERROR && EqualRgn(region, current);
-  DeleteObject(current);
-  return same;
+  TOwnedRgn current(0, 0, 0, 0);
+  return GetWindowRgn(hwnd, current.Get()) != ERROR && EqualRgn(region, current.Get());
 }
 
 }  // namespace
@@ -267,7 +266,7 @@ void TqButtonControl::PaintBorders(TBitmap* B) {
     return;
   }
   const bool regionChanged = FLook->RegionChanged;
-  HRGN region = regionChanged ? CreateRectRgn(0, 0, FWidth, FHeight) : nullptr;
+  TOwnedRgn region(regionChanged ? CreateRectRgn(0, 0, FWidth, FHeight) : nullptr);
   const int state = FDown ? 2 : IsHot() ? 1 : 0;
   TBitmap* mask = nullptr;
   TColor key = SkinTransparentColor;
@@ -280,9 +279,9 @@ void TqButtonControl::PaintBorders(TBitmap* B) {
     key = FLook->BtnEffects()->MaskedBorders()->TransparentColor();
   }
   if (mask && !mask->Empty() && face) {
-    PaintBordersMaskRegionOverRows(B, *face, mask, state, true, key, region);
+    PaintBordersMaskRegionOverRows(B, *face, mask, state, true, key, region.Get());
   } else if (mask && !mask->Empty()) {
-    PaintBordersMaskRegion(B, mask, state, true, key, region);
+    PaintBordersMaskRegion(B, mask, state, true, key, region.Get());
   } else {
     layFace();
     FLook->PaintBevel(B, {0, 0, ClientWidth() - DropDownWidth(), ClientHeight()});
@@ -290,11 +289,8 @@ void TqButtonControl::PaintBorders(TBitmap* B) {
   if (regionChanged) {
     // A region equal to the window's own is not applied again: applying it
     // would repaint the parent under the button for nothing.
-    if (HandleAllocated() && !SameAsWindowRegion(HandleValue(), region)) {
-      SetWindowRgn(HandleValue(), region, true);
-    } else {
-      DeleteObject(region);
-    }
+    if (HandleAllocated() && !SameAsWindowRegion(HandleValue(), region.Get()))
+      SetWindowRgn(HandleValue(), region.Release(), true);
     FLook->RegionChanged = false;
   }
 }

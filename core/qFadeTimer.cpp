@@ -7,6 +7,7 @@
 #include "platform/controls/TApplication.h"
 #include "platform/controls/TWinControl.h"
 #include "platform/graphics/DC.h"
+#include "platform/graphics/SavedDC.h"
 #include "platform/graphics/TBitmap.h"
 
 namespace velmora {
@@ -112,9 +113,10 @@ void TFadeTimer::DrawFrame(TBitmap* frame) {
   if (dc == nullptr) return;
   // A track bar's frame goes through the window DC with its state kept; a
   // button's canvas takes the same DC, so both paths are one copy.
-  const int level = SaveDC(dc);
-  BitBlt(dc, 0, 0, frame->Width(), frame->Height(), frame->Canvas().Handle(), 0, 0, SRCCOPY);
-  RestoreDC(dc, level);
+  {
+    TSavedDC saved(dc);
+    BitBlt(dc, 0, 0, frame->Width(), frame->Height(), frame->Canvas().Handle(), 0, 0, SRCCOPY);
+  }
   ReleaseDC(w->Handle(), dc);
   (void)FOnWindowDC;
 }

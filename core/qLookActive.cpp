@@ -4,6 +4,7 @@
 #include "graphics/qGraphUtils.h"
 #include "platform/base/Properties.h"
 #include "platform/controls/TWinControl.h"
+#include "platform/graphics/OwnedRgn.h"
 #include "platform/graphics/TBitmap.h"
 #include "skin/qMaskData.h"
 
@@ -190,18 +191,14 @@ void TqActiveBGStyle::UpdateRegion() {
   // again, so a hover or a repaint never rebuilds the window's region.
   auto* w = dynamic_cast<TWinControl*>(FControl);
   if (w == nullptr || !w->HandleAllocated()) return;
-  HRGN rgn = SoftControl() && SoftKinds.Contains(KindCode) ? SoftRegion() : nullptr;
-  HRGN current = CreateRectRgn(0, 0, 0, 0);
-  const bool hasRegion = GetWindowRgn(w->Handle(), current) != ERROR;
-  const bool same = rgn == nullptr ? !hasRegion : hasRegion && EqualRgn(rgn, current);
-  DeleteObject(current);
+  TOwnedRgn rgn(SoftControl() && SoftKinds.Contains(KindCode) ? SoftRegion() : nullptr);
+  TOwnedRgn current(0, 0, 0, 0);
+  const bool hasRegion = GetWindowRgn(w->Handle(), current.Get()) != ERROR;
+  const bool same = !rgn ? !hasRegion : hasRegion && EqualRgn(rgn.Get(), current.Get());
   RegionChanged = false;
-  if (same) {
-    if (rgn != nullptr) DeleteObject(rgn);
-    return;
-  }
+  if (same) return;
   if (!SkinUpdating) BGChanged = true;
-  ApplyRegion(rgn);
+  ApplyRegion(rgn.Release());
 }
 
 }  // namespace velmora

@@ -8,6 +8,7 @@
 #include "platform/base/Properties.h"
 #include "platform/controls/TWinControl.h"
 #include "platform/graphics/DC.h"
+#include "platform/graphics/OwnedRgn.h"
 #include "platform/graphics/TBitmap.h"
 #include "skin/qMaskData.h"
 
@@ -207,16 +208,16 @@ void TqEditorStyle::PaintBorderTo(HDC dc) {
       c.Brush().SetStyle(bsSolid);
       c.Brush().SetColor(face);
       c.FillRect(Rect(0, 0, w, h));
-      HRGN rgn = CreateRectRgn(0, 0, w, h);
+      TOwnedRgn rgn(0, 0, w, h);
       const int state = Focused ? 2 : IsHot() ? 1 : 0;
-      PaintBordersMaskRegion(cache, mask.Bmp.get(), state, false, mask.TransparentColor, rgn);
+      PaintBordersMaskRegion(cache, mask.Bmp.get(), state, false, mask.TransparentColor, rgn.Get());
       // Only the frame strips go to the window; the client paints itself.
       HDC src = c.Handle();
       BitBlt(dc, 0, 0, w, 3, src, 0, 0, SRCCOPY);
       BitBlt(dc, 0, 0, 3, h, src, 0, 0, SRCCOPY);
       BitBlt(dc, 0, h - 3, w, 3, src, 0, h - 3, SRCCOPY);
       BitBlt(dc, w - 3, 0, 3, h, src, w - 3, 0, SRCCOPY);
-      ApplyRegion(rgn);
+      ApplyRegion(rgn.Release());
       RegionChanged = false;
       return;
     }

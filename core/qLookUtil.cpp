@@ -7,6 +7,7 @@
 #include "platform/controls/TForm.h"
 #include "platform/controls/TWinControl.h"
 #include "platform/graphics/DC.h"
+#include "platform/graphics/OwnedRgn.h"
 #include "platform/graphics/TBitmap.h"
 #include "skin/qMaskData.h"
 
@@ -177,9 +178,8 @@ HRGN TqGenStyle::SoftRegion() const {
   if (FControl == nullptr) return nullptr;
   const int w = FControl->Width(), h = FControl->Height();
   HRGN a = CreateRectRgn(1, 0, w - 1, h);
-  HRGN b = CreateRectRgn(0, 1, w, h - 1);
-  CombineRgn(a, a, b, RGN_OR);
-  DeleteObject(b);
+  TOwnedRgn b(0, 1, w, h - 1);
+  CombineRgn(a, a, b.Get(), RGN_OR);
   return a;
 }
 

@@ -8,6 +8,7 @@
 #include "platform/base/SysUtils.h"
 #include "platform/graphics/DC.h"
 #include "platform/graphics/GdiObjects.h"
+#include "platform/graphics/SavedDC.h"
 #include "platform/graphics/TBitmap.h"
 #include "platform/graphics/TCanvas.h"
 #include "platform/graphics/TJPEGImage.h"
@@ -75,16 +76,14 @@ void TileImage(TCanvas* Canvas, const TRect& Rect, TGraphic* Graphic) noexcept {
 
 void FillDCRect(HDC DC, const TRect& Rect, TColor Color) noexcept {
   if (!DC) return;
-  int saved = 0;
   HBRUSH brush = nullptr;
   try {
-    saved = SaveDC(DC);
+    TSavedDC saved(DC);
     brush = CreateSolidBrush(Color);
     FillRect(DC, Rect, brush);
   } catch (...) {
   }
   if (brush) DeleteObject(brush);
-  if (saved) RestoreDC(DC, saved);
 }
 
 void LoadPictureFile(TPicture* Picture, const String& FileName, bool Gray) noexcept {

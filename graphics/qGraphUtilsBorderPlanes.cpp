@@ -22,6 +22,7 @@
 #endif
 
 #include "graphics/qGraphUtils_p.h"
+#include "platform/graphics/OwnedRgn.h"
 #include "platform/graphics/PixelRows.h"
 #include "platform/graphics/Region.h"
 #include "platform/graphics/TBitmap.h"
@@ -345,10 +346,8 @@ struct TLayoutCache {
 };
 
 void CutRun(HRGN region, const TRect& r) {
-  HRGN run = CreateRectRgn(r.Left, r.Top, r.Right, r.Bottom);
-  if (!run) return;
-  CombineRgn(region, region, run, RGN_DIFF);
-  DeleteObject(run);
+  TOwnedRgn run(r);
+  if (run) CombineRgn(region, region, run.Get(), RGN_DIFF);
 }
 
 }  // namespace

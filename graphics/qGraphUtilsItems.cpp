@@ -4,6 +4,7 @@
 
 #include "foundation/qUtils.h"
 #include "graphics/qGraphUtils_p.h"
+#include "platform/graphics/SavedDC.h"
 #include "platform/graphics/TBitmap.h"
 #include "platform/graphics/TCanvas.h"
 
@@ -23,14 +24,13 @@ void PaintItemLook(const TqItemLook& Look, const TqCacheInfo& CacheInfo, bool Fi
 void PaintItemLookToDC(const TqItemLook& Look, const TqCacheInfo& CacheInfo, bool FillCentre, int State,
                        const TRect& R, TPoint Offset, HDC DC) noexcept {
   if (!DC || R.Left < 0 || R.Top < 0 || R.IsEmpty()) return;
-  const int saved = SaveDC(DC);
+  TSavedDC saved(DC);
   try {
     TBitmap bmp(R.Width(), R.Height(), pf24bit);
     PaintItemLook(Look, CacheInfo, FillCentre, State, Rect(0, 0, R.Width(), R.Height()), Offset, &bmp);
     BitBlt(DC, R.Left, R.Top, R.Width(), R.Height(), bmp.Canvas().Handle(), 0, 0, SRCCOPY);
   } catch (...) {
   }
-  if (saved) RestoreDC(DC, saved);
 }
 
 void PaintSmallItemLook(const TqItemLook& Look, const TqCacheInfo& CacheInfo, bool FillCentre, int State,

@@ -21,6 +21,7 @@
 #include <algorithm>
 
 #include "graphics/qGraphUtils_p.h"
+#include "platform/graphics/OwnedRgn.h"
 #include "platform/graphics/TBitmap.h"
 
 namespace velmora {
@@ -87,10 +88,8 @@ namespace {
 
 void CutRun(HRGN region, int left, int y, int right) {
   if (!region || right <= left) return;
-  HRGN run = CreateRectRgn(left, y, right, y + 1);
-  if (!run) return;
-  CombineRgn(region, region, run, RGN_DIFF);
-  DeleteObject(run);
+  TOwnedRgn run(left, y, right, y + 1);
+  if (run) CombineRgn(region, region, run.Get(), RGN_DIFF);
 }
 
 }  // namespace

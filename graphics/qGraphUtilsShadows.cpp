@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "graphics/qGraphUtils_p.h"
+#include "platform/graphics/SavedDC.h"
 #include "platform/graphics/TBitmap.h"
 #include "platform/graphics/TCanvas.h"
 
@@ -29,22 +30,6 @@ void FillShape(TBitmap& mask, TShape shape, const TRect& r, int corner, int grey
     c.RoundRect(r.Left, r.Top, r.Right, r.Bottom, corner, corner);
 }
 
-// Saves a context on construction and restores it on destruction, also
-// when painting fails.
-class TContextSaver {
- public:
-  explicit TContextSaver(HDC dc) : FDC(dc), FLevel(dc ? SaveDC(dc) : 0) {}
-  ~TContextSaver() {
-    if (FLevel) RestoreDC(FDC, FLevel);
-  }
-  TContextSaver(const TContextSaver&) = delete;
-  TContextSaver& operator=(const TContextSaver&) = delete;
-
- private:
-  HDC FDC;
-  int FLevel;
-};
-
 }  // namespace
 
 void PaintShadow(TCanvas* Src, const TRect& SrcRect, HDC Dst, int CornerSize, bool Ellipse, int Blur,
@@ -55,7 +40,7 @@ void PaintShadow(TCanvas* Src, const TRect& SrcRect, HDC Dst, int CornerSize, bo
   const int w = int(w64), h = int(h64);
   try {
     HDC src = Src->Handle();
-    TContextSaver saveSrc(src), saveDst(Dst);
+    TSavedDC saveSrc(src), saveDst(Dst);
     const int p = std::clamp(Transparency, 0, 100);
     if (p == 0) {
       HBRUSH brush = CreateSolidBrush(Color);
