@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/graphics/DC_p.h"
+#include "platform/graphics/SavedDC.h"
 
 namespace velmora {
 
@@ -220,13 +221,13 @@ bool DrawFrameControl(HDC dc, TRect* rect, unsigned type, unsigned state) {
           Fill(dc, {g.Left, g.Bottom - 1, g.Right - k, g.Bottom}, ink);
           break;
         }
-        default:  // help: a question mark is text
-          SaveDC(dc);
+        default: {  // help: a question mark is text
+          TSavedDC saved(dc);
           SetBkMode(dc, TRANSPARENT);
           SetTextColor(dc, ink);
           DrawText(dc, "?", &r, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-          RestoreDC(dc, -1);
           break;
+        }
       }
       return true;
     }
