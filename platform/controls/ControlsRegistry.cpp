@@ -120,6 +120,7 @@ void RegisterControlClasses() {
         TScrollBox::StaticClass(), TTimer::StaticClass(), THintWindow::StaticClass(),
         TApplication::StaticClass(), TScreen::StaticClass()})
     RegisterClass(c);
+  RegisterEditControlClasses();
 }
 
 }  // namespace velmora

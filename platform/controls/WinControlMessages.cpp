@@ -52,7 +52,8 @@ bool TWinControl::RouteMouseToChild(TMessage& m) {
 bool TWinControl::WantsKey(int key, intptr_t dlgCode) const {
   switch (key) {
     case VK_TAB:
-      return dlgCode & (DLGC_WANTTAB | DLGC_WANTALLKEYS);
+      // A memo that wants Enter (DLGC_WANTALLKEYS) still lets Tab move on.
+      return dlgCode & DLGC_WANTTAB;
     case VK_LEFT:
     case VK_RIGHT:
     case VK_UP:
@@ -322,14 +323,22 @@ void TWinControl::WMKeyUp(TMessage& m) {
 }
 
 void TWinControl::WMChar(TMessage& m) {
-  char ch = static_cast<char>(m.WParam);
+  // WParam is a code point; the key events see one byte: the character
+  // itself, or the lead byte of its UTF-8 form (never an ASCII letter or
+  // digit), so filters refuse what they do not know.
+  const auto cp = static_cast<uint32_t>(m.WParam);
+  const char typed = static_cast<char>(cp < 0x80      ? cp
+                                       : cp < 0x800   ? 0xC0 | (cp >> 6)
+                                       : cp < 0x10000 ? 0xE0 | (cp >> 12)
+                                                      : 0xF0);
+  char ch = typed;
   TCustomForm* form = GetParentForm();
   if (form && form != this && form->KeyPreview()) {
     form->KeyPress(ch);
     if (ch == 0) return;
   }
   KeyPress(ch);
-  m.WParam = static_cast<unsigned char>(ch);
+  if (ch != typed) m.WParam = static_cast<unsigned char>(ch);
   if (ch != 0) DefaultHandler(m);
 }
 

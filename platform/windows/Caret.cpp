@@ -41,6 +41,16 @@ void Blink(HWND, UINT, uintptr_t, DWORD) {
   SetOn(c.HideCount == 0 && !c.On);
 }
 
+// A caret that moves or appears shows at once and blinks from then on, so
+// that it never vanishes while the user types.
+void ShowNow() {
+  TCaret& c = C();
+  if (c.HideCount != 0) return;
+  SetOn(true);
+  if (c.Timer) KillTimer(nullptr, c.Timer);
+  c.Timer = SetTimer(nullptr, 0, GetCaretBlinkTime(), Blink);
+}
+
 }  // namespace
 
 void CaretBeforePaint(HWND hwnd) {
@@ -78,10 +88,9 @@ bool DestroyCaret() {
 bool SetCaretPos(int x, int y) {
   TCaret& c = C();
   if (!c.Hwnd) return false;
-  const bool wasOn = c.On;
   SetOn(false);
   c.Pos = {x, y};
-  if (wasOn) SetOn(true);
+  ShowNow();
   // Input methods place their candidate window next to the caret.
   TPoint s{x, y};
   if (ClientToScreen(c.Hwnd, &s)) Backend().StartTextInput(Bounds(s.X, s.Y, c.Width, c.Height));
@@ -97,7 +106,7 @@ bool GetCaretPos(TPoint* pt) {
 bool ShowCaret(HWND hwnd) {
   TCaret& c = C();
   if (!c.Hwnd || (hwnd && hwnd != c.Hwnd)) return false;
-  if (c.HideCount > 0 && --c.HideCount == 0) SetOn(true);
+  if (c.HideCount > 0 && --c.HideCount == 0) ShowNow();
   return true;
 }
 

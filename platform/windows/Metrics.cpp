@@ -56,6 +56,7 @@ void RegisterSystemClasses() {
   mdi.hbrBackground = clAppWorkSpace;
   mdi.lpszClassName = kMdiClientClass;
   RegisterClass(mdi);
+  RegisterStandardControlClasses();
   for (auto& [name, c] : S().Classes) c->System = true;
 }
 

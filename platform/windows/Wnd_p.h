@@ -322,6 +322,8 @@ uintptr_t SetSystemTimer(HWND hwnd, UINT ms, TIMERPROC proc);
 
 // Classes registered at start: the default window and "MDICLIENT".
 void RegisterSystemClasses();
+// "EDIT", "LISTBOX" and "COMBOBOX" (StandardClasses.cpp).
+void RegisterStandardControlClasses();
 LRESULT MdiClientProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 void ResetCaret();
 void CaretBeforePaint(HWND hwnd);

@@ -1,0 +1,82 @@
+// The text and list controls in form data: every published default is what a
+// new control holds, form data sets the published properties and binds the
+// events, and writing a form gives back form data that reads as the same.
+#include "ControlsTestUtil.h"
+#include "platform/base/Properties.h"
+#include "platform/streaming/DefaultsCheck.h"
+#include "platform/streaming/FormData.h"
+
+namespace velmora::test {
+
+class TEditDataForm : public TForm {
+  VELMORA_CLASS(TEditDataForm, TForm)
+ public:
+  explicit TEditDataForm(TComponent* AOwner) : TForm(AOwner) {}
+  void NameChange(TObject*) { ++Changes; }
+  int Changes = 0;
+};
+
+VELMORA_REGISTER_CLASS(TEditDataForm, Publish::Method("NameChange", &TEditDataForm::NameChange))
+
+constexpr const char* kEditForm = R"(object EditDataForm: TEditDataForm
+  Left = 100
+  Top = 100
+  Width = 400
+  Height = 300
+  Caption = 'Edits'
+  object NameEdit: TEdit
+    Left = 8
+    Top = 8
+    Width = 150
+    Height = 21
+    Text = 'J'#233'r'#244'me'
+    MaxLength = 20
+    CharCase = ecUpperCase
+    PasswordChar = '*'
+    ReadOnly = True
+    AutoSelect = False
+    Alignment = taRightJustify
+    TabOrder = 0
+    OnChange = NameChange
+  end
+end
+)";
+
+class EditFormDataTest : public ControlsTest {};
+
+TEST_F(EditFormDataTest, DeclaredDefaultsAreWhatNewControlsHold) {
+  for (TClass c : {TEdit::StaticClass()})
+    EXPECT_EQ(FindDefaultMismatches(c, Application), std::vector<String>{}) << c->Name;
+}
+
+TEST_F(EditFormDataTest, FormDataSetsPropertiesAndWritesThemBack) {
+  RegisterControlClasses();
+  auto* form = new TEditDataForm(Application);
+  form->ReadFormData(kEditForm);
+  auto* edit = dynamic_cast<TEdit*>(form->FindComponent("NameEdit"));
+  ASSERT_NE(edit, nullptr);
+  EXPECT_EQ(edit->Text(), "J\xC3\x89R\xC3\x94ME");  // upper case applies to what is read
+  EXPECT_EQ(edit->MaxLength(), 20);
+  EXPECT_EQ(edit->PasswordChar(), '*');
+  EXPECT_TRUE(edit->ReadOnly());
+  EXPECT_FALSE(edit->AutoSelect());
+  EXPECT_EQ(edit->Alignment(), taRightJustify);
+  EXPECT_EQ(form->Changes, 0);  // reading raises no change
+  edit->SetReadOnly(false);
+  edit->SetText("x");
+  EXPECT_EQ(form->Changes, 1);
+
+  const String written = WriteComponentToText(form);
+  EXPECT_NE(written.find("MaxLength = 20"), String::npos) << written;
+  EXPECT_EQ(written.find("Caption = 'x'"), String::npos) << written;  // an edit's text is its Text
+  EXPECT_EQ(written.find("AutoSize"), String::npos) << written;       // defaults are not written
+  // Another owner: names are unique within one.
+  std::unique_ptr<TEditDataForm> again(new TEditDataForm(nullptr));
+  again->ReadFormData(written);
+  auto* copy = dynamic_cast<TEdit*>(again->FindComponent("NameEdit"));
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->Text(), "X");
+  EXPECT_EQ(WriteComponentToText(again.get()), written);
+}
+
+}  // namespace velmora::test
