@@ -8,6 +8,7 @@
 #include "platform/base/Clipboard.h"
 #include "platform/base/Properties.h"
 #include "platform/base/SysUtils.h"
+#include "platform/controls/TCustomMemo.h"
 #include "platform/controls/Utf8Text.h"
 
 namespace velmora {
@@ -38,7 +39,15 @@ TCustomEdit::TCustomEdit(TComponent* AOwner) : TWinControl(AOwner) {
   FHeight = 21;
   FTabStop = true;
   FLayout.SetFont(Font());
+  FLines.SetSingleLine(true);
   FLines.SetLayout(&FLayout);
+}
+
+void TCustomEdit::SetMultiLineText(bool multi) {
+  // Only while the text is empty: a memo's constructor.
+  FMultiLine = multi;
+  FLines.SetSingleLine(!multi);
+  FLines.SetText(Text());
 }
 
 TCustomEdit::~TCustomEdit() {
@@ -135,7 +144,7 @@ String TCustomEdit::Text() const {
 }
 
 void TCustomEdit::SetText(const String& v) {
-  const String text = CaseOf(utf8::Sanitize(v));
+  const String text = CaseOf(MultiLine() ? NormalizeBreaks(utf8::Sanitize(v)) : utf8::Sanitize(v));
   if (!FTextStale && text == FText && FLines.Length() == text.size()) return;
   FLines.SetText(text);
   FText = text;
@@ -445,7 +454,9 @@ VELMORA_REGISTER_CLASS(TEdit)
 namespace velmora {
 
 void RegisterEditControlClasses() {
-  for (TClass c : {TCustomEdit::StaticClass(), TEdit::StaticClass()}) RegisterClass(c);
+  for (TClass c :
+       {TCustomEdit::StaticClass(), TEdit::StaticClass(), TCustomMemo::StaticClass(), TMemo::StaticClass()})
+    RegisterClass(c);
 }
 
 }  // namespace velmora

@@ -141,6 +141,9 @@ class TCustomEdit : public TWinControl {
   // Whether the edit draws its selection now.
   bool SelectionShown() const;
 
+  // Makes the edit hold lines ('\n' separates them) or one line.
+  void SetMultiLineText(bool multi);
+
   bool FMultiLine = false;
   bool FWantReturns = false;
   bool FWantTabs = false;

@@ -39,13 +39,26 @@ constexpr const char* kEditForm = R"(object EditDataForm: TEditDataForm
     TabOrder = 0
     OnChange = NameChange
   end
+  object NotesMemo: TMemo
+    Left = 8
+    Top = 40
+    Width = 200
+    Height = 100
+    Lines.Strings = (
+      'first line'
+      'second line')
+    ScrollBars = ssVertical
+    WordWrap = False
+    WantTabs = True
+    TabOrder = 1
+  end
 end
 )";
 
 class EditFormDataTest : public ControlsTest {};
 
 TEST_F(EditFormDataTest, DeclaredDefaultsAreWhatNewControlsHold) {
-  for (TClass c : {TEdit::StaticClass()})
+  for (TClass c : {TEdit::StaticClass(), TMemo::StaticClass()})
     EXPECT_EQ(FindDefaultMismatches(c, Application), std::vector<String>{}) << c->Name;
 }
 
@@ -62,6 +75,14 @@ TEST_F(EditFormDataTest, FormDataSetsPropertiesAndWritesThemBack) {
   EXPECT_FALSE(edit->AutoSelect());
   EXPECT_EQ(edit->Alignment(), taRightJustify);
   EXPECT_EQ(form->Changes, 0);  // reading raises no change
+  auto* memo = dynamic_cast<TMemo*>(form->FindComponent("NotesMemo"));
+  ASSERT_NE(memo, nullptr);
+  EXPECT_EQ(memo->Lines()->Count(), 2);
+  EXPECT_EQ(memo->Lines()->Strings(1), "second line");
+  EXPECT_EQ(memo->ScrollBars(), ssVertical);
+  EXPECT_FALSE(memo->WordWrap());
+  EXPECT_TRUE(memo->WantTabs());
+  EXPECT_TRUE(memo->WantReturns());
   edit->SetReadOnly(false);
   edit->SetText("x");
   EXPECT_EQ(form->Changes, 1);
@@ -76,6 +97,7 @@ TEST_F(EditFormDataTest, FormDataSetsPropertiesAndWritesThemBack) {
   auto* copy = dynamic_cast<TEdit*>(again->FindComponent("NameEdit"));
   ASSERT_NE(copy, nullptr);
   EXPECT_EQ(copy->Text(), "X");
+  EXPECT_EQ(dynamic_cast<TMemo*>(again->FindComponent("NotesMemo"))->Text(), "first line\nsecond line\n");
   EXPECT_EQ(WriteComponentToText(again.get()), written);
 }
 
