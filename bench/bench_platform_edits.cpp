@@ -74,4 +74,49 @@ BENCHMARK(BM_MemoKeystroke)
     ->Args({1000, 1, 1})
     ->Unit(benchmark::kMicrosecond);
 
+// A shown list box of n items in a form, focused.
+TListBox* MakeListBox(THeadlessSession&, int n) {
+  auto* form = new TForm(Application);
+  form->SetBounds(0, 0, 400, 400);
+  auto* list = new TListBox(form);
+  list->SetParent(form);
+  list->SetBounds(8, 8, 200, 300);
+  TStrings* items = list->Items();
+  items->BeginUpdate();
+  for (int i = 0; i < n; ++i) items->Add("Item number " + std::to_string(i));
+  items->EndUpdate();
+  form->Show();
+  ProcessPendingMessages();
+  return list;
+}
+
+void BM_ListBoxPageScroll(benchmark::State& state) {
+  THeadlessSession session;
+  TListBox* list = MakeListBox(session, static_cast<int>(state.range(0)));
+  const int pages = list->Count() / list->VisibleCount() - 2;
+  int page = 0;
+  for (auto _ : state) {
+    // Down a page and painted, back to the top after the last one.
+    list->Perform(WM_VSCROLL, ++page < pages ? SB_PAGEDOWN : SB_TOP);
+    if (page >= pages) page = 0;
+    ProcessPendingMessages();
+  }
+  state.SetLabel(std::to_string(list->Count()) + " items");
+}
+BENCHMARK(BM_ListBoxPageScroll)->ArgName("items")->Arg(1000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
+
+void BM_ListBoxRepaint(benchmark::State& state) {
+  THeadlessSession session;
+  TListBox* list = MakeListBox(session, static_cast<int>(state.range(0)));
+  list->SetTopIndex(list->Count() / 2);
+  list->SetItemIndex(list->Count() / 2 + 3);
+  ProcessPendingMessages();
+  for (auto _ : state) {
+    list->Invalidate();
+    list->Update();
+  }
+  state.SetLabel(std::to_string(list->Count()) + " items");
+}
+BENCHMARK(BM_ListBoxRepaint)->ArgName("items")->Arg(1000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

@@ -4,6 +4,7 @@
 #include "platform/controls/TApplication.h"
 #include "platform/controls/TButton.h"
 #include "platform/controls/TCustomEdit.h"
+#include "platform/controls/TCustomListBox.h"
 #include "platform/controls/TCustomMemo.h"
 #include "platform/controls/TControl.h"
 #include "platform/controls/TCustomControl.h"

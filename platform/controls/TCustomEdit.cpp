@@ -8,10 +8,19 @@
 #include "platform/base/Clipboard.h"
 #include "platform/base/Properties.h"
 #include "platform/base/SysUtils.h"
+#include "platform/controls/TCustomListBox.h"
 #include "platform/controls/TCustomMemo.h"
 #include "platform/controls/Utf8Text.h"
 
 namespace velmora {
+
+namespace {
+// The colour is written when it is the control's own and not the default.
+bool StoredColor(const TObject* o) {
+  auto* c = static_cast<const TControl*>(o);
+  return !c->ParentColor() && c->Color() != clWindow;
+}
+}  // namespace
 
 namespace {
 // CR LF and lone CR become LF, the one line break of multi-line text.
@@ -431,7 +440,7 @@ VELMORA_REGISTER_CLASS(
     TCustomEdit, Publish::String<TCustomEdit>("Text", &TCustomEdit::Text, &TCustomEdit::SetText),
     Publish::String<TCustomEdit>("Caption", &TControl::Caption, nullptr).NotStored(),
     Publish::Color<TCustomEdit>("Color", &TControl::Color, &TControl::SetColor, clWindow)
-        .StoredIf([](const TObject* o) { return !static_cast<const TControl*>(o)->ParentColor(); }),
+        .StoredIf(StoredColor),
     Publish::Bool<TCustomEdit>("ParentColor", &TControl::ParentColor, &TControl::SetParentColor, false),
     Publish::Bool<TCustomEdit>("TabStop", &TWinControl::TabStop, &TWinControl::SetTabStop, true),
     Publish::Integer("MaxLength", &TCustomEdit::MaxLength, &TCustomEdit::SetMaxLength, 0),

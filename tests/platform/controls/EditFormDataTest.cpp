@@ -13,10 +13,13 @@ class TEditDataForm : public TForm {
  public:
   explicit TEditDataForm(TComponent* AOwner) : TForm(AOwner) {}
   void NameChange(TObject*) { ++Changes; }
+  void FruitDraw(TWinControl*, int, TRect, TOwnerDrawState) { ++Draws; }
   int Changes = 0;
+  int Draws = 0;
 };
 
-VELMORA_REGISTER_CLASS(TEditDataForm, Publish::Method("NameChange", &TEditDataForm::NameChange))
+VELMORA_REGISTER_CLASS(TEditDataForm, Publish::Method("NameChange", &TEditDataForm::NameChange),
+                       Publish::Method("FruitDraw", &TEditDataForm::FruitDraw))
 
 constexpr const char* kEditForm = R"(object EditDataForm: TEditDataForm
   Left = 100
@@ -24,6 +27,7 @@ constexpr const char* kEditForm = R"(object EditDataForm: TEditDataForm
   Width = 400
   Height = 300
   Caption = 'Edits'
+  Position = poDesigned
   object NameEdit: TEdit
     Left = 8
     Top = 8
@@ -52,13 +56,29 @@ constexpr const char* kEditForm = R"(object EditDataForm: TEditDataForm
     WantTabs = True
     TabOrder = 1
   end
+  object FruitList: TListBox
+    Left = 220
+    Top = 8
+    Width = 120
+    Height = 100
+    Items.Strings = (
+      'pear'
+      'apple'
+      'fig')
+    Sorted = True
+    MultiSelect = True
+    Style = lbOwnerDrawFixed
+    ItemHeight = 18
+    TabOrder = 2
+    OnDrawItem = FruitDraw
+  end
 end
 )";
 
 class EditFormDataTest : public ControlsTest {};
 
 TEST_F(EditFormDataTest, DeclaredDefaultsAreWhatNewControlsHold) {
-  for (TClass c : {TEdit::StaticClass(), TMemo::StaticClass()})
+  for (TClass c : {TEdit::StaticClass(), TMemo::StaticClass(), TListBox::StaticClass()})
     EXPECT_EQ(FindDefaultMismatches(c, Application), std::vector<String>{}) << c->Name;
 }
 
@@ -83,6 +103,15 @@ TEST_F(EditFormDataTest, FormDataSetsPropertiesAndWritesThemBack) {
   EXPECT_FALSE(memo->WordWrap());
   EXPECT_TRUE(memo->WantTabs());
   EXPECT_TRUE(memo->WantReturns());
+  auto* list = dynamic_cast<TListBox*>(form->FindComponent("FruitList"));
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->Items()->CommaText(), "apple,fig,pear");
+  EXPECT_TRUE(list->MultiSelect());
+  EXPECT_EQ(list->Style(), lbOwnerDrawFixed);
+  EXPECT_EQ(list->ItemHeight(), 18);
+  form->Show();
+  session.Flush();
+  EXPECT_EQ(form->Draws, 3);  // the bound handler draws the items
   edit->SetReadOnly(false);
   edit->SetText("x");
   EXPECT_EQ(form->Changes, 1);
