@@ -3,6 +3,7 @@
 #include "platform/controls/MessageDialog.h"
 #include "platform/controls/TApplication.h"
 #include "platform/controls/TButton.h"
+#include "platform/controls/TCustomComboBox.h"
 #include "platform/controls/TCustomEdit.h"
 #include "platform/controls/TCustomListBox.h"
 #include "platform/controls/TCustomMemo.h"

@@ -231,12 +231,14 @@ void TCustomListBox::DrawOne(HDC dc, int index, const TRect& r) {
   if (IsOwnerDraw()) {
     // The parent hears the request and reflects it back as CN_DRAWITEM.
     HWND parent = dis.hwndItem ? GetParent(dis.hwndItem) : nullptr;
+    // A parent that reflects it answers 1 (or the control's handler clears the flag).
     FDrawPending = true;
+    LRESULT answered = 0;
     if (parent && (GetWindowLongPtr(dis.hwndItem, GWL_STYLE) & WS_CHILD)) {
       dis.CtlID = static_cast<UINT>(GetDlgCtrlID(dis.hwndItem));
-      SendMessage(parent, WM_DRAWITEM, dis.CtlID, reinterpret_cast<LPARAM>(&dis));
+      answered = SendMessage(parent, WM_DRAWITEM, dis.CtlID, reinterpret_cast<LPARAM>(&dis));
     }
-    if (FDrawPending) target->Perform(CN_DRAWITEM, dis.CtlID, reinterpret_cast<LPARAM>(&dis));
+    if (!answered && FDrawPending) target->Perform(CN_DRAWITEM, dis.CtlID, reinterpret_cast<LPARAM>(&dis));
     FDrawPending = false;
   } else {
     Perform(CN_DRAWITEM, 0, reinterpret_cast<LPARAM>(&dis));
@@ -482,26 +484,12 @@ void TCustomListBox::DefaultHandler(TMessage& m) {
         DblClick();
       }
       return;
-    case CN_DRAWITEM: {
+    case CN_DRAWITEM:
       FDrawPending = false;
-      auto* dis = reinterpret_cast<DRAWITEMSTRUCT*>(m.LParam);
-      if (!dis) return;
-      const TOwnerDrawState state = OwnerDrawStateOf(dis->itemState);
-      FCanvas->PaintOn(dis->hDC, [&] {
-        if (state.Contains(odSelected)) {
-          FCanvas->Brush().SetColor(clHighlight);
-          FCanvas->Font().SetColor(clHighlightText);
-        }
-        const int index = static_cast<int>(dis->itemID);
-        if (index >= 0)
-          DrawItem(index, dis->rcItem, state);
-        else
-          FCanvas->FillRect(dis->rcItem);
-        if (state.Contains(odFocused)) DrawFocusRect(dis->hDC, dis->rcItem);
-      });
+      if (auto* dis = reinterpret_cast<DRAWITEMSTRUCT*>(m.LParam))
+        AnswerDrawItem(*FCanvas, *dis, [this](int i, TRect r, TOwnerDrawState s) { DrawItem(i, r, s); });
       m.Result = 1;
       return;
-    }
     case CN_MEASUREITEM: {
       FMeasurePending = false;
       auto* mi = reinterpret_cast<MEASUREITEMSTRUCT*>(m.LParam);

@@ -8,6 +8,7 @@
 #include "platform/base/Clipboard.h"
 #include "platform/base/Properties.h"
 #include "platform/base/SysUtils.h"
+#include "platform/controls/TCustomComboBox.h"
 #include "platform/controls/TCustomListBox.h"
 #include "platform/controls/TCustomMemo.h"
 #include "platform/controls/Utf8Text.h"

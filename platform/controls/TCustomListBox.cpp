@@ -24,6 +24,23 @@ TOwnerDrawState OwnerDrawStateOf(UINT itemState) {
   return TOwnerDrawState::FromBits(itemState & 0x1FFF);
 }
 
+void AnswerDrawItem(TControlCanvas& canvas, const DRAWITEMSTRUCT& dis,
+                    const std::function<void(int Index, TRect Rect, TOwnerDrawState State)>& draw) {
+  const TOwnerDrawState state = OwnerDrawStateOf(dis.itemState);
+  canvas.PaintOn(dis.hDC, [&] {
+    if (state.Contains(odSelected)) {
+      canvas.Brush().SetColor(clHighlight);
+      canvas.Font().SetColor(clHighlightText);
+    }
+    const int index = static_cast<int>(dis.itemID);
+    if (index >= 0)
+      draw(index, dis.rcItem, state);
+    else
+      canvas.FillRect(dis.rcItem);
+    if (state.Contains(odFocused)) DrawFocusRect(dis.hDC, dis.rcItem);
+  });
+}
+
 // ---- TListBoxStrings
 
 std::string TListBoxStrings::Strings(int Index) const {
@@ -359,11 +376,12 @@ void TCustomListBox::Measure(int index) {
   HWND h = target->HandleValue();
   HWND parent = h ? GetParent(h) : nullptr;
   FMeasurePending = true;
+  LRESULT answered = 0;
   if (parent && (GetWindowLongPtr(h, GWL_STYLE) & WS_CHILD)) {
     mi.CtlID = static_cast<UINT>(GetDlgCtrlID(h));
-    SendMessage(parent, WM_MEASUREITEM, mi.CtlID, reinterpret_cast<LPARAM>(&mi));
+    answered = SendMessage(parent, WM_MEASUREITEM, mi.CtlID, reinterpret_cast<LPARAM>(&mi));
   }
-  if (FMeasurePending) target->Perform(CN_MEASUREITEM, mi.CtlID, reinterpret_cast<LPARAM>(&mi));
+  if (!answered && FMeasurePending) target->Perform(CN_MEASUREITEM, mi.CtlID, reinterpret_cast<LPARAM>(&mi));
   FMeasurePending = false;
   FStore->MutableItem(index).Height = std::max(1, static_cast<int>(mi.itemHeight));
 }

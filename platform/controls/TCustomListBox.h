@@ -42,6 +42,13 @@ using TOwnerDrawState = TSet<TOwnerDrawStateValue>;
 // The owner-draw state of a DRAWITEMSTRUCT's itemState.
 TOwnerDrawState OwnerDrawStateOf(UINT itemState);
 
+// Answers an owner-draw request (CN_DRAWITEM) as the class library does: the
+// canvas takes the item's DC with the control's font and colour (highlighted
+// when selected), `draw` paints the item (index -1: the empty edit part is
+// filled), and a focused item gets the focus rectangle.
+void AnswerDrawItem(TControlCanvas& canvas, const DRAWITEMSTRUCT& dis,
+                    const std::function<void(int Index, TRect Rect, TOwnerDrawState State)>& draw);
+
 using TDrawItemEvent = TEvent<void(TWinControl* Control, int Index, TRect Rect, TOwnerDrawState State)>;
 using TMeasureItemEvent = TEvent<void(TWinControl* Control, int Index, int& Height)>;
 
@@ -168,6 +175,7 @@ class TCustomListBox : public TWinControl {
   // Moves the focused item (and the selection as the keys or mouse ask).
   void MoveFocus(int index, bool extend, bool toggle, bool userAction);
   void UpdateScrollBars();
+  void ScrollIntoView(int index);
   int ItemHeightOf(int index) const;
   // Hot tracking: the selection follows the pointer (drop-down lists).
   bool FHotTrack = false;
@@ -186,7 +194,6 @@ class TCustomListBox : public TWinControl {
   void Measure(int index);
   void CheckIndex(int index) const;
   void SetHorzPos(int x);
-  void ScrollIntoView(int index);
   void SelectRange(int from, int to, bool select);
   void AutoScrollTick();
 

@@ -75,7 +75,8 @@ class TWinControl : public TControl {
   bool TabStop() const { return FTabStop; }
   void SetTabStop(bool v);
   virtual bool CanFocus() const;
-  bool Focused() const;
+  // Whether the window focus is this control's (a combo box also counts its inner edit).
+  virtual bool Focused() const;
   virtual void SetFocus();
   // The next (or previous) control that can take the focus after `current`
   // among this control's descendants, wrapping around.

@@ -72,13 +72,29 @@ constexpr const char* kEditForm = R"(object EditDataForm: TEditDataForm
     TabOrder = 2
     OnDrawItem = FruitDraw
   end
+  object ColourCombo: TComboBox
+    Left = 220
+    Top = 120
+    Width = 120
+    Height = 21
+    Style = csDropDownList
+    Items.Strings = (
+      'red'
+      'green'
+      'blue')
+    ItemIndex = 1
+    DropDownCount = 5
+    TabOrder = 3
+    OnChange = NameChange
+  end
 end
 )";
 
 class EditFormDataTest : public ControlsTest {};
 
 TEST_F(EditFormDataTest, DeclaredDefaultsAreWhatNewControlsHold) {
-  for (TClass c : {TEdit::StaticClass(), TMemo::StaticClass(), TListBox::StaticClass()})
+  for (TClass c :
+       {TEdit::StaticClass(), TMemo::StaticClass(), TListBox::StaticClass(), TComboBox::StaticClass()})
     EXPECT_EQ(FindDefaultMismatches(c, Application), std::vector<String>{}) << c->Name;
 }
 
@@ -109,6 +125,12 @@ TEST_F(EditFormDataTest, FormDataSetsPropertiesAndWritesThemBack) {
   EXPECT_TRUE(list->MultiSelect());
   EXPECT_EQ(list->Style(), lbOwnerDrawFixed);
   EXPECT_EQ(list->ItemHeight(), 18);
+  auto* combo = dynamic_cast<TComboBox*>(form->FindComponent("ColourCombo"));
+  ASSERT_NE(combo, nullptr);
+  EXPECT_EQ(combo->Style(), csDropDownList);
+  EXPECT_EQ(combo->ItemIndex(), 1);
+  EXPECT_EQ(combo->Text(), "green");
+  EXPECT_EQ(combo->DropDownCount(), 5);
   form->Show();
   session.Flush();
   EXPECT_EQ(form->Draws, 3);  // the bound handler draws the items
