@@ -12,6 +12,7 @@
 #include "platform/controls/TForm.h"
 #include "platform/controls/THintWindow.h"
 #include "platform/controls/TLabel.h"
+#include "platform/controls/TMaskEdit.h"
 #include "platform/controls/TScreen.h"
 #include "platform/controls/TScrollingWinControl.h"
 #include "platform/controls/TTimer.h"

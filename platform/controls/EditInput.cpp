@@ -167,7 +167,7 @@ bool TCustomEdit::EditKeyDown(int key, TShiftState shift) {
         Perform(WM_CLEAR, 0, 0);
       } else if (!FReadOnly) {
         const size_t to = ctrl ? WordRight(FCaret) : nextChar(FCaret);
-        if (to > FCaret) UserReplace(FCaret, to - FCaret, {}, kUndoDelete);
+        if (to > FCaret) DeleteText(FCaret, to, false, kUndoDelete);
       }
       return true;
     case VK_INSERT:
@@ -205,7 +205,7 @@ void TCustomEdit::HandleChar(char32_t cp) {
       if (FReadOnly) return;
       const size_t selStart = std::min(FAnchor, FCaret), selEnd = std::max(FAnchor, FCaret);
       if (selStart != selEnd) {
-        UserReplace(selStart, selEnd - selStart, {}, kUndoOther);
+        DeleteText(selStart, selEnd, true, kUndoOther);
         return;
       }
       if (FCaret == 0) return;
@@ -217,7 +217,7 @@ void TCustomEdit::HandleChar(char32_t cp) {
         const size_t start = FLines.LineStart(line);
         from = FCaret == start ? FCaret - 1 : start + utf8::Prev(FLines.Line(line).Text, FCaret - start);
       }
-      UserReplace(from, FCaret - from, {}, kUndoBackspace);
+      DeleteText(from, FCaret, true, kUndoBackspace);
       return;
     }
     case 13:

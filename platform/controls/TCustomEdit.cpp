@@ -11,6 +11,7 @@
 #include "platform/controls/TCustomComboBox.h"
 #include "platform/controls/TCustomListBox.h"
 #include "platform/controls/TCustomMemo.h"
+#include "platform/controls/TMaskEdit.h"
 #include "platform/controls/Utf8Text.h"
 
 namespace velmora {
@@ -248,6 +249,14 @@ void TCustomEdit::RecordUndo(size_t pos, const String& removed, const String& in
   u = {true, pos, removed, inserted, kind};
 }
 
+void TCustomEdit::DeleteText(size_t from, size_t to, bool, int undoKind) {
+  if (to > from) UserReplace(from, to - from, {}, undoKind);
+}
+
+void TCustomEdit::InsertText(std::string_view text) {
+  UserReplace(static_cast<size_t>(SelStart()), static_cast<size_t>(SelLength()), text, kUndoOther);
+}
+
 void TCustomEdit::TextChanged() {
   if (MultiLine())
     FTextStale = true;
@@ -352,18 +361,19 @@ void TCustomEdit::DoCopy() {
 void TCustomEdit::DoCut() {
   if (FReadOnly || (FPasswordChar && !MultiLine()) || SelLength() == 0) return;
   DoCopy();
-  UserReplace(static_cast<size_t>(SelStart()), static_cast<size_t>(SelLength()), {}, kUndoOther);
+  DeleteText(static_cast<size_t>(SelStart()), static_cast<size_t>(SelStart() + SelLength()), false,
+             kUndoOther);
 }
 
 void TCustomEdit::DoPaste() {
   if (FReadOnly || !Clipboard().HasText()) return;
-  UserReplace(static_cast<size_t>(SelStart()), static_cast<size_t>(SelLength()), Clipboard().AsText(),
-              kUndoOther);
+  InsertText(Clipboard().AsText());
 }
 
 void TCustomEdit::DoClear() {
   if (FReadOnly || SelLength() == 0) return;
-  UserReplace(static_cast<size_t>(SelStart()), static_cast<size_t>(SelLength()), {}, kUndoOther);
+  DeleteText(static_cast<size_t>(SelStart()), static_cast<size_t>(SelStart() + SelLength()), false,
+             kUndoOther);
 }
 
 void TCustomEdit::DoUndo() {

@@ -29,6 +29,7 @@ class TCustomEdit : public TWinControl {
  public:
   explicit TCustomEdit(TComponent* AOwner);
   ~TCustomEdit() override;
+  enum { kUndoOther, kUndoTyping, kUndoBackspace, kUndoDelete };
 
   // ---- text
   // The whole text (for a memo, its lines joined with '\n').
@@ -112,11 +113,14 @@ class TCustomEdit : public TWinControl {
   // A typed character (a code point) on its way into the text; answers
   // false to refuse it. The mask edit overrides it.
   virtual bool InsertChar(char32_t cp);
-  // The text as it is shown (the mask edit's blank form).
+  // Removes [from, to) as Backspace (backward) or Delete, Cut and Clear do;
+  // the mask edit blanks its positions instead.
+  virtual void DeleteText(size_t from, size_t to, bool backward, int undoKind);
+  // Puts text in place of the selection as pasting does.
+  virtual void InsertText(std::string_view text);
   virtual bool MultiLine() const { return FMultiLine; }
   // Keys the edit handles itself; answers whether it used the key.
   virtual bool EditKeyDown(int key, TShiftState shift);
-  enum { kUndoOther, kUndoTyping, kUndoBackspace, kUndoDelete };
   // Replaces [pos, pos + len) with text as the user would (MaxLength, case,
   // line breaks of single-line edits, undo); answers whether anything changed.
   bool UserReplace(size_t pos, size_t len, std::string_view text, int undoKind);

@@ -87,14 +87,23 @@ constexpr const char* kEditForm = R"(object EditDataForm: TEditDataForm
     TabOrder = 3
     OnChange = NameChange
   end
+  object BirthEdit: TMaskEdit
+    Left = 8
+    Top = 160
+    Width = 100
+    Height = 21
+    EditMask = '000-000;0;_'
+    Text = '123456'
+    TabOrder = 4
+  end
 end
 )";
 
 class EditFormDataTest : public ControlsTest {};
 
 TEST_F(EditFormDataTest, DeclaredDefaultsAreWhatNewControlsHold) {
-  for (TClass c :
-       {TEdit::StaticClass(), TMemo::StaticClass(), TListBox::StaticClass(), TComboBox::StaticClass()})
+  for (TClass c : {TEdit::StaticClass(), TMemo::StaticClass(), TListBox::StaticClass(),
+                   TComboBox::StaticClass(), TMaskEdit::StaticClass()})
     EXPECT_EQ(FindDefaultMismatches(c, Application), std::vector<String>{}) << c->Name;
 }
 
@@ -131,6 +140,10 @@ TEST_F(EditFormDataTest, FormDataSetsPropertiesAndWritesThemBack) {
   EXPECT_EQ(combo->ItemIndex(), 1);
   EXPECT_EQ(combo->Text(), "green");
   EXPECT_EQ(combo->DropDownCount(), 5);
+  auto* mask = dynamic_cast<TMaskEdit*>(form->FindComponent("BirthEdit"));
+  ASSERT_NE(mask, nullptr);
+  EXPECT_EQ(mask->EditText(), "123-456");
+  EXPECT_EQ(mask->Text(), "123456");
   form->Show();
   session.Flush();
   EXPECT_EQ(form->Draws, 3);  // the bound handler draws the items
@@ -149,6 +162,7 @@ TEST_F(EditFormDataTest, FormDataSetsPropertiesAndWritesThemBack) {
   ASSERT_NE(copy, nullptr);
   EXPECT_EQ(copy->Text(), "X");
   EXPECT_EQ(dynamic_cast<TMemo*>(again->FindComponent("NotesMemo"))->Text(), "first line\nsecond line\n");
+  EXPECT_EQ(dynamic_cast<TMaskEdit*>(again->FindComponent("BirthEdit"))->EditText(), "123-456");
   EXPECT_EQ(WriteComponentToText(again.get()), written);
 }
 
