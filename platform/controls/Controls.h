@@ -7,6 +7,7 @@
 #include "platform/controls/TCustomEdit.h"
 #include "platform/controls/TCustomListBox.h"
 #include "platform/controls/TCustomMemo.h"
+#include "platform/controls/TDrawGrid.h"
 #include "platform/controls/TControl.h"
 #include "platform/controls/TCustomControl.h"
 #include "platform/controls/TForm.h"

@@ -11,6 +11,7 @@
 #include "platform/controls/TCustomComboBox.h"
 #include "platform/controls/TCustomListBox.h"
 #include "platform/controls/TCustomMemo.h"
+#include "platform/controls/TDrawGrid.h"
 #include "platform/controls/TMaskEdit.h"
 #include "platform/controls/Utf8Text.h"
 

@@ -96,6 +96,20 @@ constexpr const char* kEditForm = R"(object EditDataForm: TEditDataForm
     Text = '123456'
     TabOrder = 4
   end
+  object MonthGrid: TDrawGrid
+    Left = 8
+    Top = 190
+    Width = 210
+    Height = 140
+    ColCount = 7
+    RowCount = 7
+    FixedCols = 0
+    DefaultColWidth = 30
+    DefaultRowHeight = 20
+    Options = [goVertLine, goHorzLine]
+    ScrollBars = ssNone
+    TabOrder = 5
+  end
 end
 )";
 
@@ -144,6 +158,13 @@ TEST_F(EditFormDataTest, FormDataSetsPropertiesAndWritesThemBack) {
   ASSERT_NE(mask, nullptr);
   EXPECT_EQ(mask->EditText(), "123-456");
   EXPECT_EQ(mask->Text(), "123456");
+  auto* grid = dynamic_cast<TDrawGrid*>(form->FindComponent("MonthGrid"));
+  ASSERT_NE(grid, nullptr);
+  EXPECT_EQ(grid->ColCount(), 7);
+  EXPECT_EQ(grid->FixedCols(), 0);
+  EXPECT_EQ(grid->Options(), (TGridOptions{goVertLine, goHorzLine}));
+  EXPECT_EQ(grid->ScrollBars(), ssNone);
+  EXPECT_EQ(grid->CellRect(1, 1), (TRect{31, 20, 61, 40}));  // no line under the fixed row
   form->Show();
   session.Flush();
   EXPECT_EQ(form->Draws, 3);  // the bound handler draws the items
