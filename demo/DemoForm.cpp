@@ -1,6 +1,7 @@
 #include "demo/DemoForm.h"
 
 #include "demo/GalleryForm.h"
+#include "demo/PlatformEditsForm.h"
 #include "platform/base/Dialogs.h"
 #include "platform/base/Files.h"
 #include "platform/base/Properties.h"
@@ -12,7 +13,8 @@ VELMORA_REGISTER_CLASS(TDemoForm, Publish::Method("FormCreate", &TDemoForm::Form
                        Publish::Method("AskButtonClick", &TDemoForm::AskButtonClick),
                        Publish::Method("AboutButtonClick", &TDemoForm::AboutButtonClick),
                        Publish::Method("GalleryButtonClick", &TDemoForm::GalleryButtonClick),
-                       Publish::Method("CloseButtonClick", &TDemoForm::CloseButtonClick))
+                       Publish::Method("CloseButtonClick", &TDemoForm::CloseButtonClick),
+                       Publish::Method("PlatformEditsButtonClick", &TDemoForm::PlatformEditsButtonClick))
 
 TLabel* TDemoForm::AnswerLabel() const {
   return dynamic_cast<TLabel*>(FindComponent("AnswerLabel"));
@@ -61,6 +63,15 @@ TGalleryForm* TDemoForm::Gallery() {
 
 void TDemoForm::GalleryButtonClick(TObject*) {
   Gallery()->Show();
+}
+
+TPlatformEditsForm* TDemoForm::PlatformEdits() {
+  if (!FPlatformEdits) FPlatformEdits = Construct<TPlatformEditsForm>(Application);
+  return FPlatformEdits;
+}
+
+void TDemoForm::PlatformEditsButtonClick(TObject*) {
+  PlatformEdits()->Show();
 }
 
 void TDemoForm::CloseButtonClick(TObject*) {

@@ -6,6 +6,7 @@
 namespace velmora {
 
 class TGalleryForm;
+class TPlatformEditsForm;
 
 class TDemoForm : public TForm {
   VELMORA_CLASS(TDemoForm, TForm)
@@ -18,12 +19,16 @@ class TDemoForm : public TForm {
   void AboutButtonClick(TObject* Sender);
   void GalleryButtonClick(TObject* Sender);
   void CloseButtonClick(TObject* Sender);
+  void PlatformEditsButtonClick(TObject* Sender);
 
   // The gallery of skinned controls, made on first use.
   TGalleryForm* Gallery();
   // The folder of skin folders the gallery lists (before its first use);
   // by default the Skins folder beside the program.
   void SetSkinsFolder(const String& folder) { FSkinsFolder = folder; }
+  // The page of platform text and list controls, made on first use.
+  TPlatformEditsForm* PlatformEdits();
+  TPlatformEditsForm* PlatformEditsValue() const { return FPlatformEdits; }  // null before first use
 
   // The last answer ("Yes", "No"), empty before the first question.
   const String& Answer() const { return FAnswer; }
@@ -32,7 +37,8 @@ class TDemoForm : public TForm {
  private:
   String FAnswer;
   String FSkinsFolder;
-  TGalleryForm* FGallery = nullptr;  // owned by the application
+  TGalleryForm* FGallery = nullptr;              // owned by the application
+  TPlatformEditsForm* FPlatformEdits = nullptr;  // owned by the application
 };
 
 }  // namespace velmora

@@ -1,8 +1,9 @@
 // velmora-demo: with a display it opens the demo form in a real window; with
 // --headless-out DIR it renders the form on the headless desktop and writes
 // DIR/demo.png, then the gallery of skinned controls once per skin (and once
-// with skinning off) as DIR/gallery-<skin>.png. A skin that fails to load is
-// reported and the others still get their pictures; the exit status then
+// with skinning off) as DIR/gallery-<skin>.png, and the page of platform
+// text and list controls as DIR/platform-edits.png. A skin that fails to load
+// is reported and the others still get their pictures; the exit status then
 // says that one failed. --skins DIR lists the skin folders in DIR instead of
 // the Skins folder beside the program.
 //
@@ -21,6 +22,7 @@
 #include "controls/qControlsRegistry.h"
 #include "demo/DemoForm.h"
 #include "demo/GalleryForm.h"
+#include "demo/PlatformEditsForm.h"
 #include "demo/Screenshot.h"
 #include "forms/qSkinMenus.h"
 #include "platform/backend/HeadlessBackend.h"
@@ -38,6 +40,28 @@ void PrintButtons(const char* prefix, TCustomForm* form) {
     TPoint p = b->ClientToScreen({b->Width() / 2, b->Height() / 2});
     std::printf("%s %s %d %d\n", prefix, b->Name().empty() ? b->Caption().c_str() : b->Name().c_str(), p.X,
                 p.Y);
+  }
+  std::fflush(stdout);
+}
+
+// The text and list controls of the platform page by name, and where a
+// combo box's button and the items of its drop-down list will be.
+void PrintEditControls(TCustomForm* form) {
+  for (int i = 0; i < form->ComponentCount(); ++i) {
+    auto* c = dynamic_cast<TWinControl*>(form->Components(i));
+    if (!c || !c->Showing() || c->Name().empty()) continue;
+    TPoint p = c->ClientToScreen({c->Width() / 2, c->Height() / 2});
+    std::printf("edits-control %s %d %d\n", c->Name().c_str(), p.X, p.Y);
+    if (auto* combo = dynamic_cast<TCustomComboBox*>(c)) {
+      const TRect b = combo->ButtonRect();
+      p = combo->ClientToScreen({b.Left + b.Width() / 2, b.Top + b.Height() / 2});
+      std::printf("edits-combo-button %s %d %d\n", c->Name().c_str(), p.X, p.Y);
+      const int h = combo->ListControl()->ItemHeightOf(0);
+      for (int item = 0; item < combo->Count() && item < combo->DropDownCount(); ++item) {
+        p = combo->ClientToScreen({combo->Width() / 2, combo->Height() + 1 + item * h + h / 2});
+        std::printf("edits-combo-item %s %d %d %d\n", c->Name().c_str(), item, p.X, p.Y);
+      }
+    }
   }
   std::fflush(stdout);
 }
@@ -91,7 +115,14 @@ int RunHeadless(const TOptions& options) {
   String path = options.OutDir + "/demo.png";
   WriteWindowPng(form->Handle(), path);
   std::printf("%s\n", path.c_str());
-  return WriteGalleryPngs(form, options.OutDir) ? 0 : 1;
+  const bool galleries = WriteGalleryPngs(form, options.OutDir);
+  TPlatformEditsForm* edits = form->PlatformEdits();
+  edits->Show();
+  ProcessPendingMessages();
+  path = options.OutDir + "/platform-edits.png";
+  WriteWindowPng(edits->Handle(), path);
+  std::printf("%s\n", path.c_str());
+  return galleries ? 0 : 1;
 }
 
 // Every button of the form says when it is clicked, by name or caption.
@@ -123,6 +154,7 @@ int RunInteractive(const TOptions& options) {
       std::printf("active %s\n", active ? active->Caption().c_str() : "");
       std::fflush(stdout);
       if (active && active != form) PrintButtons("dialog-button", active);
+      if (active && active == form->PlatformEditsValue()) PrintEditControls(active);
     };
     form->Gallery()->OnSkinSelected = [](TObject* sender) {
       std::printf("gallery-skin %s\n", static_cast<TGalleryForm*>(sender)->SelectedSkin().c_str());
@@ -142,6 +174,10 @@ int RunInteractive(const TOptions& options) {
     if (form->Gallery()->HandleAllocated()) WriteWindowPng(form->Gallery()->HandleValue(), shot);
   }
   std::printf("answer: %s\n", form->Answer().empty() ? "none" : form->Answer().c_str());
+  if (TPlatformEditsForm* edits = form->PlatformEditsValue())
+    std::printf("edits-state NameEdit=%s FruitCombo=%s\n",
+                dynamic_cast<TEdit*>(edits->FindComponent("NameEdit"))->Text().c_str(),
+                dynamic_cast<TComboBox*>(edits->FindComponent("FruitCombo"))->Text().c_str());
   return 0;
 }
 

@@ -28,7 +28,6 @@ class TComboBoxList : public TCustomListBox {
   void Open(const TRect& screen);
   void Close();
   void ForwardItemsChanged(TItemChange change, int index) { ItemsChanged(change, index); }
-  using TCustomListBox::ItemHeightOf;
   using TCustomListBox::MoveFocus;
   using TCustomListBox::UpdateScrollBars;
 

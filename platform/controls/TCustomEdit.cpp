@@ -8,11 +8,7 @@
 #include "platform/base/Clipboard.h"
 #include "platform/base/Properties.h"
 #include "platform/base/SysUtils.h"
-#include "platform/controls/TCustomComboBox.h"
-#include "platform/controls/TCustomListBox.h"
 #include "platform/controls/TCustomMemo.h"
-#include "platform/controls/TDrawGrid.h"
-#include "platform/controls/TMaskEdit.h"
 #include "platform/controls/Utf8Text.h"
 
 namespace velmora {
@@ -469,15 +465,5 @@ VELMORA_REGISTER_CLASS(
     Publish::Event("OnChange", &TCustomEdit::OnChange))
 
 VELMORA_REGISTER_CLASS(TEdit)
-
-}  // namespace velmora
-
-namespace velmora {
-
-void RegisterEditControlClasses() {
-  for (TClass c :
-       {TCustomEdit::StaticClass(), TEdit::StaticClass(), TCustomMemo::StaticClass(), TMemo::StaticClass()})
-    RegisterClass(c);
-}
 
 }  // namespace velmora

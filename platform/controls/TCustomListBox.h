@@ -145,8 +145,9 @@ class TCustomListBox : public TWinControl {
   int ItemAtPos(TPoint p, bool Existing) const;
   TRect ItemRect(int Index) const;
   TControlCanvas* Canvas() const { return FCanvas.get(); }
-  // The items in view (whole ones).
+  // The items in view (whole ones), and the height an item is drawn with.
   int VisibleCount() const;
+  int ItemHeightOf(int index) const;
 
   TDrawItemEvent OnDrawItem;
   TMeasureItemEvent OnMeasureItem;
@@ -176,7 +177,6 @@ class TCustomListBox : public TWinControl {
   void MoveFocus(int index, bool extend, bool toggle, bool userAction);
   void UpdateScrollBars();
   void ScrollIntoView(int index);
-  int ItemHeightOf(int index) const;
   // Hot tracking: the selection follows the pointer (drop-down lists).
   bool FHotTrack = false;
 

@@ -19,6 +19,15 @@ object DemoForm: TDemoForm
     Top = 56
     Caption = 'No question asked yet.'
   end
+  object PlatformEditsButton: TButton
+    Left = 16
+    Top = 100
+    Width = 120
+    Height = 25
+    Caption = '&Platform controls'
+    TabOrder = 4
+    OnClick = PlatformEditsButtonClick
+  end
   object AskButton: TButton
     Left = 16
     Top = 150
