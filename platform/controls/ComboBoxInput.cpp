@@ -7,10 +7,6 @@
 
 namespace velmora {
 
-namespace {
-constexpr int64_t kSearchResetMs = 1000;
-}
-
 // ---- painting
 
 void TCustomComboBox::PaintWindow(HDC dc) {
@@ -67,9 +63,6 @@ bool TCustomComboBox::ComboKeyDown(int key, TShiftState shift) {
   }
   const int n = Count();
   if (FDroppedDown) {
-    const int cur = FList->ItemIndex();
-    const int page = std::max(1, FList->VisibleCount() - 1);
-    int to = cur;
     switch (key) {
       case VK_RETURN:
         CloseDropDown(true);
@@ -80,75 +73,26 @@ bool TCustomComboBox::ComboKeyDown(int key, TShiftState shift) {
       case VK_TAB:
         CloseDropDown(true);
         return false;
-      case VK_UP:
-        to = cur < 0 ? 0 : cur - 1;
-        break;
-      case VK_DOWN:
-        to = cur + 1;
-        break;
-      case VK_PRIOR:
-        to = cur - page;
-        break;
-      case VK_NEXT:
-        to = cur + page;
-        break;
-      case VK_HOME:
-        if (HasEdit()) return false;
-        to = 0;
-        break;
-      case VK_END:
-        if (HasEdit()) return false;
-        to = n - 1;
-        break;
       default:
-        return false;
+        break;
     }
-    if (n > 0) FList->MoveFocus(std::clamp(to, 0, n - 1), false, false, false);
+    // The open list follows the keys; the choice waits for Enter or a click.
+    const int to = ListKeyTarget(key, FList->ItemIndex(), n, FList->VisibleCount() - 1, !HasEdit(), false);
+    if (to == -2) return false;
+    if (n > 0) FList->MoveFocus(to, false, false, false);
     return true;
   }
-  if (n == 0) return key == VK_UP || key == VK_DOWN;
-  const int page = std::max(1, FDropDownCount - 1);
-  int to;
-  switch (key) {
-    case VK_UP:
-      to = FItemIndex < 0 ? 0 : FItemIndex - 1;
-      break;
-    case VK_DOWN:
-      to = FItemIndex + 1;
-      break;
-    case VK_PRIOR:
-      to = FItemIndex - page;
-      break;
-    case VK_NEXT:
-      to = FItemIndex + page;
-      break;
-    case VK_HOME:
-      if (HasEdit()) return false;
-      to = 0;
-      break;
-    case VK_END:
-      if (HasEdit()) return false;
-      to = n - 1;
-      break;
-    default:
-      return false;
-  }
-  ChooseByUser(std::clamp(to, 0, n - 1));
+  const int to = ListKeyTarget(key, FItemIndex, n, FDropDownCount - 1, !HasEdit(), false);
+  if (to == -2) return false;
+  if (n > 0) ChooseByUser(to);
   return true;
 }
 
 bool TCustomComboBox::ComboChar(char32_t cp) {
   // The list styles choose by the typed prefix.
   if (HasEdit() || cp < 32 || cp >= 0x80 || Count() == 0) return false;
-  const int64_t now = GetMessageTime();
-  if (!FAutoComplete || now - FSearchTime > kSearchResetMs) FSearch.clear();
-  FSearchTime = now;
-  FSearch += static_cast<char>(cp);
-  const bool repeated = std::all_of(FSearch.begin(), FSearch.end(), [&](char x) { return x == FSearch[0]; });
-  const std::string_view prefix =
-      repeated ? std::string_view(FSearch).substr(0, 1) : std::string_view(FSearch);
   const int cur = FDroppedDown ? FList->ItemIndex() : FItemIndex;
-  const int found = FItems->FindPrefix(prefix, repeated ? cur + 1 : std::max(cur, 0));
+  const int found = FTypeAhead.Find(*FItems, static_cast<char>(cp), cur, GetMessageTime(), FAutoComplete);
   if (found < 0) return true;
   if (FDroppedDown)
     FList->MoveFocus(found, false, false, false);

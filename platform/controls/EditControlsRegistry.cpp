@@ -5,8 +5,14 @@
 #include "platform/controls/TCustomMemo.h"
 #include "platform/controls/TDrawGrid.h"
 #include "platform/controls/TMaskEdit.h"
+#include "platform/controls/TextControls_p.h"
 
 namespace velmora {
+
+bool detail::StoredWindowColor(const TObject* o) {
+  auto* c = static_cast<const TControl*>(o);
+  return !c->ParentColor() && c->Color() != clWindow;
+}
 
 void RegisterEditControlClasses() {
   // Touching each class record keeps its registration in the link.

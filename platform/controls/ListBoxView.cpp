@@ -11,7 +11,6 @@ namespace velmora {
 namespace {
 constexpr uintptr_t kScrollTimer = 0x4C495354;  // a drag beyond the top or bottom edge
 constexpr UINT kScrollTimerMs = 50;
-constexpr int64_t kSearchResetMs = 1000;  // a pause this long starts a new type-ahead
 }  // namespace
 
 // ---- geometry
@@ -269,46 +268,17 @@ void TCustomListBox::DefaultDrawItem(int Index, const TRect& Rect, TOwnerDrawSta
 
 void TCustomListBox::HandleKey(int key, TShiftState shift, TMessage& m) {
   const int n = Count();
-  if (n == 0) {
+  const int cur = FItemIndex < 0 ? -1 : FItemIndex;
+  if (n > 0 && key == VK_SPACE && FMultiSelect && cur >= 0) {
+    FAnchor = cur;
+    if (!FExtendedSelect || shift.Contains(ssCtrl)) MoveFocus(cur, false, true, true);
+    return;
+  }
+  const int to = n > 0 ? ListKeyTarget(key, cur, n, VisibleCount() - 1, true, true) : -2;
+  if (to == -2) {
     TWinControl::DefaultHandler(m);
     return;
   }
-  const int cur = FItemIndex < 0 ? -1 : FItemIndex;
-  int to;
-  switch (key) {
-    case VK_UP:
-    case VK_LEFT:
-      to = cur < 0 ? 0 : cur - 1;
-      break;
-    case VK_DOWN:
-    case VK_RIGHT:
-      to = cur + 1;
-      break;
-    case VK_PRIOR:
-      to = cur - std::max(1, VisibleCount() - 1);
-      break;
-    case VK_NEXT:
-      to = cur + std::max(1, VisibleCount() - 1);
-      break;
-    case VK_HOME:
-      to = 0;
-      break;
-    case VK_END:
-      to = n - 1;
-      break;
-    case VK_SPACE:
-      if (FMultiSelect && cur >= 0) {
-        FAnchor = cur;
-        if (!FExtendedSelect || shift.Contains(ssCtrl)) MoveFocus(cur, false, true, true);
-        return;
-      }
-      TWinControl::DefaultHandler(m);
-      return;
-    default:
-      TWinControl::DefaultHandler(m);
-      return;
-  }
-  to = std::clamp(to, 0, n - 1);
   const bool extend = FMultiSelect && FExtendedSelect && shift.Contains(ssShift);
   // Ctrl moves the focus of an extended list without selecting.
   if (FMultiSelect && FExtendedSelect && shift.Contains(ssCtrl) && !extend) {
@@ -326,18 +296,9 @@ void TCustomListBox::HandleChar(char32_t cp, TMessage& m) {
     TWinControl::DefaultHandler(m);
     return;
   }
-  const int64_t now = GetMessageTime();
-  const char c = cp < 0x80 ? static_cast<char>(cp) : '\0';
-  if (!c) return;
-  if (!FAutoComplete || now - FSearchTime > kSearchResetMs) FSearch.clear();
-  FSearchTime = now;
-  FSearch += c;
-  // The same letter again cycles through the items it begins.
-  const bool repeated = std::all_of(FSearch.begin(), FSearch.end(), [&](char x) { return x == FSearch[0]; });
-  const std::string_view prefix =
-      repeated ? std::string_view(FSearch).substr(0, 1) : std::string_view(FSearch);
-  const int start = repeated ? FItemIndex + 1 : std::max(FItemIndex, 0);
-  const int found = FStore->FindPrefix(prefix, start);
+  if (cp >= 0x80) return;
+  const int found =
+      FTypeAhead.Find(*FStore, static_cast<char>(cp), FItemIndex, GetMessageTime(), FAutoComplete);
   if (found >= 0) MoveFocus(found, false, false, true);
 }
 

@@ -8,6 +8,7 @@
 #include "platform/base/Properties.h"
 #include "platform/controls/ComboBoxParts_p.h"
 #include "platform/controls/TForm.h"
+#include "platform/controls/TextControls_p.h"
 #include "platform/graphics/Fonts.h"
 
 namespace velmora {
@@ -601,13 +602,6 @@ void TCustomComboBox::CreateWnd() {
   LayoutParts();
 }
 
-namespace {
-bool StoredColor(const TObject* o) {
-  auto* c = static_cast<const TControl*>(o);
-  return !c->ParentColor() && c->Color() != clWindow;
-}
-}  // namespace
-
 VELMORA_REGISTER_CLASS(
     TCustomComboBox, Publish::Enum("Style", &TCustomComboBox::Style, &TCustomComboBox::SetStyle, csDropDown),
     Publish::Object("Items", &TCustomComboBox::Items, &TCustomComboBox::SetItems),
@@ -622,7 +616,7 @@ VELMORA_REGISTER_CLASS(
     Publish::Enum("CharCase", &TCustomComboBox::CharCase, &TCustomComboBox::SetCharCase, ecNormal),
     Publish::Bool("AutoComplete", &TCustomComboBox::AutoComplete, &TCustomComboBox::SetAutoComplete, true),
     Publish::Color<TCustomComboBox>("Color", &TControl::Color, &TControl::SetColor, clWindow)
-        .StoredIf(StoredColor),
+        .StoredIf(detail::StoredWindowColor),
     Publish::Bool<TCustomComboBox>("ParentColor", &TControl::ParentColor, &TControl::SetParentColor, false),
     Publish::Bool<TCustomComboBox>("TabStop", &TWinControl::TabStop, &TWinControl::SetTabStop, true),
     Publish::Event("OnChange", &TCustomComboBox::OnChange),

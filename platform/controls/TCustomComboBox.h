@@ -137,8 +137,7 @@ class TCustomComboBox : public TWinControl {
   bool FDroppedDown = false;
   bool FSettingText = false;
   bool FNotifyPending = false;
-  String FSearch;
-  int64_t FSearchTime = 0;
+  TTypeAhead FTypeAhead;
 };
 
 class TComboBox : public TCustomComboBox {

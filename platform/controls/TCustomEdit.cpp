@@ -9,17 +9,10 @@
 #include "platform/base/Properties.h"
 #include "platform/base/SysUtils.h"
 #include "platform/controls/TCustomMemo.h"
+#include "platform/controls/TextControls_p.h"
 #include "platform/controls/Utf8Text.h"
 
 namespace velmora {
-
-namespace {
-// The colour is written when it is the control's own and not the default.
-bool StoredColor(const TObject* o) {
-  auto* c = static_cast<const TControl*>(o);
-  return !c->ParentColor() && c->Color() != clWindow;
-}
-}  // namespace
 
 namespace {
 // CR LF and lone CR become LF, the one line break of multi-line text.
@@ -448,7 +441,7 @@ VELMORA_REGISTER_CLASS(
     TCustomEdit, Publish::String<TCustomEdit>("Text", &TCustomEdit::Text, &TCustomEdit::SetText),
     Publish::String<TCustomEdit>("Caption", &TControl::Caption, nullptr).NotStored(),
     Publish::Color<TCustomEdit>("Color", &TControl::Color, &TControl::SetColor, clWindow)
-        .StoredIf(StoredColor),
+        .StoredIf(detail::StoredWindowColor),
     Publish::Bool<TCustomEdit>("ParentColor", &TControl::ParentColor, &TControl::SetParentColor, false),
     Publish::Bool<TCustomEdit>("TabStop", &TWinControl::TabStop, &TWinControl::SetTabStop, true),
     Publish::Integer("MaxLength", &TCustomEdit::MaxLength, &TCustomEdit::SetMaxLength, 0),

@@ -7,17 +7,10 @@
 #include "platform/base/Exceptions.h"
 #include "platform/base/Properties.h"
 #include "platform/base/SysUtils.h"
+#include "platform/controls/TextControls_p.h"
 #include "platform/graphics/Fonts.h"
 
 namespace velmora {
-
-namespace {
-// The colour is written when it is the control's own and not the default.
-bool StoredColor(const TObject* o) {
-  auto* c = static_cast<const TControl*>(o);
-  return !c->ParentColor() && c->Color() != clWindow;
-}
-}  // namespace
 
 TOwnerDrawState OwnerDrawStateOf(UINT itemState) {
   // The ODS_ bits are the set's bits, in the same order.
@@ -39,6 +32,51 @@ void AnswerDrawItem(TControlCanvas& canvas, const DRAWITEMSTRUCT& dis,
       canvas.FillRect(dis.rcItem);
     if (state.Contains(odFocused)) DrawFocusRect(dis.hDC, dis.rcItem);
   });
+}
+
+int ListKeyTarget(int key, int current, int count, int page, bool homeEnd, bool sideways) {
+  int to;
+  switch (key) {
+    case VK_LEFT:
+      if (!sideways) return -2;
+      [[fallthrough]];
+    case VK_UP:
+      to = current < 0 ? 0 : current - 1;
+      break;
+    case VK_RIGHT:
+      if (!sideways) return -2;
+      [[fallthrough]];
+    case VK_DOWN:
+      to = current + 1;
+      break;
+    case VK_PRIOR:
+      to = current - std::max(1, page);
+      break;
+    case VK_NEXT:
+      to = current + std::max(1, page);
+      break;
+    case VK_HOME:
+      if (!homeEnd) return -2;
+      to = 0;
+      break;
+    case VK_END:
+      if (!homeEnd) return -2;
+      to = count - 1;
+      break;
+    default:
+      return -2;
+  }
+  return std::clamp(to, 0, std::max(0, count - 1));
+}
+
+int TTypeAhead::Find(const TListBoxStrings& items, char c, int current, int64_t timeMs, bool incremental) {
+  constexpr int64_t kResetMs = 1000;  // a pause this long starts a new search
+  if (!incremental || timeMs - FTime > kResetMs) FText.clear();
+  FTime = timeMs;
+  FText += c;
+  const bool repeated = std::all_of(FText.begin(), FText.end(), [&](char x) { return x == FText[0]; });
+  const std::string_view prefix = repeated ? std::string_view(FText).substr(0, 1) : std::string_view(FText);
+  return items.FindPrefix(prefix, repeated ? current + 1 : std::max(current, 0));
 }
 
 // ---- TListBoxStrings
@@ -473,7 +511,7 @@ VELMORA_REGISTER_CLASS(
     Publish::Bool("AutoComplete", &TCustomListBox::AutoComplete, &TCustomListBox::SetAutoComplete, true),
     Publish::Integer("ScrollWidth", &TCustomListBox::ScrollWidth, &TCustomListBox::SetScrollWidth, 0),
     Publish::Color<TCustomListBox>("Color", &TControl::Color, &TControl::SetColor, clWindow)
-        .StoredIf(StoredColor),
+        .StoredIf(detail::StoredWindowColor),
     Publish::Bool<TCustomListBox>("ParentColor", &TControl::ParentColor, &TControl::SetParentColor, false),
     Publish::Bool<TCustomListBox>("TabStop", &TWinControl::TabStop, &TWinControl::SetTabStop, true),
     Publish::String<TCustomListBox>("Caption", &TControl::Caption, nullptr).NotStored(),

@@ -97,6 +97,24 @@ class TListBoxStrings : public TStrings {
   bool FSorted = false;
 };
 
+// The item a navigation key leads to from `current` (-1: none) among `count`
+// items: Up and Down (Left and Right too when `sideways`), Page Up and Down
+// by `page`, Home and End when `homeEnd`; -2 for any other key.
+int ListKeyTarget(int key, int current, int count, int page, bool homeEnd, bool sideways);
+
+// Type-ahead over items: characters typed within a second of each other
+// search by the whole prefix (with `incremental`), the same letter again
+// cycles through the items it begins.
+class TTypeAhead {
+ public:
+  // The item a typed character leads to from `current`, or -1.
+  int Find(const TListBoxStrings& items, char c, int current, int64_t timeMs, bool incremental);
+
+ private:
+  String FText;
+  int64_t FTime = 0;
+};
+
 class TCustomListBox : public TWinControl {
   VELMORA_CLASS(TCustomListBox, TWinControl)
  public:
@@ -220,8 +238,7 @@ class TCustomListBox : public TWinControl {
   bool FMeasurePending = false;
   int FMeasureHeight = 0;
   uintptr_t FScrollTimer = 0;
-  String FSearch;  // type-ahead text
-  int64_t FSearchTime = 0;
+  TTypeAhead FTypeAhead;
 };
 
 class TListBox : public TCustomListBox {

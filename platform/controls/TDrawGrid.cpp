@@ -4,6 +4,7 @@
 
 #include "platform/base/Exceptions.h"
 #include "platform/base/Properties.h"
+#include "platform/controls/TextControls_p.h"
 
 namespace velmora {
 
@@ -583,13 +584,6 @@ void TCustomDrawGrid::CreateWnd() {
   UpdateScrollBars();
 }
 
-namespace {
-bool StoredColor(const TObject* o) {
-  auto* c = static_cast<const TControl*>(o);
-  return !c->ParentColor() && c->Color() != clWindow;
-}
-}  // namespace
-
 VELMORA_REGISTER_CLASS(
     TCustomDrawGrid,
     Publish::Integer("ColCount", &TCustomDrawGrid::ColCount, &TCustomDrawGrid::SetColCount, 5),
@@ -610,7 +604,7 @@ VELMORA_REGISTER_CLASS(
                   true),
     Publish::Color("FixedColor", &TCustomDrawGrid::FixedColor, &TCustomDrawGrid::SetFixedColor, clBtnFace),
     Publish::Color<TCustomDrawGrid>("Color", &TControl::Color, &TControl::SetColor, clWindow)
-        .StoredIf(StoredColor),
+        .StoredIf(detail::StoredWindowColor),
     Publish::Bool<TCustomDrawGrid>("ParentColor", &TControl::ParentColor, &TControl::SetParentColor, false),
     Publish::Bool<TCustomDrawGrid>("TabStop", &TWinControl::TabStop, &TWinControl::SetTabStop, true),
     Publish::Event("OnDrawCell", &TCustomDrawGrid::OnDrawCell),
