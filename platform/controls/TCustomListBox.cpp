@@ -207,7 +207,7 @@ void TCustomListBox::ShareItems(TListBoxStrings* items) {
 
 void TCustomListBox::CheckIndex(int index) const {
   if (index < 0 || index >= Count())
-    throw EListError("List index out of bounds (" + std::to_string(index) + ")");
+    throw EListError("item " + std::to_string(index) + " asked of a list box of " + std::to_string(Count()));
 }
 
 int TCustomListBox::ItemIndex() const {

@@ -152,7 +152,7 @@ class TCustomListBox : public TWinControl {
   // The horizontal extent; wider than the client, a horizontal bar appears.
   int ScrollWidth() const { return FScrollWidth; }
   void SetScrollWidth(int v);
-  // Index checks raise EListError "List index out of bounds (N)".
+  // Index checks raise EListError naming the index ("item 7 asked of a list box of 3").
   bool Selected(int Index) const;
   void SetSelected(int Index, bool v);
   int SelCount() const;

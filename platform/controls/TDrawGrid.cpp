@@ -134,11 +134,13 @@ bool TCustomDrawGrid::MouseToCell(int X, int Y, int& ACol, int& ARow) const {
 // ---- sizes and counts
 
 void TCustomDrawGrid::CheckCol(int c) const {
-  if (c < 0 || c >= ColCount()) throw EListError("List index out of bounds (" + std::to_string(c) + ")");
+  if (c < 0 || c >= ColCount())
+    throw EListError("column " + std::to_string(c) + " asked of a grid of " + std::to_string(ColCount()));
 }
 
 void TCustomDrawGrid::CheckRow(int r) const {
-  if (r < 0 || r >= RowCount()) throw EListError("List index out of bounds (" + std::to_string(r) + ")");
+  if (r < 0 || r >= RowCount())
+    throw EListError("row " + std::to_string(r) + " asked of a grid of " + std::to_string(RowCount()));
 }
 
 void TCustomDrawGrid::SetColCount(int v) {

@@ -67,7 +67,7 @@ class TCustomDrawGrid : public TCustomControl {
   void SetDefaultColWidth(int v);  // every column takes it
   int DefaultRowHeight() const { return FDefaultRowHeight; }
   void SetDefaultRowHeight(int v);
-  // Index checks raise EListError "List index out of bounds (N)".
+  // Index checks raise EListError naming the index ("item 7 asked of a list box of 3").
   int ColWidths(int ACol) const;
   void SetColWidths(int ACol, int v);
   int RowHeights(int ARow) const;

@@ -138,6 +138,7 @@ TEST(DemoHeadless, RunWritesThePicture) {
     std::string gallery = dir + "/gallery-" + skin + ".png";
     EXPECT_TRUE(std::filesystem::exists(gallery)) << gallery << "\n" << demo.Output();
   }
+  EXPECT_TRUE(std::filesystem::exists(dir + "/platform-edits.png")) << demo.Output();
   std::filesystem::remove_all(dir);
 }
 
@@ -175,43 +176,35 @@ namespace velmora::test {
 // The platform page in a real window: a click into the name edit, the End
 // key and typed text through the X server's keyboard, then the fruit combo's
 // drop-down opened by its button (a popup window of its own) and an item
-// chosen with the mouse; the demo, closed from its own form, reports what the
-// controls hold.
-TEST(DemoE2E, PlatformEditTypingAndComboDropDownInARealWindow) {
-  TXServer x;
-  const std::string& display = x.Display;
-  if (display.empty())
-    GTEST_SKIP() << "Xvfb cannot start (no free display or no Xvfb), so there is no X server to drive";
+// chosen with the mouse; the demo, closed from its own form (which the page
+// does not cover), reports what the controls hold.
+TEST_P(DemoE2E, PlatformEditTypingAndComboDropDown) {
   const auto deadline = Clock::now() + std::chrono::seconds(25);
-  TChild demo({VELMORA_DEMO_PATH},
-              {{"DISPLAY", display},
-               {"VELMORA_BACKEND", "sdl"},
-               {"VELMORA_E2E", "1"},
-               {"ASAN_OPTIONS", DemoAsanOptions()}},
-              true);
-  ASSERT_TRUE(demo.Started());
+  auto demo = StartDemo(*x);
+  ASSERT_TRUE(demo->Started());
   std::string open, close, edit, button, item;
-  ASSERT_TRUE(demo.WaitLine("button PlatformEditsButton ", deadline, &open)) << demo.Output();
-  ASSERT_TRUE(demo.WaitLine("button CloseButton ", deadline, &close)) << demo.Output();
-  ASSERT_TRUE(WaitWindow(display, "Velmora demo"));
-  ASSERT_TRUE(ClickAt(display, open));
-  ASSERT_TRUE(demo.WaitLine("edits-control NameEdit ", deadline, &edit)) << demo.Output();
-  ASSERT_TRUE(demo.WaitLine("edits-combo-button FruitCombo ", deadline, &button)) << demo.Output();
-  ASSERT_TRUE(demo.WaitLine("edits-combo-item FruitCombo 4 ", deadline, &item)) << demo.Output();
-  ASSERT_TRUE(WaitWindow(display, "Velmora platform controls"));
-  ASSERT_TRUE(ClickAt(display, edit));
-  ASSERT_TRUE(RunTool({"xdotool", "key", "--delay", "30", "End"}, display));
-  ASSERT_TRUE(RunTool({"xdotool", "type", "--delay", "30", " 1815"}, display));
-  std::this_thread::sleep_for(std::chrono::milliseconds(200));
-  ASSERT_TRUE(ClickAt(display, button));
+  ASSERT_TRUE(demo->WaitLine("button PlatformEditsButton ", deadline, &open)) << demo->Output();
+  ASSERT_TRUE(demo->WaitLine("button CloseButton ", deadline, &close)) << demo->Output();
+  ASSERT_TRUE(WaitWindow(*x, "Velmora demo"));
+  ASSERT_TRUE(demo->WaitLine("active Velmora demo", deadline, nullptr)) << demo->Output();
+  ASSERT_TRUE(ClickAt(*x, open));
+  ASSERT_TRUE(demo->WaitLine("edits-control NameEdit ", deadline, &edit)) << demo->Output();
+  ASSERT_TRUE(demo->WaitLine("edits-combo-button FruitCombo ", deadline, &button)) << demo->Output();
+  ASSERT_TRUE(demo->WaitLine("edits-combo-item FruitCombo 4 ", deadline, &item)) << demo->Output();
+  ASSERT_TRUE(WaitWindow(*x, "Velmora platform controls"));
+  ASSERT_TRUE(demo->WaitLine("active Velmora platform controls", deadline, nullptr)) << demo->Output();
+  ASSERT_TRUE(ClickAt(*x, edit));
+  ASSERT_TRUE(x->Key("End"));
+  ASSERT_TRUE(x->Do({"xdotool", "type", "--delay", "30", " 1815"}));
+  ASSERT_TRUE(ClickAt(*x, button));
   std::this_thread::sleep_for(std::chrono::milliseconds(300));  // the popup maps
-  ASSERT_TRUE(ClickAt(display, item));
+  ASSERT_TRUE(ClickAt(*x, item));
   std::this_thread::sleep_for(std::chrono::milliseconds(200));
-  ASSERT_TRUE(ClickAt(display, close));
-  EXPECT_EQ(demo.WaitExit(deadline), 0) << demo.Output();
-  EXPECT_NE(demo.Output().find("edits-state NameEdit=Ada Lovelace 1815 FruitCombo=Elderberry"),
+  ASSERT_TRUE(ClickAt(*x, close));
+  EXPECT_EQ(demo->WaitExit(deadline), 0) << demo->Output();
+  EXPECT_NE(demo->Output().find("edits-state NameEdit=Ada Lovelace 1815 FruitCombo=Elderberry"),
             std::string::npos)
-      << demo.Output();
+      << demo->Output();
 }
 
 }  // namespace velmora::test

@@ -82,13 +82,13 @@ TEST_F(ListBoxTest, IndexesOutOfRangeRaiseTheListError) {
     l->Items()->Strings(3);
     FAIL() << "no error";
   } catch (const EListError& e) {
-    EXPECT_NE(e.Message().find("(3)"), String::npos) << e.Message();
+    EXPECT_NE(e.Message().find("line 3 "), String::npos) << e.Message();
   }
   try {
     l->Selected(-2);
     FAIL() << "no error";
   } catch (const EListError& e) {
-    EXPECT_NE(e.Message().find("(-2)"), String::npos) << e.Message();
+    EXPECT_NE(e.Message().find("item -2 "), String::npos) << e.Message();
   }
   EXPECT_THROW(l->ItemRect(7), EListError);
   EXPECT_THROW(l->Items()->Delete(3), EListError);

@@ -90,7 +90,7 @@ TEST_F(MemoTest, LinesAsAStringList) {
     lines->Strings(7);
     FAIL() << "no error";
   } catch (const EStringListError& e) {
-    EXPECT_NE(e.Message().find("(7)"), String::npos) << e.Message();
+    EXPECT_NE(e.Message().find("line 7 "), String::npos) << e.Message();
   }
   EXPECT_THROW(lines->Delete(-1), EStringListError);
   EXPECT_THROW(lines->Insert(9, "x"), EStringListError);
