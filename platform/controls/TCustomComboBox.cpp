@@ -208,6 +208,14 @@ TCustomComboBox::TCustomComboBox(TComponent* AOwner)
 }
 
 TCustomComboBox::~TCustomComboBox() {
+  // The parts go first, while the combo and its items they point to are
+  // whole; an open list closes without a word.
+  FDroppedDown = false;
+  if (FList) FList->Close();
+  delete FList;
+  FList = nullptr;
+  delete FEdit;
+  FEdit = nullptr;
   FItems->OnItemChange = nullptr;
 }
 
@@ -462,7 +470,7 @@ void TCustomComboBox::EditChanged() {
 }
 
 void TCustomComboBox::Notify(int code) {
-  if (IsLoading()) return;
+  if (IsLoading() || IsDestroying()) return;
   HWND h = HandleValue();
   HWND parent = h ? GetParent(h) : nullptr;
   FNotifyPending = true;

@@ -188,7 +188,8 @@ TCustomListBox::TCustomListBox(TComponent* AOwner)
 }
 
 TCustomListBox::~TCustomListBox() {
-  if (FStore) FStore->OnItemChange = nullptr;
+  // Shared items keep their owner's callback.
+  if (FStore == FOwnItems.get()) FStore->OnItemChange = nullptr;
   if (FScrollTimer && HandleAllocated()) KillTimer(HandleValue(), FScrollTimer);
 }
 

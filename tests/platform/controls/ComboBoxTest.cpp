@@ -324,3 +324,28 @@ TEST_F(ComboBoxTest, TheListClosesWhenTheFocusLeaves) {
 }
 
 }  // namespace velmora::test
+
+namespace velmora::test {
+
+TEST_F(ComboBoxTest, StyleChangesAndDestructionKeepTheItemsInTouch) {
+  TComboBox* c = MakeCombo(csDropDown, 3);
+  form->Show();
+  c->SetStyle(csDropDownList);
+  c->SetItemIndex(2);
+  c->Items()->Insert(0, "avocado");
+  EXPECT_EQ(c->ItemIndex(), 3);  // the choice follows its item
+  EXPECT_EQ(c->Text(), "cherry");
+  c->SetStyle(csSimple);
+  c->Items()->Delete(0);  // the combo still hears its items after its list was made anew
+  EXPECT_EQ(c->ItemIndex(), 2);
+  EXPECT_EQ(c->ListControl()->Count(), 3);
+  c->SetStyle(csDropDown);
+  c->SetFocus();
+  Type("{F4}");
+  ASSERT_TRUE(c->DroppedDown());
+  delete c;  // while the list is open
+  EXPECT_EQ(GetCapture(), nullptr);
+  session.Flush();
+}
+
+}  // namespace velmora::test
