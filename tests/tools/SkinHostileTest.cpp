@@ -241,7 +241,9 @@ TEST_F(SkinHostileTest, EachFolderIsRefusedOrLoadedClearlyWithoutLeavingIt) {
       EXPECT_LT(o.Message.size(), 400u) << "a short message";
       // The path of the file is named once.
       const size_t at = o.Message.find(c.Name);
-      if (at != std::string::npos) EXPECT_EQ(o.Message.find(c.Name, at + 1), std::string::npos) << o.Message;
+      if (at != std::string::npos) {
+        EXPECT_EQ(o.Message.find(c.Name, at + 1), std::string::npos) << o.Message;
+      }
     }
 
     std::ostringstream out, err;
