@@ -22,12 +22,24 @@ function(velmora_add_library name)
     $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}>
     $<BUILD_INTERFACE:${PROJECT_BINARY_DIR}/generated>
     $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}/velmora>)
+  # The headers are C++20: whoever includes them needs it too.
+  target_compile_features(${name} PUBLIC cxx_std_20)
   target_compile_options(${name} PRIVATE ${VELMORA_WARNINGS})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
   set_target_properties(${name} PROPERTIES EXPORT_NAME ${name})
   file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
   set_property(GLOBAL APPEND PROPERTY VELMORA_HEADER_DIRS ${rel})
   set(VELMORA_LIBRARIES ${VELMORA_LIBRARIES} ${name} CACHE INTERNAL "")
+endfunction()
+
+# velmora_test_only_headers(file...)
+#   Headers of the current layer folder that serve the tests alone (fixtures
+#   of a fresh desktop, golden-image helpers): they are not installed.
+function(velmora_test_only_headers)
+  file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  foreach(header IN LISTS ARGN)
+    set_property(GLOBAL APPEND PROPERTY VELMORA_TEST_ONLY_HEADERS ${rel}/${header})
+  endforeach()
 endfunction()
 
 # velmora_add_test(NAME [SERIAL] SOURCES file... DEPS dep...)

@@ -4,10 +4,19 @@ include(CMakePackageConfigHelpers)
 install(TARGETS ${VELMORA_LIBRARIES} velmora EXPORT VelmoraTargets
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
+# The public headers of every layer: not the private *_p.h ones, which no
+# public header includes, and not the helpers of our own tests.
 get_property(_header_dirs GLOBAL PROPERTY VELMORA_HEADER_DIRS)
+get_property(_test_only GLOBAL PROPERTY VELMORA_TEST_ONLY_HEADERS)
 foreach(dir IN LISTS _header_dirs)
-  install(DIRECTORY ${dir}/ DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/velmora/${dir}
-    FILES_MATCHING PATTERN "*.h" PATTERN "*_p.h" EXCLUDE)
+  file(GLOB _headers CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/${dir}/*.h)
+  list(FILTER _headers EXCLUDE REGEX "_p\\.h$")
+  if(_test_only)
+    list(REMOVE_ITEM _headers ${_test_only})
+  endif()
+  if(_headers)
+    install(FILES ${_headers} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/velmora/${dir})
+  endif()
 endforeach()
 install(EXPORT VelmoraTargets NAMESPACE Velmora::
   DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/Velmora)
@@ -27,5 +36,17 @@ foreach(lib IN LISTS VELMORA_LIBRARIES)
   set(_libs "-l${lib} ${_libs}")
 endforeach()
 set(VELMORA_PC_LIBS "${_libs}")
-configure_file(cmake/velmora.pc.in ${PROJECT_BINARY_DIR}/velmora.pc @ONLY)
+# The prefix is the one installed to, which `cmake --install --prefix` may
+# choose after configuring: the file is finished when it is installed.
+foreach(kind LIBDIR INCLUDEDIR)
+  if(IS_ABSOLUTE "${CMAKE_INSTALL_${kind}}")
+    set(VELMORA_PC_${kind} "${CMAKE_INSTALL_${kind}}")
+  else()
+    set(VELMORA_PC_${kind} "\${prefix}/${CMAKE_INSTALL_${kind}}")
+  endif()
+endforeach()
+set(VELMORA_PC_PREFIX "@VELMORA_PC_PREFIX@")
+configure_file(cmake/velmora.pc.in ${PROJECT_BINARY_DIR}/velmora.pc.in @ONLY)
+install(CODE "set(VELMORA_PC_PREFIX \"\${CMAKE_INSTALL_PREFIX}\")
+configure_file(${PROJECT_BINARY_DIR}/velmora.pc.in ${PROJECT_BINARY_DIR}/velmora.pc @ONLY)")
 install(FILES ${PROJECT_BINARY_DIR}/velmora.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)

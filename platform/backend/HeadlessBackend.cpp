@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "platform/backend/Compose_p.h"
+
 namespace velmora {
 
 namespace {
@@ -43,19 +45,21 @@ int KeyOfChar(char32_t c) {
 }
 }  // namespace
 
+struct THeadlessBackend::TWindows : std::map<TNativeWindow, Native> {};
+
 THeadlessBackend::THeadlessBackend(TSize screen)
-    : FScreen(screen), FWorkArea{0, 0, screen.cx, screen.cy - 40} {}
+    : FScreen(screen), FWorkArea{0, 0, screen.cx, screen.cy - 40}, FWindows(std::make_unique<TWindows>()) {}
 
 THeadlessBackend::~THeadlessBackend() = default;
 
 THeadlessBackend::Native* THeadlessBackend::Find(TNativeWindow w) {
-  auto it = FWindows.find(w);
-  return it == FWindows.end() ? nullptr : &it->second;
+  auto it = FWindows->find(w);
+  return it == FWindows->end() ? nullptr : &it->second;
 }
 
 const THeadlessBackend::Native* THeadlessBackend::Find(TNativeWindow w) const {
-  auto it = FWindows.find(w);
-  return it == FWindows.end() ? nullptr : &it->second;
+  auto it = FWindows->find(w);
+  return it == FWindows->end() ? nullptr : &it->second;
 }
 
 TNativeWindow THeadlessBackend::CreateNativeWindow(const TRect& bounds, uint32_t flags) {
@@ -63,13 +67,13 @@ TNativeWindow THeadlessBackend::CreateNativeWindow(const TRect& bounds, uint32_t
   Native n;
   n.Bounds = bounds;
   n.Flags = flags;
-  FWindows[id] = std::move(n);
+  (*FWindows)[id] = std::move(n);
   FZOrder.push_back(id);
   return id;
 }
 
 void THeadlessBackend::DestroyNativeWindow(TNativeWindow w) {
-  FWindows.erase(w);
+  FWindows->erase(w);
   FZOrder.erase(std::remove(FZOrder.begin(), FZOrder.end(), w), FZOrder.end());
 }
 
@@ -161,7 +165,7 @@ void THeadlessBackend::AttachSurface(TNativeWindow w, const TSurface32* surface)
 }
 
 void THeadlessBackend::SettleAll() {
-  for (auto& [id, n] : FWindows) backend::SettlePresented(n);
+  for (auto& [id, n] : *FWindows) backend::SettlePresented(n);
 }
 
 bool THeadlessBackend::PollEvent(TBackendEvent& ev) {
@@ -180,7 +184,7 @@ bool THeadlessBackend::WaitEvent(TBackendEvent& ev, int64_t) {
 
 TPixelImage THeadlessBackend::CaptureDesktop(const TRect& screenRect) {
   SettleAll();
-  return backend::Compose(screenRect, FDesktopColor, FWindows, FZOrder);
+  return backend::Compose(screenRect, FDesktopColor, *FWindows, FZOrder);
 }
 
 void THeadlessBackend::Pump() {

@@ -6,11 +6,15 @@
 // effect of a click as soon as Click() returns.
 #include <deque>
 #include <map>
+#include <memory>
 
 #include "platform/backend/Backend.h"
-#include "platform/backend/Compose_p.h"
 
 namespace velmora {
+
+namespace backend {
+struct TNativeState;
+}
 
 class THeadlessBackend : public IBackend {
  public:
@@ -121,6 +125,8 @@ class THeadlessBackend : public IBackend {
 
  private:
   using Native = backend::TNativeState;
+  // The native windows by id; their state is the backend's own business.
+  struct TWindows;
   Native* Find(TNativeWindow w);
   const Native* Find(TNativeWindow w) const;
   void Pump();
@@ -142,7 +148,7 @@ class THeadlessBackend : public IBackend {
   int FActivations = 0;
   TNativeWindow FLastActivated = 0;
   TNativeWindow FNextId = 1;
-  std::map<TNativeWindow, Native> FWindows;
+  std::unique_ptr<TWindows> FWindows;
   std::vector<TNativeWindow> FZOrder;  // bottom to top
   std::deque<TBackendEvent> FQueue;
   THitTestCallback FHitTest;
