@@ -20,9 +20,13 @@ foreach(dir IN LISTS _header_dirs)
 endforeach()
 install(EXPORT VelmoraTargets NAMESPACE Velmora::
   DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/Velmora)
+# The shipped skins, for programs to copy beside themselves.
+set(VELMORA_SKINS_INSTALL_DIR ${CMAKE_INSTALL_DATADIR}/velmora/skins)
+install(DIRECTORY skins/ DESTINATION ${VELMORA_SKINS_INSTALL_DIR})
 configure_package_config_file(cmake/VelmoraConfig.cmake.in
   ${PROJECT_BINARY_DIR}/VelmoraConfig.cmake
-  INSTALL_DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/Velmora)
+  INSTALL_DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/Velmora
+  PATH_VARS VELMORA_SKINS_INSTALL_DIR)
 write_basic_package_version_file(${PROJECT_BINARY_DIR}/VelmoraConfigVersion.cmake
   COMPATIBILITY SameMinorVersion)
 install(FILES ${PROJECT_BINARY_DIR}/VelmoraConfig.cmake
@@ -38,7 +42,7 @@ endforeach()
 set(VELMORA_PC_LIBS "${_libs}")
 # The prefix is the one installed to, which `cmake --install --prefix` may
 # choose after configuring: the file is finished when it is installed.
-foreach(kind LIBDIR INCLUDEDIR)
+foreach(kind LIBDIR INCLUDEDIR DATADIR)
   if(IS_ABSOLUTE "${CMAKE_INSTALL_${kind}}")
     set(VELMORA_PC_${kind} "${CMAKE_INSTALL_${kind}}")
   else()

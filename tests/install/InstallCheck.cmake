@@ -48,6 +48,21 @@ run(${CMAKE_COMMAND} -S ${CONSUMER_DIR} -B ${WORK_DIR}/build -G ${GENERATOR}
 run(${CMAKE_COMMAND} --build ${WORK_DIR}/build)
 run(${WORK_DIR}/build/consumer)
 
+# The skin tool comes along, and the shipped skins pass its check.
+foreach(skin Daylight Nightfall TransSkin01)
+  run(${prefix}/bin/velmora-skin check ${prefix}/share/velmora/skins/${skin})
+endforeach()
+
+# The programs of the getting-started page, run on the headless desktop
+# (where the loop ends once nothing is left to do) with the shipped skins.
+set(ENV{VELMORA_BACKEND} headless)
+foreach(example hello hello-form-data)
+  run(${CMAKE_COMMAND} -S ${EXAMPLES_DIR}/${example} -B ${WORK_DIR}/${example} -G ${GENERATOR}
+      -DCMAKE_CXX_COMPILER=${CXX} -DCMAKE_PREFIX_PATH=${prefix})
+  run(${CMAKE_COMMAND} --build ${WORK_DIR}/${example})
+  run(${WORK_DIR}/${example}/${example})
+endforeach()
+
 # pkg-config: the compiler with what the package prints and nothing else.
 set(ENV{PKG_CONFIG_PATH} ${prefix}/${LIBDIR}/pkgconfig)
 execute_process(COMMAND pkg-config --cflags velmora OUTPUT_VARIABLE cflags RESULT_VARIABLE rc
@@ -66,3 +81,8 @@ separate_arguments(libs UNIX_COMMAND "${libs}")
 run(${CXX} ${cflags} ${CONSUMER_DIR}/main.cpp -o ${WORK_DIR}/consumer-pc
     -Wl,--start-group ${libs} -Wl,--end-group)
 run(${WORK_DIR}/consumer-pc)
+execute_process(COMMAND pkg-config --variable=skinsdir velmora OUTPUT_VARIABLE skinsdir
+  OUTPUT_STRIP_TRAILING_WHITESPACE)
+run(${CXX} ${cflags} ${EXAMPLES_DIR}/hello/main.cpp -o ${WORK_DIR}/hello-pc
+    -Wl,--start-group ${libs} -Wl,--end-group)
+run(${WORK_DIR}/hello-pc ${skinsdir} Nightfall)
