@@ -56,12 +56,16 @@ void FormParts(const TLook& l, std::vector<TSection>& out) {
 void Buttons(const TLook& l, std::vector<TSection>& out) {
   TSection& button = Root(out, "TqButton");
   // Looks with a background picture give hot buttons a trace of its texture.
-  if (l.Background) button.Key("HotImagePercent", "20").Key("HOTIMAGEFILE", "Background.jpg");
+  // The shares of a face add up to 100 at most: above that the face is
+  // the plain colour.
+  const int texture = l.Background ? 20 : 0;
+  if (l.Background)
+    button.Key("HotImagePercent", std::to_string(texture)).Key("HOTIMAGEFILE", "Background.jpg");
   button.Key("PaintingColor", l.Face)
       .Key("HotPaintingColor", l.FaceHot)
       .Key("GradientPercent", "100")
       .Key("GradientData", Gradient(Mix(l.Face, l.Light, 96), l.Face, Mix(l.Face, l.Dark, 48)))
-      .Key("HotGradientPercent", "100")
+      .Key("HotGradientPercent", std::to_string(100 - texture))
       .Key("HotGradientData", Gradient(Mix(l.FaceHot, l.Light, 128), l.FaceHot, l.Face))
       .Key("FONTCOLOR", l.Text)
       .Key("HOTFONTCOLOR", l.HotText)

@@ -12,6 +12,8 @@
 #include "platform/graphics/TBitmap.h"
 #include "platform/graphics/TJPEGImage.h"
 #include "skin/qSkinFolders.h"
+#include "tools/velmora-skin/SkinRules.h"
+#include "tools/velmora-skin/SkinTables.h"
 
 namespace velmora {
 
@@ -68,7 +70,8 @@ class TChecker {
     int v = 0;
     switch (k.Form) {
       case skfSection:
-        if (!value.empty() && FIni.SectionIndex(value) < 0)
+        // "?" is no parent (the rules warn about it).
+        if (!value.empty() && value != "?" && FIni.SectionIndex(value) < 0)
           Report(key.Section, key.Key, key.Line, "names no section " + quoted);
         return;
       case skfBool:
@@ -99,7 +102,17 @@ class TChecker {
       Report(key.Section, key.Key, key.Line, "bad gradient string: " + e.Message());
       return;
     }
-    if (arr.empty()) Report(key.Section, key.Key, key.Line, "bad gradient string: fewer than five fields");
+    if (arr.empty()) {
+      Report(key.Section, key.Key, key.Line, "bad gradient string: fewer than five fields");
+      return;
+    }
+    // The parser drops the fields past the last whole band.
+    const size_t fields = GradientFields(key.Value).size();
+    if (fields % 5 != 0)
+      Report(key.Section, key.Key, key.Line,
+             "bad gradient string: " + IntToStr(int64_t(fields)) +
+                 " fields; a gradient is bands of five, and the last " + IntToStr(int64_t(fields % 5)) +
+                 " would be dropped");
   }
 
   // What a file holds, read once.
@@ -265,6 +278,14 @@ class TChecker {
   bool FOverBudget = false;
 };
 
+// Problems of the file as a whole first, then by line; those of one line
+// in the order they were found.
+std::vector<TqSkinProblem> InLineOrder(std::vector<TqSkinProblem> problems) {
+  std::stable_sort(problems.begin(), problems.end(),
+                   [](const TqSkinProblem& a, const TqSkinProblem& b) { return a.Line < b.Line; });
+  return problems;
+}
+
 }  // namespace
 
 std::vector<TqSkinProblem> CheckSkinFolder(const std::string& folder) {
@@ -276,7 +297,14 @@ std::vector<TqSkinProblem> CheckSkinFolder(const std::string& folder) {
       return {{"Options.dat", "", "", 0, "cannot read: it holds " + ini.TextProblem() + ", not 8-bit text",
                true}};
     const TqOptionIndex index(ini);
-    return TChecker(ini, index, folder).Run();
+    std::vector<TqSkinProblem> problems = TChecker(ini, index, folder).Run();
+    // What needs the skin loaded as the loader loads it; a skin whose
+    // images do not load has errors enough already.
+    TSkinTables tables;
+    if (tables.Load(index, folder)) {
+      for (TqSkinProblem& p : CheckSkinRules(tables)) problems.push_back(std::move(p));
+    }
+    return InLineOrder(std::move(problems));
   } catch (const Exception& e) {
     return {{"Options.dat", "", "", 0, "cannot read: " + e.Message(), true}};
   }

@@ -31,7 +31,12 @@ String OptionFileOf(const String& folder) {
   return file;
 }
 
-int List(const String& dir, std::ostream& out) {
+int List(const String& dir, std::ostream& out, std::ostream& err) {
+  if (!DirectoryExists(dir)) {
+    err << "velmora-skin: no skin directory " << dir << " ("
+        << (FileExists(dir) ? "it is a file" : "it does not exist") << ")\n";
+    return 1;
+  }
   TStringList names;
   ListSkinFolders(dir, &names);
   for (int i = 0; i < names.Count(); ++i) {
@@ -122,7 +127,7 @@ String SkinKeyTableMarkdown() {
 int RunSkinTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   try {
     const std::string command = args.empty() ? "" : args[0];
-    if (command == "list" && args.size() == 2) return List(args[1], out);
+    if (command == "list" && args.size() == 2) return List(args[1], out, err);
     if (command == "check" && args.size() == 2) return Check(args[1], out);
     if (command == "info" && args.size() == 3) return Info(args[1], args[2], out, err);
     if (command == "pack") {
