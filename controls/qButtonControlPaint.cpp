@@ -360,6 +360,14 @@ void TqButtonControl::PaintCaption(TBitmap* B, TqButtonPlacement& P) {
       SetBkMode(c.Handle(), TRANSPARENT);
       TRect t = r;
       DrawText(c.Handle(), Caption(), &t, format);
+    } else if (SectionIndexValid(FLook->SkinIndex)) {
+      // A skinned caption fades toward its face instead of the system's
+      // embossed look, which shines on a dark face.
+      c.Font().SetColor(DisabledTextColor(GeneralTable[size_t(FLook->SkinIndex)].FontColor, MeanColor(B, r)));
+      c.RequiredState();
+      SetBkMode(c.Handle(), TRANSPARENT);
+      TRect t = r;
+      DrawText(c.Handle(), Caption(), &t, format);
     } else {
       SetBkMode(c.Handle(), TRANSPARENT);
       TRect t = r;

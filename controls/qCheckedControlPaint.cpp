@@ -85,9 +85,12 @@ void TqCheckedControl::PaintCache() {
     format |= FAlignment == taRightJustify ? DT_RIGHT : FAlignment == taCenter ? DT_CENTER : DT_LEFT;
     TRect r = TextRect();
     c.Brush().SetStyle(bsClear);
-    if (SectionIndexValid(FLook->SkinIndex))
-      c.Font().SetColor(GeneralTable[size_t(FLook->SkinIndex)].FontColor);
-    DrawPlainText(&c, Caption(), Enabled(), format, r);
+    const bool skinned = SectionIndexValid(FLook->SkinIndex);
+    if (skinned) c.Font().SetColor(GeneralTable[size_t(FLook->SkinIndex)].FontColor);
+    // A skinned caption fades toward what lies under it when disabled (as
+    // the buttons' do) instead of the system's embossed look.
+    if (skinned && !Enabled()) c.Font().SetColor(DisabledTextColor(c.Font().Color(), MeanColor(B, r)));
+    DrawPlainText(&c, Caption(), Enabled() || skinned, format, r);
     if (Focused() && FShowFocus) {
       r.Bottom -= 1;
       InflateRect(r, 1, 1);

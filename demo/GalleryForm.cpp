@@ -140,8 +140,8 @@ void TGalleryForm::BuildChecks() {
 
 void TGalleryForm::BuildLabels() {
   FLabel = Add<TqLabel>(this, 16, 210, 200, 17, "A transparent label");
-  auto* web = Add<TqWebLabel>(this, 16, 232, 200, 17, "https://example.org");
-  web->SetURL("https://example.org");
+  FWebLabel = Add<TqWebLabel>(this, 16, 232, 200, 17, "https://example.org");
+  FWebLabel->SetURL("https://example.org");
 }
 
 void TGalleryForm::BuildSkinSelectors() {
@@ -207,10 +207,18 @@ void TGalleryForm::FollowSkinColour() {
   const int at = SkinData.Active ? FindSectionIndex("FORM") : -1;
   const TColor colour = at >= 0 ? GeneralTable[size_t(at)].PaintingColor : TColor(-1);
   SetColor(colour >= 0 ? colour : kPlainColour);
-  // Labels keep their own font; the gallery's plain label stays readable.
+  // Labels write in their own fonts; the gallery gives them the colours the
+  // skin chose for its labels, or readable ones of its own without a skin.
   const TColor rgb = ColorToRGB(Color());
   const int light = GetRValue(rgb) * 3 + GetGValue(rgb) * 6 + GetBValue(rgb);
-  FLabel->Font().SetColor(light < 1280 ? clWhite : clBlack);
+  auto skinColour = [](const char* section, bool hot, TColor otherwise) {
+    const int i = SkinData.Active ? FindSectionIndex(section) : -1;
+    if (i < 0) return otherwise;
+    return hot ? GeneralTable[size_t(i)].HotFontColor : GeneralTable[size_t(i)].FontColor;
+  };
+  FLabel->Font().SetColor(skinColour("TqLabel", false, light < 1280 ? clWhite : clBlack));
+  FWebLabel->Font().SetColor(skinColour("TqWebLabel", false, clBlue));
+  FWebLabel->HoverFont()->SetColor(skinColour("TqWebLabel", true, clRed));
 }
 
 }  // namespace velmora

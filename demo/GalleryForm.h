@@ -12,6 +12,7 @@ namespace velmora {
 
 class TqSkinManager;
 class TqLabel;
+class TqWebLabel;
 class TqSpeedButton;
 class TScrollBox;
 
@@ -48,6 +49,7 @@ class TGalleryForm : public TForm {
   std::vector<TqSpeedButton*> FSelectors;
   TScrollBox* FSelectorBox = nullptr;
   TqLabel* FLabel = nullptr;
+  TqWebLabel* FWebLabel = nullptr;
   String FSelectedSkin;
 };
 

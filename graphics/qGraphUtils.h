@@ -183,6 +183,15 @@ void DrawPlainText(TCanvas* Canvas, const String& Text, bool Enabled, unsigned F
 // does; embossed when disabled.
 void DrawTextLook(TCanvas* Canvas, const String& Text, bool Enabled, const TqTextLook& Look, unsigned Format,
                   TRect& Rect) noexcept;
+// The caption colour of a disabled skinned control: its text colour carried
+// a third of the way toward the background under the caption, so that it
+// reads dimmer than the enabled caption on light and dark faces alike
+// (the embossed look in the system's colours shines on a dark face).
+// System colours are resolved first.
+TColor DisabledTextColor(TColor Text, TColor Background) noexcept;
+// The mean colour of a rectangle of a 24-bit bitmap (clipped to it); black
+// when nothing of it lies inside.
+TColor MeanColor(TBitmap* Bmp, const TRect& Rect) noexcept;
 // Result = Text, shortened from the end and followed by "..." when wider
 // than Width.
 void CutTextToWidth(TCanvas* Canvas, const String& Text, int Width, String& Result) noexcept;

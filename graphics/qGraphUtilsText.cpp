@@ -1,5 +1,7 @@
 // Text: plain and embossed text, text in a look's font colour with
 // one-pixel contours, shortening with "...", and line heights.
+#include <algorithm>
+
 #include "graphics/qGraphUtils_p.h"
 #include "platform/graphics/Fonts.h"
 #include "platform/graphics/TCanvas.h"
@@ -87,6 +89,30 @@ void DrawTextLook(TCanvas* Canvas, const String& Text, bool Enabled, const TqTex
     TextAt(*Canvas, Text, Format, r, 0, 0, Look.FontColor);
   } catch (...) {
   }
+}
+
+TColor DisabledTextColor(TColor Text, TColor Background) noexcept {
+  const TColor t = ColorToRGB(Text), b = ColorToRGB(Background);
+  auto third = [](int text, int back) { return (2 * text + back + 1) / 3; };
+  return RGB(third(GetRValue(t), GetRValue(b)), third(GetGValue(t), GetGValue(b)),
+             third(GetBValue(t), GetBValue(b)));
+}
+
+TColor MeanColor(TBitmap* Bmp, const TRect& Rect) noexcept {
+  const TqPixelView24 v = WorkView24(Bmp);
+  if (v.Empty()) return clBlack;
+  const int left = std::max(Rect.Left, 0), right = std::min(Rect.Right, v.Width);
+  const int top = std::max(Rect.Top, 0), bottom = std::min(Rect.Bottom, v.Height);
+  if (left >= right || top >= bottom) return clBlack;
+  uint64_t sum[3] = {0, 0, 0};
+  for (int y = top; y < bottom; ++y) {
+    const uint8_t* p = PixelAt(v, left, y);
+    for (int x = left; x < right; ++x, p += 3)
+      for (int c = 0; c < 3; ++c) sum[c] += p[c];
+  }
+  const uint64_t n = uint64_t(right - left) * uint64_t(bottom - top);
+  // Pixels are blue, green, red.
+  return RGB(int((sum[2] + n / 2) / n), int((sum[1] + n / 2) / n), int((sum[0] + n / 2) / n));
 }
 
 namespace {

@@ -174,7 +174,7 @@ const TCase kCases[] = {
                "[TqButton]\rPaintingColor=255\rBordersMask=btn.bmp\r[TqBitBtn]\rParentClassName=TqButton\r");
        s.Write("CrOnly/btn.bmp", BmpBytes(135, 48));
      },
-     "loads", "0 error(s), 0 warning(s)", 0, false},
+     "loads", "0 error(s)", 0, false},
     {"Utf16",
      [](const TScratchFolder& s, const std::string&) {
        Options(s, "Utf16", Utf16("[TqButton]\r\nPaintingColor=255\r\n"));

@@ -46,7 +46,7 @@ TArt FlatBorder(const TLook& look, int cw, int ch, bool sunken) {
   TArt art(kStates * w, h, look.Window, 255);
   for (int s = 0; s < kStates; ++s) {
     const int x0 = s * w;
-    const TColor outer = StateOf(s, look.Outer, look.OuterHot, look.Accent);
+    const TColor outer = StateOf(s, look.Outer, look.OuterHot, look.OuterDown);
     art.Frame(x0, 0, x0 + w, h, outer);
     art.Frame(x0 + 1, 1, x0 + w - 1, h - 1, sunken ? look.Dark : look.Light, 96);
   }
@@ -76,6 +76,12 @@ TArt FilledBorder(const TLook& look, int cw, int ch, TColor top, TColor bottom) 
     art.FillVertical(x0, 0, x0 + w, h, top, bottom);
     art.Frame(x0, 0, x0 + w, h, Mix(bottom, look.Dark, 128));
   }
+  return art;
+}
+
+TArt HighlightBorder(const TLook& look, int cw, int ch, TColor top, TColor bottom) {
+  TArt art = FilledBorder(look, cw, ch, top, bottom);
+  art.Fill(0, 0, 3 * cw, 3 * ch, top, 255);
   return art;
 }
 
@@ -130,17 +136,19 @@ TArt CheckGlyph(const TLook& look, bool radio, bool checked) {
   TArt art(kStates * sw, sh);
   for (int s = 0; s < kStates; ++s) {
     const int x0 = s * sw, y0 = 1;
-    const TColor frame = StateOf(s, look.Outer, look.OuterHot, look.Accent);
-    const TColor face = s == 2 ? look.FaceDown : look.Window;
+    // The box keeps its face in every state; the frame and the mark tell
+    // the states apart.
+    const TColor frame = StateOf(s, look.Outer, look.OuterHot, look.OuterDown);
+    const TColor face = look.Window;
+    const TColor mark = s == 0 ? look.Glyph : look.GlyphHot;
     if (radio) {
       art.Disc(2 * x0 + 16, 2 * y0 + 14, 7, frame);
       art.Disc(2 * x0 + 16, 2 * y0 + 14, 6, face);
-      if (checked) art.Disc(2 * x0 + 16, 2 * y0 + 14, 3, s == 0 ? look.Glyph : look.Accent);
+      if (checked) art.Disc(2 * x0 + 16, 2 * y0 + 14, 3, mark);
     } else {
       art.Fill(x0 + 1, y0, x0 + 15, y0 + 14, face);
       art.Frame(x0 + 1, y0, x0 + 15, y0 + 14, frame);
       if (checked) {
-        const TColor mark = s == 0 ? look.Glyph : look.Accent;
         art.Line(x0 + 4, y0 + 6, x0 + 6, y0 + 9, mark, 2);
         art.Line(x0 + 6, y0 + 9, x0 + 11, y0 + 3, mark, 2);
       }
@@ -175,8 +183,9 @@ TArt GripGlyph(const TLook& look, int sw, int sh) {
     for (int y = 1; y + 1 < sh; y += 3)
       for (int x = 1; x + 1 < sw; x += 3)
         if (x + y >= sw - 1) {
+          // A highlight and, below right of it, the ridge in the glyph colour.
           art.Fill(s * sw + x, y, s * sw + x + 1, y + 1, look.Light);
-          art.Fill(s * sw + x + 1, y + 1, s * sw + x + 2, y + 2, look.Dark);
+          art.Fill(s * sw + x + 1, y + 1, s * sw + x + 2, y + 2, look.Glyph);
         }
   return art;
 }

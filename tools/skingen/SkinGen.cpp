@@ -19,26 +19,31 @@ TLook Daylight() {
   TLook l;
   l.Name = "Daylight";
   l.Face = Rgb(236, 238, 242), l.FaceHot = Rgb(225, 236, 252), l.FaceDown = Rgb(200, 212, 230);
-  l.Outer = Rgb(150, 158, 172), l.OuterHot = Rgb(70, 130, 210), l.OuterDown = Rgb(50, 100, 180);
-  l.Light = Rgb(255, 255, 255), l.Dark = Rgb(170, 176, 188), l.Accent = Rgb(60, 120, 215);
-  l.Text = Rgb(20, 24, 32), l.HotText = Rgb(10, 40, 110), l.DisabledText = Rgb(150, 150, 150);
+  l.Outer = Rgb(112, 120, 136), l.OuterHot = Rgb(60, 115, 200), l.OuterDown = Rgb(40, 90, 170);
+  l.Light = Rgb(255, 255, 255), l.Dark = Rgb(170, 176, 188), l.Accent = Rgb(40, 96, 186);
+  l.Text = Rgb(20, 24, 32), l.HotText = Rgb(10, 40, 110), l.AccentText = Rgb(255, 255, 255);
+  l.Link = Rgb(40, 96, 186), l.LinkHot = Rgb(10, 40, 110);
   l.Window = Rgb(255, 255, 255), l.WindowText = Rgb(20, 24, 32);
-  l.FormBack = Rgb(244, 245, 248), l.TitleTop = Rgb(96, 150, 230), l.TitleBottom = Rgb(52, 104, 196);
-  l.TitleText = Rgb(255, 255, 255), l.Glyph = Rgb(60, 66, 80), l.GlyphHot = Rgb(40, 100, 200);
+  l.FormBack = Rgb(244, 245, 248), l.TitleTop = Rgb(58, 106, 184), l.TitleBottom = Rgb(36, 78, 150);
+  l.TitleText = Rgb(255, 255, 255), l.InactiveTitleText = Rgb(30, 40, 70);
+  l.Glyph = Rgb(60, 66, 80), l.GlyphHot = Rgb(40, 100, 200);
   l.Radius = 3, l.Background = true, l.PictureA = Rgb(244, 245, 248), l.PictureB = Rgb(222, 229, 242);
   return l;
 }
 
+// Light outlines and text on dark faces.
 TLook Nightfall() {
   TLook l;
   l.Name = "Nightfall";
-  l.Face = Rgb(58, 62, 70), l.FaceHot = Rgb(72, 80, 94), l.FaceDown = Rgb(40, 44, 52);
-  l.Outer = Rgb(24, 26, 30), l.OuterHot = Rgb(110, 160, 240), l.OuterDown = Rgb(80, 130, 210);
-  l.Light = Rgb(96, 102, 114), l.Dark = Rgb(20, 22, 26), l.Accent = Rgb(90, 150, 240);
-  l.Text = Rgb(222, 226, 232), l.HotText = Rgb(255, 255, 255), l.DisabledText = Rgb(110, 114, 120);
-  l.Window = Rgb(36, 38, 44), l.WindowText = Rgb(222, 226, 232);
+  l.Face = Rgb(52, 56, 64), l.FaceHot = Rgb(66, 74, 88), l.FaceDown = Rgb(36, 40, 48);
+  l.Outer = Rgb(120, 128, 142), l.OuterHot = Rgb(110, 160, 240), l.OuterDown = Rgb(90, 140, 220);
+  l.Light = Rgb(96, 102, 114), l.Dark = Rgb(20, 22, 26), l.Accent = Rgb(52, 100, 190);
+  l.Text = Rgb(232, 235, 240), l.HotText = Rgb(255, 255, 255), l.AccentText = Rgb(255, 255, 255);
+  l.Link = Rgb(130, 180, 255), l.LinkHot = Rgb(180, 210, 255);
+  l.Window = Rgb(36, 38, 44), l.WindowText = Rgb(232, 235, 240);
   l.FormBack = Rgb(46, 49, 56), l.TitleTop = Rgb(40, 44, 52), l.TitleBottom = Rgb(28, 30, 36);
-  l.TitleText = Rgb(230, 232, 236), l.Glyph = Rgb(200, 204, 212), l.GlyphHot = Rgb(130, 180, 255);
+  l.TitleText = Rgb(230, 232, 236), l.InactiveTitleText = Rgb(170, 174, 182);
+  l.Glyph = Rgb(200, 204, 212), l.GlyphHot = Rgb(130, 180, 255);
   l.Radius = 2, l.Background = true, l.PictureA = Rgb(46, 49, 56), l.PictureB = Rgb(34, 37, 44);
   return l;
 }
@@ -47,13 +52,15 @@ TLook Nightfall() {
 TLook TransSkin01() {
   TLook l;
   l.Name = "TransSkin01";
-  l.Face = Rgb(120, 170, 180), l.FaceHot = Rgb(150, 200, 210), l.FaceDown = Rgb(90, 140, 150);
-  l.Outer = Rgb(30, 80, 90), l.OuterHot = Rgb(250, 250, 250), l.OuterDown = Rgb(20, 60, 70);
+  l.Face = Rgb(176, 218, 224), l.FaceHot = Rgb(200, 234, 240), l.FaceDown = Rgb(140, 190, 200);
+  l.Outer = Rgb(40, 100, 110), l.OuterHot = Rgb(10, 60, 70), l.OuterDown = Rgb(20, 60, 70);
   l.Light = Rgb(200, 235, 240), l.Dark = Rgb(40, 90, 100), l.Accent = Rgb(250, 170, 60);
-  l.Text = Rgb(10, 30, 35), l.HotText = Rgb(0, 0, 0), l.DisabledText = Rgb(90, 120, 125);
+  l.Text = Rgb(0, 24, 28), l.HotText = Rgb(0, 0, 0), l.AccentText = Rgb(0, 24, 28);
+  l.Link = Rgb(0, 70, 120), l.LinkHot = Rgb(120, 50, 0);
   l.Window = Rgb(230, 244, 246), l.WindowText = Rgb(10, 30, 35);
-  l.FormBack = Rgb(176, 210, 216), l.TitleTop = Rgb(70, 140, 150), l.TitleBottom = Rgb(40, 100, 110);
-  l.TitleText = Rgb(255, 255, 255), l.Glyph = Rgb(20, 60, 70), l.GlyphHot = Rgb(250, 170, 60);
+  l.FormBack = Rgb(176, 210, 216), l.TitleTop = Rgb(50, 115, 125), l.TitleBottom = Rgb(30, 85, 95);
+  l.TitleText = Rgb(255, 255, 255), l.InactiveTitleText = Rgb(10, 30, 35);
+  l.Glyph = Rgb(20, 60, 70), l.GlyphHot = Rgb(150, 70, 0);
   l.Radius = 5, l.HalfCorners = true;
   return l;
 }
@@ -65,10 +72,12 @@ TLook Neutral() {
   l.Face = Rgb(212, 208, 200), l.FaceHot = Rgb(228, 226, 220), l.FaceDown = Rgb(190, 186, 178);
   l.Outer = Rgb(64, 64, 64), l.OuterHot = Rgb(0, 0, 128), l.OuterDown = Rgb(0, 0, 0);
   l.Light = Rgb(255, 255, 255), l.Dark = Rgb(128, 128, 128), l.Accent = Rgb(10, 36, 106);
-  l.Text = Rgb(0, 0, 0), l.HotText = Rgb(0, 0, 128), l.DisabledText = Rgb(128, 128, 128);
+  l.Text = Rgb(0, 0, 0), l.HotText = Rgb(0, 0, 128), l.AccentText = Rgb(255, 255, 255);
+  l.Link = Rgb(0, 0, 160), l.LinkHot = Rgb(160, 0, 0);
   l.Window = Rgb(255, 255, 255), l.WindowText = Rgb(0, 0, 0);
   l.FormBack = Rgb(212, 208, 200), l.TitleTop = Rgb(10, 36, 106), l.TitleBottom = Rgb(166, 202, 240);
-  l.TitleText = Rgb(255, 255, 255), l.Glyph = Rgb(0, 0, 0), l.GlyphHot = Rgb(0, 0, 128);
+  l.TitleText = Rgb(255, 255, 255), l.InactiveTitleText = Rgb(212, 208, 200);
+  l.Glyph = Rgb(0, 0, 0), l.GlyphHot = Rgb(0, 0, 128);
   l.Radius = 0;
   return l;
 }
@@ -93,7 +102,7 @@ std::vector<TGeneratedFile> Images(const TLook& l) {
   add("BiconClose.bmp", CaptionButton(l, ciClose));
   add("BiconHelp.bmp", CaptionButton(l, ciHelp));
   add("Edit.bmp", FlatBorder(l, 5, 5, true));
-  add("MenuItem.bmp", FilledBorder(l, 5, 5, Mix(l.Accent, l.Light, 64), l.Accent));
+  add("MenuItem.bmp", HighlightBorder(l, 5, 5, l.Accent, Mix(l.Accent, l.Dark, 64)));
   add("Button.bmp", ButtonBorder(l, 15, 8, l.Radius));
   add("CheckOn.bmp", CheckGlyph(l, false, true));
   add("CheckOff.bmp", CheckGlyph(l, false, false));

@@ -36,7 +36,7 @@ void FormParts(const TLook& l, std::vector<TSection>& out) {
   if (l.Background) form.Key("ImagePercent", "100").Key("IMAGEFILE", "Background.jpg");
   Root(out, "FORMTITLE")
       .Key("PaintingColor", l.TitleTop)
-      .Key("FONTCOLOR", l.TitleText)
+      .Key("FONTCOLOR", l.InactiveTitleText)
       .Key("HOTFONTCOLOR", l.TitleText)
       .Key("BORDERSMASK", "Title.bmp");
   Root(out, "MENULINE")
@@ -48,7 +48,7 @@ void FormParts(const TLook& l, std::vector<TSection>& out) {
       .Key("PaintingColor", l.Window)
       .Key("HotPaintingColor", l.Accent)
       .Key("FONTCOLOR", l.WindowText)
-      .Key("HOTFONTCOLOR", Rgb(255, 255, 255))
+      .Key("HOTFONTCOLOR", l.AccentText)
       .Key("BORDERSMASK", "MenuItem.bmp");
   Root(out, "MDIAREA").Key("PaintingColor", Mix(l.FormBack, l.Dark, 64));
 }
@@ -163,7 +163,7 @@ void Containers(const TLook& l, std::vector<TSection>& out) {
   Child(out, "TqScrollBox", "TqPanel").Key("GradientPercent", "0").Key("BORDERSMASK", "Edit.bmp");
   Child(out, "TqStatusBar", "TqPanel").Key("STATUSPANELMASK", "StatusPanel.bmp").Key("GRIPIMAGE", "Grip.bmp");
   Root(out, "TqGrip").Key("PaintingTransparency", "100").Key("GLYPHMASK", "Grip.bmp");
-  Root(out, "TqSplitter").Key("PaintingColor", Mix(l.Face, l.Dark, 64)).Key("HotPaintingColor", l.Accent);
+  Root(out, "TqSplitter").Key("PaintingColor", l.Outer).Key("HotPaintingColor", l.OuterHot);
 }
 
 void Editors(const TLook& l, std::vector<TSection>& out) {
@@ -190,10 +190,34 @@ void Editors(const TLook& l, std::vector<TSection>& out) {
       .Key("PaintingTransparency", "100")
       .Key("FONTCOLOR", l.Text)
       .Key("HOTFONTCOLOR", l.HotText);
-  Child(out, "TqWebLabel", "TqLabel").Key("FONTCOLOR", l.Accent);
+  Child(out, "TqWebLabel", "TqLabel").Key("FONTCOLOR", l.Link).Key("HOTFONTCOLOR", l.LinkHot);
 }
 
 }  // namespace
+
+// A section that sets a value of its normal look and not the hot one keeps
+// that value when hot, rather than the hot default (a white face, black
+// text) or a hot value inherited from a parent that looks otherwise.
+void HotFollowsNormal(TSection& section) {
+  static const std::pair<const char*, const char*> kPairs[] = {
+      {"PaintingColor", "HotPaintingColor"},
+      {"PaintingTransparency", "HotPaintingTransparency"},
+      {"GradientPercent", "HotGradientPercent"},
+      {"GradientData", "HotGradientData"},
+      {"ImagePercent", "HotImagePercent"},
+      {"IMAGEFILE", "HOTIMAGEFILE"},
+      {"FONTCOLOR", "HOTFONTCOLOR"},
+  };
+  auto find = [&](const std::string& key) -> const std::string* {
+    for (const auto& [k, v] : section.Keys)
+      if (k == key) return &v;
+    return nullptr;
+  };
+  for (const auto& [normal, hot] : kPairs) {
+    const std::string* value = find(normal);
+    if (value && !find(hot)) section.Key(hot, std::string(*value));
+  }
+}
 
 std::vector<TSection> SkinSections(const TLook& look) {
   std::vector<TSection> out;
@@ -203,6 +227,7 @@ std::vector<TSection> SkinSections(const TLook& look) {
   Tabs(look, out);
   Containers(look, out);
   Editors(look, out);
+  for (TSection& s : out) HotFollowsNormal(s);
   return out;
 }
 

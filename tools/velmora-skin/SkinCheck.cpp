@@ -12,6 +12,7 @@
 #include "platform/graphics/TBitmap.h"
 #include "platform/graphics/TJPEGImage.h"
 #include "skin/qSkinFolders.h"
+#include "tools/velmora-skin/SkinContrast.h"
 #include "tools/velmora-skin/SkinRules.h"
 #include "tools/velmora-skin/SkinTables.h"
 
@@ -303,6 +304,7 @@ std::vector<TqSkinProblem> CheckSkinFolder(const std::string& folder) {
     TSkinTables tables;
     if (tables.Load(index, folder)) {
       for (TqSkinProblem& p : CheckSkinRules(tables)) problems.push_back(std::move(p));
+      for (TqSkinProblem& p : CheckSkinContrast(tables)) problems.push_back(std::move(p));
     }
     return InLineOrder(std::move(problems));
   } catch (const Exception& e) {

@@ -13,6 +13,8 @@
 #include "skin/qSkinFolders.h"
 #include "skin/qSkinPack.h"
 #include "tools/velmora-skin/SkinCheck.h"
+#include "tools/velmora-skin/SkinContrast.h"
+#include "tools/velmora-skin/SkinTables.h"
 
 namespace velmora {
 
@@ -21,6 +23,7 @@ namespace {
 constexpr const char* kUsage =
     "usage: velmora-skin list DIR\n"
     "       velmora-skin check SKINFOLDER\n"
+    "       velmora-skin contrast SKINFOLDER\n"
     "       velmora-skin info SKINFOLDER SECTION\n"
     "       velmora-skin pack [--embed-outside] SKINFOLDER [NAME]\n"
     "       velmora-skin keys\n";
@@ -44,6 +47,22 @@ int List(const String& dir, std::ostream& out, std::ostream& err) {
     const String file = FindFileIgnoringCase(IncludeTrailingPathDelimiter(folder) + "Options.dat");
     out << names[i] << (file.empty() ? "  (no Options.dat)" : "") << "\n";
   }
+  return 0;
+}
+
+// Every contrast the checker measures, as a table; "*" marks those below
+// their threshold that check reports.
+int Contrast(const String& folder, std::ostream& out) {
+  TMemIniFile ini(OptionFileOf(folder));
+  CheckOptionFileText(ini, OptionFileOf(folder));
+  const TqOptionIndex index(ini);
+  TSkinTables tables;
+  if (!tables.Load(index, folder)) throw EInvalidSkin("the images of " + folder + " do not load: run check");
+  out << "section\tstate\twhat\tkey\tratio\tneeded\n";
+  for (const TContrastMeasure& m : MeasureSkinContrast(tables))
+    out << tables.NameOf(m.Section) << "\t" << m.State << "\t" << ContrastKindName(m.Kind) << "\t" << m.Key
+        << "\t" << FormatRatio(m.Ratio) << (m.Reported && m.Ratio < m.Needed ? " *" : "") << "\t"
+        << FormatRatio(m.Needed) << "\n";
   return 0;
 }
 
@@ -129,6 +148,7 @@ int RunSkinTool(const std::vector<std::string>& args, std::ostream& out, std::os
     const std::string command = args.empty() ? "" : args[0];
     if (command == "list" && args.size() == 2) return List(args[1], out, err);
     if (command == "check" && args.size() == 2) return Check(args[1], out);
+    if (command == "contrast" && args.size() == 2) return Contrast(args[1], out);
     if (command == "info" && args.size() == 3) return Info(args[1], args[2], out, err);
     if (command == "pack") {
       std::vector<std::string> rest(args.begin() + 1, args.end());

@@ -3,6 +3,7 @@
 //
 //   velmora-skin list DIR                 the skins below a skin directory
 //   velmora-skin check SKINFOLDER         every problem; exit status 1 on errors
+//   velmora-skin contrast SKINFOLDER      every contrast check measures, as a table
 //   velmora-skin info SKINFOLDER SECTION  the resolved section and its images
 //   velmora-skin pack [--embed-outside] SKINFOLDER [NAME]
 //                                         the skin as an internal skin (form data);
