@@ -34,7 +34,9 @@ install(FILES ${PROJECT_BINARY_DIR}/VelmoraConfig.cmake
   cmake/VelmoraDependencies.cmake
   DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/Velmora)
 
-# Static libraries in link order, top layer first.
+# Static libraries in link order, top layer first: no layer links to one
+# above it (the layer check sees to that), so this plain order resolves
+# every reference without a linker group.
 set(_libs "")
 foreach(lib IN LISTS VELMORA_LIBRARIES)
   set(_libs "-l${lib} ${_libs}")

@@ -77,12 +77,20 @@ if(NOT cflags MATCHES "-I${include_root}( |$)")
 endif()
 separate_arguments(cflags UNIX_COMMAND "${cflags}")
 separate_arguments(libs UNIX_COMMAND "${libs}")
-# The layers still reference each other in a cycle.
-run(${CXX} ${cflags} ${CONSUMER_DIR}/main.cpp -o ${WORK_DIR}/consumer-pc
-    -Wl,--start-group ${libs} -Wl,--end-group)
+# The libraries in the order pkg-config prints them, top layer first, with
+# no linker group around them: no layer refers to one above it.
+run(${CXX} ${cflags} ${CONSUMER_DIR}/main.cpp -o ${WORK_DIR}/consumer-pc ${libs})
 run(${WORK_DIR}/consumer-pc)
 execute_process(COMMAND pkg-config --variable=skinsdir velmora OUTPUT_VARIABLE skinsdir
   OUTPUT_STRIP_TRAILING_WHITESPACE)
-run(${CXX} ${cflags} ${EXAMPLES_DIR}/hello/main.cpp -o ${WORK_DIR}/hello-pc
-    -Wl,--start-group ${libs} -Wl,--end-group)
+run(${CXX} ${cflags} ${EXAMPLES_DIR}/hello/main.cpp -o ${WORK_DIR}/hello-pc ${libs})
 run(${WORK_DIR}/hello-pc ${skinsdir} Nightfall)
+
+# A staged install (DESTDIR) names the prefix it is meant for, not the stage.
+set(ENV{DESTDIR} ${WORK_DIR}/stage)
+run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix /opt/velmora)
+file(STRINGS ${WORK_DIR}/stage/opt/velmora/${LIBDIR}/pkgconfig/velmora.pc staged REGEX "^prefix=")
+if(NOT staged STREQUAL "prefix=/opt/velmora")
+  message(FATAL_ERROR "a staged velmora.pc says ${staged}, not prefix=/opt/velmora")
+endif()
+unset(ENV{DESTDIR})
