@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "platform/base/NameIndex.h"
 #include "skin/qMaskData.h"
 
 namespace velmora {
@@ -52,9 +53,14 @@ std::span<const TqImageKey> ImageKeyTable() {
 }
 
 const TqSkinKey* FindSkinKey(std::string_view key) {
-  for (const TqSkinKey& k : kSkinKeys)
-    if (SameSectionName(k.Key, key)) return &k;
-  return nullptr;
+  // Every key of an option file is looked up here: by hash, not along the table.
+  static const TNameIndex index = [] {
+    TNameIndex i;
+    for (size_t p = 0; p < std::size(kSkinKeys); ++p) i.Add(int(p), NameHash(kSkinKeys[p].Key));
+    return i;
+  }();
+  const int at = index.Find(key, NameHash(key), [](int p) { return kSkinKeys[size_t(p)].Key; });
+  return at < 0 ? nullptr : &kSkinKeys[size_t(at)];
 }
 
 const TqImageKey* FindImageKey(std::string_view key) {

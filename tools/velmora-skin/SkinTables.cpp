@@ -29,11 +29,10 @@ bool (*AcceptOf(TqSkinKeyForm form))(std::string_view) {
   }
 }
 
+// The row of a key in SkinKeyTable(), or -1.
 int TablePosition(std::string_view key) {
-  const auto table = SkinKeyTable();
-  for (size_t p = 0; p < table.size(); ++p)
-    if (SameSectionName(table[p].Key, key)) return int(p);
-  return -1;
+  const TqSkinKey* k = FindSkinKey(key);
+  return k ? int(k - SkinKeyTable().data()) : -1;
 }
 
 }  // namespace
