@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/windows/Wnd_p.h"
+#include "platform/windows/Menus_p.h"
 
 namespace velmora {
 namespace wnd {
@@ -60,6 +60,15 @@ void OnWindowPosChanged(TWnd* w, const WINDOWPOS* wp) {
     SendMessage(h, WM_MOVE, 0, PointToLParam(w->Rect.Left + w->Client.Left, w->Rect.Top + w->Client.Top));
 }
 
+// Where the system menu opens from the keyboard or the icon: below the icon
+// (the window's top-left corner when it has none).
+TPoint SystemMenuPoint(TWnd* w) {
+  const TNcLayout l = NcLayout(w, WindowBoundsInOwnCoords(w));
+  const TPoint o = ScreenOrigin(w);
+  if (!l.Icon.IsEmpty()) return {o.X + l.Icon.Left, o.Y + l.Caption.Bottom};
+  return {o.X + l.Frame, o.Y + (l.Caption.IsEmpty() ? l.Frame : l.Caption.Bottom)};
+}
+
 LRESULT OnSysCommand(TWnd* w, WPARAM wp, LPARAM lp) {
   HWND h = w->Handle();
   const intptr_t cmd = wp & 0xFFF0;
@@ -91,6 +100,15 @@ LRESULT OnSysCommand(TWnd* w, WPARAM wp, LPARAM lp) {
       StartLoop(h, low ? TLoopKind::Size : TLoopKind::KeySize, low, pt);
       return 0;
     }
+    case SC_KEYMENU:
+      // From the keyboard: Alt+Space opens the system menu, F10 or a lone
+      // Alt enters the menu line (lp 0), Alt+letter opens that item.
+      if (lp == ' ') {
+        if (w->Style & WS_SYSMENU) TrackSystemMenu(h, SystemMenuPoint(w), true);
+      } else if (w->Menu) {
+        TrackMenuBarKey(h, static_cast<uint32_t>(lp));
+      }
+      return 0;
     default:
       return 0;
   }
@@ -119,6 +137,12 @@ LRESULT OnNcLButtonDown(TWnd* w, WPARAM wp, LPARAM lp) {
     case HTMINBUTTON:
     case HTHELP:
       StartLoop(h, TLoopKind::CaptionButton, hit, pt);
+      return 0;
+    case HTMENU:
+      TrackMenuBarMouse(h, pt);
+      return 0;
+    case HTSYSMENU:
+      if (w->Style & WS_SYSMENU) TrackSystemMenu(h, SystemMenuPoint(w), false);
       return 0;
     case HTVSCROLL:
     case HTHSCROLL:
@@ -233,6 +257,26 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_SYSKEYDOWN:
       if (wParam == VK_F4 && (lParam & KF_ALTDOWN_BIT))
         SendMessage(Root(w)->Handle(), WM_SYSCOMMAND, SC_CLOSE);
+      // Alt with a letter, a digit or the space bar opens the menu by its
+      // accelerator (key codes, so it works whatever text the keys type).
+      if ((lParam & KF_ALTDOWN_BIT) && !(lParam & KF_REPEAT_BIT) && GetKeyState(VK_CONTROL) >= 0 &&
+          ((wParam >= 'A' && wParam <= 'Z') || (wParam >= '0' && wParam <= '9') || wParam == VK_SPACE))
+        SendMessage(Root(w)->Handle(), WM_SYSCOMMAND, SC_KEYMENU,
+                    wParam == VK_SPACE ? ' ' : (wParam >= 'A' && wParam <= 'Z') ? wParam + 32 : wParam);
+      if (wParam == VK_F10 && !(lParam & KF_REPEAT_BIT)) {
+        if (GetKeyState(VK_SHIFT) < 0)
+          SendMessage(hwnd, WM_CONTEXTMENU, HwndToInt(hwnd), PointToLParam(-1, -1));
+        else
+          SendMessage(Root(w)->Handle(), WM_SYSCOMMAND, SC_KEYMENU, 0);
+      }
+      return 0;
+    case WM_SYSKEYUP:
+      if ((wParam == VK_MENU || wParam == VK_LMENU || wParam == VK_RMENU) && AltTapped())
+        SendMessage(Root(w)->Handle(), WM_SYSCOMMAND, SC_KEYMENU, 0);
+      return 0;
+    case WM_SYSCHAR:
+      // Letters beyond ASCII come only as text.
+      if (wParam >= 0x80) SendMessage(Root(w)->Handle(), WM_SYSCOMMAND, SC_KEYMENU, wParam);
       return 0;
     case WM_RBUTTONUP: {
       // A right click asks for the context menu at the pointer.
@@ -242,7 +286,11 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       return 0;
     }
     case WM_NCRBUTTONUP:
-      if (wParam == HTCAPTION || wParam == HTSYSMENU) return 0;
+      if (wParam == HTCAPTION || wParam == HTSYSMENU) {
+        // A right click on the caption opens the system menu there.
+        if (w->Style & WS_SYSMENU) TrackSystemMenu(hwnd, {GetXLParam(lParam), GetYLParam(lParam)}, false);
+        return 0;
+      }
       SendMessage(hwnd, WM_CONTEXTMENU, HwndToInt(hwnd), lParam);
       return 0;
     case WM_KEYUP:

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "platform/windows/Wnd_p.h"
+#include "platform/windows/Menus_p.h"
 
 namespace velmora {
 namespace wnd {
@@ -276,7 +276,10 @@ void MouseEvent(const TBackendEvent& ev) {
     const bool down = ev.Kind == TBackendEventKind::MouseDown;
     s.Keys[ButtonKey(ev.Button)] = down ? 0x80 : 0;
     msg = ButtonMessage(ev.Button, down);
+    if (down) NoteKeyForAlt(0, true);
   }
+  // An open menu takes the pointer wherever it is.
+  if (MenuMouseInput(msg, pt)) return;
   if (LoopActive()) {
     const TLoopKind k = s.Loop.Kind;
     if (k == TLoopKind::KeyMove || k == TLoopKind::KeySize) {
@@ -357,6 +360,8 @@ void KeyEvent(const TBackendEvent& ev) {
   if (vk == VK_LSHIFT || vk == VK_RSHIFT) mirror(VK_SHIFT, VK_LSHIFT, VK_RSHIFT);
   if (vk == VK_LCONTROL || vk == VK_RCONTROL) mirror(VK_CONTROL, VK_LCONTROL, VK_RCONTROL);
   if (vk == VK_LMENU || vk == VK_RMENU) mirror(VK_MENU, VK_LMENU, VK_RMENU);
+  NoteKeyForAlt(vk, down);
+  if (MenuKeyInput(vk, down)) return;
   if (down && LoopActive() && HandleLoopKey(vk)) return;
   // Keys go where the desktop sends them: a window that has the keyboard
   // without our knowing it (a focus event lost or stale) is the active one.
@@ -388,6 +393,10 @@ uint32_t NextCodePoint(const std::string& s, size_t& i) {
 }
 
 void TextEvent(const TBackendEvent& ev) {
+  if (MenuTracking()) {
+    for (size_t i = 0; i < ev.Text.size();) MenuTextInput(NextCodePoint(ev.Text, i));
+    return;
+  }
   HWND target = KeyTarget();
   if (!target) return;
   const bool alt = S().Keys[VK_MENU] & 0x80;
@@ -443,6 +452,7 @@ void TranslateBackendEvent(const TBackendEvent& ev) {
       break;
     case TBackendEventKind::MouseWheel: {
       s.MousePos = ev.ScreenPos;
+      if (MenuTracking()) break;
       int hit = 0;
       HWND h = HitWindow(ev.ScreenPos, &hit);
       if (!h) h = KeyTarget();
@@ -473,7 +483,8 @@ void TranslateBackendEvent(const TBackendEvent& ev) {
       FollowDesktopActivation(TopOfNative(ev.Window));
       break;
     case TBackendEventKind::FocusLost:
-      // Another program became active: ours all deactivate.
+      // Another program became active: an open menu closes, ours all deactivate.
+      if (MenuTracking()) MenuFocusLost();
       if (s.Active) SetActiveWindow(nullptr);
       break;
     case TBackendEventKind::MouseLeftDesktopWindow:

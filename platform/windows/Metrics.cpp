@@ -1,5 +1,5 @@
 // System metrics, system colours and the classes every program has.
-#include "platform/windows/Wnd_p.h"
+#include "platform/windows/Menus_p.h"
 
 namespace velmora {
 namespace wnd {
@@ -57,6 +57,7 @@ void RegisterSystemClasses() {
   mdi.lpszClassName = kMdiClientClass;
   RegisterClass(mdi);
   RegisterStandardControlClasses();
+  RegisterMenuClass();
   for (auto& [name, c] : S().Classes) c->System = true;
 }
 

@@ -11,7 +11,7 @@
 //   +-----------------------------------------------+
 #include <algorithm>
 
-#include "platform/windows/Wnd_p.h"
+#include "platform/windows/Menus_p.h"
 
 namespace velmora::wnd {
 
@@ -65,8 +65,9 @@ TNcLayout NcLayout(const TWnd* w, const TRect& size) {
       }
     }
   }
-  if (w->MenuRows > 0 && !(st & WS_CHILD)) {
-    l.Menu = {l.Frame, y, W - l.Frame, y + w->MenuRows * (GetSystemMetrics(SM_CYMENU) - 1) + 1};
+  const int menuRows = w->Menu ? MenuBarRowsAt(w, W, l.Frame) : w->MenuRows;
+  if (menuRows > 0 && !(st & WS_CHILD)) {
+    l.Menu = {l.Frame, y, W - l.Frame, y + menuRows * (GetSystemMetrics(SM_CYMENU) - 1) + 1};
     y = l.Menu.Bottom;
   }
   TRect c{l.Frame + l.Edge, y + l.Edge, W - l.Frame - l.Edge, H - l.Frame - l.Edge};
@@ -198,7 +199,21 @@ void PaintNonClient(TWnd* w, HRGN /*update*/) {
     DrawEdge(dc, &outer, EDGE_RAISED, BF_RECT);
   }
   if (!l.Caption.IsEmpty()) PaintCaption(w, dc, l);
-  if (!l.Menu.IsEmpty()) FillSolid(dc, l.Menu, clMenu);
+  if (!l.Menu.IsEmpty()) {
+    if (w->Menu) {
+      try {
+        PaintMenuBar(w, dc, l.Menu);
+      } catch (...) {
+        ReleaseDC(h, dc);
+        throw;
+      }
+      if (!(w = Find(h))) {
+        ReleaseDC(h, dc);
+        return;
+      }
+    } else
+      FillSolid(dc, l.Menu, clMenu);
+  }
   if (l.Edge > 0) {
     TRect e{l.Client.Left - l.Edge, l.Client.Top - l.Edge, l.Client.Right + l.Edge, l.Client.Bottom + l.Edge};
     if (!l.VScroll.IsEmpty()) e.Right = l.VScroll.Right + l.Edge;

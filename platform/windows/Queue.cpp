@@ -6,7 +6,7 @@
 
 #include "platform/backend/HeadlessBackend.h"
 #include "platform/base/Exceptions.h"
-#include "platform/windows/Wnd_p.h"
+#include "platform/windows/Menus_p.h"
 
 namespace velmora {
 namespace wnd {
@@ -399,6 +399,7 @@ void ResetWindowSystem() {
   ReleaseAllDCs();
   FreeDrops();
   ResetCaret();
+  ResetMenus();
   ResetMetrics();
   ResetSysColors();
   AttachBackend();

@@ -5,7 +5,7 @@
 #include <exception>
 
 #include "platform/base/Exceptions.h"
-#include "platform/windows/Wnd_p.h"
+#include "platform/windows/Menus_p.h"
 
 namespace velmora {
 namespace wnd {
@@ -299,6 +299,7 @@ void DestroyTree(TWnd* w, std::exception_ptr& failure) {
     if (other->Owner == w) other->Owner = nullptr;
   if (w->Top) DetachDCs(w);
   if (w->Top && w->Top->Native) Backend().DestroyNativeWindow(w->Top->Native);
+  ForgetMenusOf(h);
   ForgetWindow(w);
 }
 

@@ -8,6 +8,10 @@
 #include "platform/graphics/OwnedRgn.h"
 #include "platform/windows/Windows.h"
 
+namespace velmora {
+struct HMENU__;
+}
+
 namespace velmora::wnd {
 
 struct TScrollBar {
@@ -96,6 +100,8 @@ struct TWnd {
   TScrollBar HScroll, VScroll;
   TScrollBar CtlScroll;  // SB_CTL: the scroll information of a scroll-bar window itself
   int MenuRows = 0;
+  HMENU__* Menu = nullptr;     // the menu line's menu (not owned)
+  HMENU__* SysMenu = nullptr;  // the system menu, made on first use (owned)
   HCURSOR Cursor = 0;
   std::map<String, intptr_t> Props;
   std::unique_ptr<TTopLevel> Top;
