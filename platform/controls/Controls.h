@@ -1,5 +1,7 @@
 #pragma once
 // The class library's controls in one include.
+#include "platform/controls/ActnList.h"
+#include "platform/controls/Menus.h"
 #include "platform/controls/MessageDialog.h"
 #include "platform/controls/TApplication.h"
 #include "platform/controls/TButton.h"
@@ -22,4 +24,6 @@
 namespace velmora {
 // Registers every control class by name (form data finds them).
 void RegisterControlClasses();
+// The menus, actions, tab controls, bars, panels and file dialogs (RegisterControlClasses calls it).
+void RegisterPlatformMenusClasses();
 }  // namespace velmora

@@ -1,6 +1,7 @@
 // The published properties of the control classes: what form data can set
 // and what the writer stores (values that differ from what a new object holds).
 #include "platform/base/Properties.h"
+#include "platform/controls/ActnList.h"
 #include "platform/controls/Controls.h"
 
 namespace velmora {
@@ -52,6 +53,7 @@ VELMORA_REGISTER_CLASS(
     Publish::Bool("ParentShowHint", &TControl::ParentShowHint, &TControl::SetParentShowHint, true),
     Publish::Integer("Cursor", &TControl::Cursor, &TControl::SetCursor, crDefault),
     Publish::Component("PopupMenu", &TControl::PopupMenu, &TControl::SetPopupMenu),
+    Publish::Component("Action", &TControl::Action, &TControl::SetAction),
     Publish::Object("Constraints", &TControl::Constraints),
     Publish::Enum("BiDiMode", &TControl::BiDiMode, &TControl::SetBiDiMode, bdLeftToRight)
         .StoredIf([](const TObject* o) { return !static_cast<const TControl*>(o)->ParentBiDiMode(); }),
@@ -121,6 +123,7 @@ void RegisterControlClasses() {
         TApplication::StaticClass(), TScreen::StaticClass()})
     RegisterClass(c);
   RegisterEditControlClasses();
+  RegisterPlatformMenusClasses();
 }
 
 }  // namespace velmora

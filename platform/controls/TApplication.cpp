@@ -7,6 +7,7 @@
 #include "platform/backend/HeadlessBackend.h"
 #include "platform/base/Dialogs.h"
 #include "platform/base/Properties.h"
+#include "platform/controls/ActnList.h"
 #include "platform/controls/Controls_p.h"
 #include "platform/controls/MessageDialog.h"
 #include "platform/controls/TCustomControl.h"
@@ -164,6 +165,10 @@ bool TApplication::IsKeyMsg(MSG& msg) {
     if (!(GetWindowLongPtr(h, GWL_STYLE) & WS_CHILD)) break;
   }
   if (!c) return false;
+  // Shortcuts of menus and actions come before the control's own keys.
+  if ((msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN) &&
+      IsMenuShortCut(c, static_cast<int>(msg.wParam), KeyDataToShiftState(msg.lParam)))
+    return true;
   return c->Perform(CN_BASE + msg.message, msg.wParam, msg.lParam) != 0;
 }
 
@@ -218,6 +223,7 @@ void TApplication::Idle() {
   bool done = true;
   try {
     if (OnIdle) OnIdle(this, done);
+    if (done) UpdateActionsOnIdle();
   } catch (...) {
     HandleException(this);
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/base/Exceptions.h"
+#include "platform/controls/ActnList.h"
 #include "platform/controls/Controls_p.h"
 #include "platform/controls/TApplication.h"
 #include "platform/controls/TForm.h"
@@ -393,7 +394,35 @@ void TControl::SetMouseCapture(bool v) {
 }
 
 void TControl::Click() {
-  if (OnClick) OnClick(this);
+  // A handler of its own wins over the action's, unless it is the action's.
+  TBasicAction* action = Action();
+  if (OnClick && !(action && OnClick.SameMethod(action->OnExecute)))
+    OnClick(this);
+  else if (FActionLink)
+    FActionLink->Execute(this);
+}
+
+TBasicAction* TControl::Action() const {
+  return FActionLink ? FActionLink->Action() : nullptr;
+}
+
+void TControl::SetAction(TBasicAction* v) {
+  if (!v) {
+    FActionLink.reset();
+    return;
+  }
+  if (!FActionLink) FActionLink = CreateActionLink();
+  FActionLink->SetAction(v);
+  v->FreeNotification(this);
+  FActionLink->AssignAll();
+}
+
+std::unique_ptr<TControlActionLink> TControl::CreateActionLink() {
+  return std::make_unique<TControlActionLink>(this);
+}
+
+void TControl::InitiateAction() {
+  if (FActionLink) FActionLink->Update();
 }
 
 void TControl::DblClick() {
@@ -543,8 +572,7 @@ void TControl::Dispatch(TMessage& m) {
       TPoint local = p.X == -1 && p.Y == -1 ? TPoint{-1, -1} : ScreenToClient(p);
       bool handled = false;
       DoContextPopup(local, handled);
-      // A popup menu takes it once menus exist; until then it is only kept.
-      if (!handled && FPopupMenu) handled = true;
+      if (!handled && FPopupMenu) handled = PopupContextMenu(this, p);
       if (handled)
         m.Result = 1;
       else

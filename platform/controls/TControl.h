@@ -20,6 +20,8 @@ namespace velmora {
 
 class TWinControl;
 class TCustomForm;
+class TBasicAction;
+class TControlActionLink;
 
 enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient, alCustom };
 
@@ -214,9 +216,15 @@ class TControl : public TComponent {
   void SetParentShowHint(bool v);
   TCursor Cursor() const { return FCursor; }
   void SetCursor(TCursor v);
-  // A popup menu component; menus come later, so it is only kept.
+  // The popup menu (a TPopupMenu) that a right click or the menu key opens.
   TComponent* PopupMenu() const { return FPopupMenu; }
   void SetPopupMenu(TComponent* v);
+  // The action the control follows (caption, enabled, hint, visible, click).
+  TBasicAction* Action() const;
+  void SetAction(TBasicAction* v);
+  TControlActionLink* ActionLink() const { return FActionLink.get(); }
+  // Asks the control's action to update it (the idle pass does).
+  virtual void InitiateAction();
   TSizeConstraints* Constraints() const { return FConstraints.get(); }
 
   TBiDiMode BiDiMode() const { return FBiDiMode; }
@@ -293,6 +301,8 @@ class TControl : public TComponent {
   virtual void MouseUp(TMouseButtonKind Button, TShiftState Shift, int X, int Y);
   virtual void Resize();
   virtual void DoContextPopup(TPoint MousePos, bool& Handled);
+  // The link a new action gets: controls with more to show make their own.
+  virtual std::unique_ptr<TControlActionLink> CreateActionLink();
   // Answers whether the wheel turn was used.
   virtual bool DoMouseWheel(TShiftState Shift, int WheelDelta, TPoint MousePos);
   virtual void Changed();
@@ -335,6 +345,7 @@ class TControl : public TComponent {
   bool FParentShowHint = true;
   TCursor FCursor = crDefault;
   TComponent* FPopupMenu = nullptr;
+  std::unique_ptr<TControlActionLink> FActionLink;
   std::unique_ptr<TSizeConstraints> FConstraints;
   TBiDiMode FBiDiMode = bdLeftToRight;
   bool FParentBiDiMode = true;

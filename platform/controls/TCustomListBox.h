@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/base/TStrings.h"
+#include "platform/controls/OwnerDraw.h"
 #include "platform/controls/TCustomControl.h"
 #include "platform/controls/TScrollingWinControl.h"
 #include "platform/windows/ControlMessages.h"
@@ -20,27 +21,6 @@ namespace velmora {
 
 enum TListBoxStyle { lbStandard, lbOwnerDrawFixed, lbOwnerDrawVariable };
 VELMORA_ENUM_NAMES(TListBoxStyle, lbStandard, lbOwnerDrawFixed, lbOwnerDrawVariable)
-
-enum TOwnerDrawStateValue {
-  odSelected,
-  odGrayed,
-  odDisabled,
-  odChecked,
-  odFocused,
-  odDefault,
-  odHotLight,
-  odInactive,
-  odNoAccel,
-  odNoFocusRect,
-  odReserved1,
-  odReserved2,
-  odComboBoxEdit,
-};
-VELMORA_ENUM_NAMES(TOwnerDrawStateValue, odSelected, odGrayed, odDisabled, odChecked, odFocused, odDefault,
-                   odHotLight, odInactive, odNoAccel, odNoFocusRect, odReserved1, odReserved2, odComboBoxEdit)
-using TOwnerDrawState = TSet<TOwnerDrawStateValue>;
-// The owner-draw state of a DRAWITEMSTRUCT's itemState.
-TOwnerDrawState OwnerDrawStateOf(UINT itemState);
 
 // Answers an owner-draw request (CN_DRAWITEM) as the class library does: the
 // canvas takes the item's DC with the control's font and colour (highlighted

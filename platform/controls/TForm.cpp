@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/base/Exceptions.h"
+#include "platform/controls/Menus.h"
 #include "platform/controls/TApplication.h"
 #include "platform/controls/TCustomControl.h"
 #include "platform/controls/TScreen.h"
@@ -152,11 +153,43 @@ void TCustomForm::CreateWnd() {
         CreateWindowEx(WS_EX_CLIENTEDGE, kMdiClientClass, "", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0,
                        r.Width(), r.Height(), FHandle, 0, &ccs);
   }
+  if (FMenu) AttachFormMenu(this, FHandle, static_cast<TMenu*>(FMenu));
   if (FVisible) ShowWindow(FHandle, SW_SHOWNA);
+}
+
+void TCustomForm::SetMenu(TComponent* v) {
+  if (v && !dynamic_cast<TMenu*>(v)) throw EInvalidOperation("A form's menu must be a main menu");
+  if (FMenu == v) return;
+  if (FMenu) {
+    FMenu->RemoveFreeNotification(this);
+    AttachFormMenu(this, nullptr, static_cast<TMenu*>(FMenu));
+    if (FHandle) ::velmora::SetMenu(FHandle, nullptr);
+  }
+  FMenu = v;
+  if (FMenu) {
+    FMenu->FreeNotification(this);
+    if (FHandle) AttachFormMenu(this, FHandle, static_cast<TMenu*>(FMenu));
+  }
+}
+
+void TCustomForm::GetChildren(const std::function<void(TComponent*)>& Proc, TComponent* Root) {
+  if (Root == this)
+    for (int i = 0; i < ComponentCount(); ++i)
+      if (!Components(i)->HasParent()) Proc(Components(i));
+  TScrollingWinControl::GetChildren(Proc, Root);
+}
+
+void TCustomForm::Notification(TComponent* AComponent, TOperation Operation) {
+  TScrollingWinControl::Notification(AComponent, Operation);
+  if (Operation == opRemove && AComponent == FMenu) {
+    FMenu = nullptr;
+    if (FHandle) ::velmora::SetMenu(FHandle, nullptr);
+  }
 }
 
 void TCustomForm::DestroyWnd() {
   FCanvas->FreeHandle();
+  if (FMenu) static_cast<TMenu*>(FMenu)->SetWindowHandle(nullptr);
   FClientHandle = nullptr;
   TScrollingWinControl::DestroyWnd();
 }
@@ -554,6 +587,7 @@ void TCustomForm::Paint() {
 
 void TCustomForm::Dispatch(TMessage& m) {
   if (Application && Application->MainForm() == this && Application->CallMainWindowHooks(m)) return;
+  if (FMenu && HandleFormMenuMessage(this, static_cast<TMenu*>(FMenu), m)) return;
   switch (m.Msg) {
     case WM_CLOSE:
       Close();

@@ -103,8 +103,9 @@ class TCustomForm : public TScrollingWinControl {
   // ---- placeholders of later parts
   HICON Icon() const { return FIcon; }
   void SetIcon(HICON v) { FIcon = v; }
+  // The main menu (a TMainMenu) shown in the form's menu line.
   TComponent* Menu() const { return FMenu; }
-  void SetMenu(TComponent* v) { FMenu = v; }
+  void SetMenu(TComponent* v);
   // The MDI client window of an fsMDIForm, its children and the active one.
   HWND ClientHandle() const { return FClientHandle; }
   int MDIChildCount() const;
@@ -113,6 +114,9 @@ class TCustomForm : public TScrollingWinControl {
 
   TControlCanvas* Canvas() const { return FCanvas.get(); }
   void SetVisible(bool v) override;
+  // Form data lists the form's components without a parent (menus, image
+  // lists, timers) before its controls.
+  void GetChildren(const std::function<void(TComponent*)>& Proc, TComponent* Root) override;
 
   TNotifyEvent OnCreate;
   TNotifyEvent OnDestroy;
@@ -139,6 +143,7 @@ class TCustomForm : public TScrollingWinControl {
   virtual void Deactivate();
   void Destroying() override;
   void Loaded() override;
+  void Notification(TComponent* AComponent, TOperation Operation) override;
 
  private:
   friend class TWinControl;

@@ -1,0 +1,15 @@
+// Keeps the registrations of the menu, action, tab, bar, panel and dialog
+// classes in the link (form data finds them by name).
+#include "platform/controls/ActnList.h"
+#include "platform/controls/Controls.h"
+
+namespace velmora {
+
+void RegisterPlatformMenusClasses() {
+  for (TClass c : {TMenuItem::StaticClass(), TMenu::StaticClass(), TMainMenu::StaticClass(),
+                   TPopupMenu::StaticClass(), TBasicAction::StaticClass(), TContainedAction::StaticClass(),
+                   TCustomAction::StaticClass(), TAction::StaticClass(), TActionList::StaticClass()})
+    RegisterClass(c);
+}
+
+}  // namespace velmora
