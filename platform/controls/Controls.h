@@ -11,6 +11,7 @@
 #include "platform/controls/TCustomMemo.h"
 #include "platform/controls/TDrawGrid.h"
 #include "platform/controls/TControl.h"
+#include "platform/controls/TCustomTabControl.h"
 #include "platform/controls/TCustomControl.h"
 #include "platform/controls/TForm.h"
 #include "platform/controls/THintWindow.h"
@@ -18,7 +19,9 @@
 #include "platform/controls/TMaskEdit.h"
 #include "platform/controls/TScreen.h"
 #include "platform/controls/TScrollingWinControl.h"
+#include "platform/controls/TStatusBar.h"
 #include "platform/controls/TTimer.h"
+#include "platform/controls/TTrackBar.h"
 #include "platform/controls/TWinControl.h"
 
 namespace velmora {

@@ -6,9 +6,12 @@
 namespace velmora {
 
 void RegisterPlatformMenusClasses() {
-  for (TClass c : {TMenuItem::StaticClass(), TMenu::StaticClass(), TMainMenu::StaticClass(),
-                   TPopupMenu::StaticClass(), TBasicAction::StaticClass(), TContainedAction::StaticClass(),
-                   TCustomAction::StaticClass(), TAction::StaticClass(), TActionList::StaticClass()})
+  for (TClass c :
+       {TMenuItem::StaticClass(), TMenu::StaticClass(), TMainMenu::StaticClass(), TPopupMenu::StaticClass(),
+        TBasicAction::StaticClass(), TContainedAction::StaticClass(), TCustomAction::StaticClass(),
+        TAction::StaticClass(), TActionList::StaticClass(), TCustomTabControl::StaticClass(),
+        TTabControl::StaticClass(), TPageControl::StaticClass(), TTabSheet::StaticClass(),
+        TTrackBar::StaticClass(), TStatusBar::StaticClass(), TStatusPanel::StaticClass()})
     RegisterClass(c);
 }
 

@@ -1,4 +1,5 @@
 // System metrics, system colours and the classes every program has.
+#include "platform/windows/CommCtrl_p.h"
 #include "platform/windows/Menus_p.h"
 
 namespace velmora {
@@ -58,6 +59,7 @@ void RegisterSystemClasses() {
   RegisterClass(mdi);
   RegisterStandardControlClasses();
   RegisterMenuClass();
+  RegisterCommonControlClasses();
   for (auto& [name, c] : S().Classes) c->System = true;
 }
 
