@@ -14,6 +14,7 @@
 
 #include "core/qLookActive.h"
 #include "platform/base/Properties.h"
+#include "platform/controls/ButtonLayout.h"
 #include "platform/controls/TCustomControl.h"
 #include "platform/controls/TImageList.h"
 #include "platform/controls/TLabel.h"
@@ -21,7 +22,6 @@
 namespace velmora {
 
 VELMORA_ENUM(TToolButtonStyle, tbsButton, tbsCheck, tbsDropDown, tbsSeparator, tbsDivider)
-VELMORA_ENUM(TButtonLayout, blGlyphLeft, blGlyphRight, blGlyphTop, blGlyphBottom)
 
 // Where glyph and caption go in a button of a given size; pure geometry.
 struct TqButtonGeometry {

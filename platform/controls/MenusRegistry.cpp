@@ -11,7 +11,8 @@ void RegisterPlatformMenusClasses() {
         TBasicAction::StaticClass(), TContainedAction::StaticClass(), TCustomAction::StaticClass(),
         TAction::StaticClass(), TActionList::StaticClass(), TCustomTabControl::StaticClass(),
         TTabControl::StaticClass(), TPageControl::StaticClass(), TTabSheet::StaticClass(),
-        TTrackBar::StaticClass(), TStatusBar::StaticClass(), TStatusPanel::StaticClass()})
+        TTrackBar::StaticClass(), TStatusBar::StaticClass(), TStatusPanel::StaticClass(),
+        TCustomPanel::StaticClass(), TPanel::StaticClass(), TSpeedButton::StaticClass()})
     RegisterClass(c);
 }
 
