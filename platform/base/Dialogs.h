@@ -51,12 +51,22 @@ struct TFileDialogRequest {
   std::string FileName;  // in: proposed name; out: the chosen one
   bool AllowMultiSelect = false;
   bool Picture = false;            // the picture dialog (with a preview)
+  bool FileMustExist = false;      // open: only existing files
+  bool PathMustExist = false;      // the folder of the name must exist
+  bool OverwritePrompt = false;    // save: ask before choosing an existing file
+  bool ShowHidden = false;         // list names starting with '.'
   std::vector<std::string> Files;  // out: every chosen file
+  // While the dialog is open, each file the user selects (the picture
+  // dialog previews with it).
+  std::function<void(const std::string& FileName)> OnSelectionChange;
 };
 
 struct TFolderDialogRequest {
   std::string Title;
-  std::string Folder;  // in: start folder; out: the chosen one
+  std::string Folder;          // in: start folder; out: the chosen one
+  bool AllowCreate = false;    // a name may be typed for a folder that is not there
+  bool PerformCreate = false;  // such a folder is made
+  bool Prompt = false;         // the user is asked before it is made
 };
 
 struct TColorDialogRequest {

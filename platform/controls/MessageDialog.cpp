@@ -5,6 +5,7 @@
 
 #include "platform/base/Properties.h"
 #include "platform/controls/ColorDialog.h"
+#include "platform/controls/FileDialogs.h"
 #include "platform/controls/TApplication.h"
 #include "platform/controls/TButton.h"
 #include "platform/controls/TLabel.h"
@@ -165,11 +166,11 @@ TModalResult TInteractiveDialogService::MessageDlg(const TMessageRequest& Reques
   return dialog->ShowModal();
 }
 
-bool TInteractiveDialogService::ExecuteFileDialog(TFileDialogRequest&) {
-  return false;
+bool TInteractiveDialogService::ExecuteFileDialog(TFileDialogRequest& Request) {
+  return RunFileDialogForm(Request);
 }
-bool TInteractiveDialogService::ExecuteFolderDialog(TFolderDialogRequest&) {
-  return false;
+bool TInteractiveDialogService::ExecuteFolderDialog(TFolderDialogRequest& Request) {
+  return RunFolderDialogForm(Request);
 }
 bool TInteractiveDialogService::ExecuteColorDialog(TColorDialogRequest& Request) {
   return RunColorDialogForm(Request);

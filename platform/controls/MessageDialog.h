@@ -17,8 +17,7 @@ String MessageDialogCaption(TMsgDlgType DlgType);
 // The button's caption ("OK", "&Yes", ...).
 String MessageButtonCaption(TMsgDlgBtn Button);
 
-// Shows message boxes and the colour dialog as modal forms; file and folder
-// dialogs are not there yet and answer as cancelled.
+// Shows message boxes and the colour, file and folder dialogs as modal forms.
 class TInteractiveDialogService : public TDialogService {
  public:
   TModalResult MessageDlg(const TMessageRequest& Request) override;
