@@ -2,6 +2,7 @@
 
 #include "demo/GalleryForm.h"
 #include "demo/PlatformEditsForm.h"
+#include "demo/PlatformMenusForm.h"
 #include "platform/base/Dialogs.h"
 #include "platform/base/Files.h"
 #include "platform/base/Properties.h"
@@ -14,7 +15,8 @@ VELMORA_REGISTER_CLASS(TDemoForm, Publish::Method("FormCreate", &TDemoForm::Form
                        Publish::Method("AboutButtonClick", &TDemoForm::AboutButtonClick),
                        Publish::Method("GalleryButtonClick", &TDemoForm::GalleryButtonClick),
                        Publish::Method("CloseButtonClick", &TDemoForm::CloseButtonClick),
-                       Publish::Method("PlatformEditsButtonClick", &TDemoForm::PlatformEditsButtonClick))
+                       Publish::Method("PlatformEditsButtonClick", &TDemoForm::PlatformEditsButtonClick),
+                       Publish::Method("PlatformButtonClick", &TDemoForm::PlatformButtonClick))
 
 TLabel* TDemoForm::AnswerLabel() const {
   return dynamic_cast<TLabel*>(FindComponent("AnswerLabel"));
@@ -72,6 +74,20 @@ TPlatformEditsForm* TDemoForm::PlatformEdits() {
 
 void TDemoForm::PlatformEditsButtonClick(TObject*) {
   PlatformEdits()->Show();
+}
+
+TPlatformMenusForm* TDemoForm::PlatformControls() {
+  if (!FPlatform) {
+    FPlatform = Application->CreateForm<TPlatformMenusForm>();
+    // Its window is made before it shows, so that it first appears where
+    // it is placed rather than where it was made.
+    FPlatform->HandleNeeded();
+  }
+  return FPlatform;
+}
+
+void TDemoForm::PlatformButtonClick(TObject*) {
+  PlatformControls()->Show();
 }
 
 void TDemoForm::CloseButtonClick(TObject*) {

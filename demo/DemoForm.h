@@ -7,6 +7,7 @@ namespace velmora {
 
 class TGalleryForm;
 class TPlatformEditsForm;
+class TPlatformMenusForm;
 
 class TDemoForm : public TForm {
   VELMORA_CLASS(TDemoForm, TForm)
@@ -20,6 +21,7 @@ class TDemoForm : public TForm {
   void GalleryButtonClick(TObject* Sender);
   void CloseButtonClick(TObject* Sender);
   void PlatformEditsButtonClick(TObject* Sender);
+  void PlatformButtonClick(TObject* Sender);
 
   // The gallery of skinned controls, made on first use.
   TGalleryForm* Gallery();
@@ -29,6 +31,8 @@ class TDemoForm : public TForm {
   // The page of platform text and list controls, made on first use.
   TPlatformEditsForm* PlatformEdits();
   TPlatformEditsForm* PlatformEditsValue() const { return FPlatformEdits; }  // null before first use
+  // The page of unskinned platform controls, made on first use.
+  TPlatformMenusForm* PlatformControls();
 
   // The last answer ("Yes", "No"), empty before the first question.
   const String& Answer() const { return FAnswer; }
@@ -39,6 +43,7 @@ class TDemoForm : public TForm {
   String FSkinsFolder;
   TGalleryForm* FGallery = nullptr;              // owned by the application
   TPlatformEditsForm* FPlatformEdits = nullptr;  // owned by the application
+  TPlatformMenusForm* FPlatform = nullptr;       // owned by the application
 };
 
 }  // namespace velmora

@@ -1,8 +1,9 @@
 // velmora-demo: with a display it opens the demo form in a real window; with
 // --headless-out DIR it renders the form on the headless desktop and writes
 // DIR/demo.png, then the gallery of skinned controls once per skin (and once
-// with skinning off) as DIR/gallery-<skin>.png, and the page of platform
-// text and list controls as DIR/platform-edits.png. A skin that fails to load
+// with skinning off) as DIR/gallery-<skin>.png, the page of platform text
+// and list controls as DIR/platform-edits.png and the page of platform menus,
+// tabs, bars and panels as DIR/platform-menus.png. A skin that fails to load
 // is reported and the others still get their pictures; the exit status then
 // says that one failed. --skins DIR lists the skin folders in DIR instead of
 // the Skins folder beside the program.
@@ -23,6 +24,7 @@
 #include "demo/DemoForm.h"
 #include "demo/GalleryForm.h"
 #include "demo/PlatformEditsForm.h"
+#include "demo/PlatformMenusForm.h"
 #include "demo/Screenshot.h"
 #include "forms/qSkinMenus.h"
 #include "platform/backend/HeadlessBackend.h"
@@ -121,6 +123,12 @@ int RunHeadless(const TOptions& options) {
   ProcessPendingMessages();
   path = options.OutDir + "/platform-edits.png";
   WriteWindowPng(edits->Handle(), path);
+  std::printf("%s\n", path.c_str());
+  TPlatformMenusForm* controls = form->PlatformControls();
+  controls->Show();
+  ProcessPendingMessages();
+  path = options.OutDir + "/platform-menus.png";
+  WriteWindowPng(controls->Handle(), path);
   std::printf("%s\n", path.c_str());
   return galleries ? 0 : 1;
 }

@@ -60,6 +60,12 @@ void TSpeedButton::UpdateExclusive() {
 }
 
 void TSpeedButton::SetDown(bool v) {
+  if (IsLoading()) {
+    // Form data may name the group after the state: Loaded sorts it out.
+    FDown = v;
+    FState = v ? bsExclusive : bsUp;
+    return;
+  }
   if (FGroupIndex == 0) v = false;
   if (FDown == v) return;
   // The last button of a group stays down unless all may be up.
@@ -70,10 +76,17 @@ void TSpeedButton::SetDown(bool v) {
   Invalidate();
 }
 
+void TSpeedButton::Loaded() {
+  TGraphicControl::Loaded();
+  if (FDown && FGroupIndex == 0) FDown = false;
+  FState = FDown ? bsExclusive : bsUp;
+  UpdateExclusive();
+}
+
 void TSpeedButton::SetGroupIndex(int v) {
   if (FGroupIndex == v) return;
   FGroupIndex = v;
-  if (v == 0 && FDown) {
+  if (v == 0 && FDown && !IsLoading()) {
     FDown = false;
     FState = bsUp;
     Invalidate();

@@ -51,6 +51,7 @@ class TSpeedButton : public TGraphicControl {
   void Click() override;
 
  protected:
+  void Loaded() override;
   void Paint() override;
   void Dispatch(TMessage& m) override;
   void MouseDown(TMouseButtonKind Button, TShiftState Shift, int X, int Y) override;

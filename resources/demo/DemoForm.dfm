@@ -28,6 +28,15 @@ object DemoForm: TDemoForm
     TabOrder = 4
     OnClick = PlatformEditsButtonClick
   end
+  object PlatformButton: TButton
+    Left = 152
+    Top = 100
+    Width = 120
+    Height = 25
+    Caption = 'Platform &menus'
+    TabOrder = 5
+    OnClick = PlatformButtonClick
+  end
   object AskButton: TButton
     Left = 16
     Top = 150
