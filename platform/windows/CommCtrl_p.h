@@ -36,6 +36,30 @@ LRESULT TrackBarProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 LRESULT StatusBarProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 void RegisterCommonControlClasses();
 
+// WM_PAINT of a control: into the DC given in WParam (a parent painting it),
+// else between BeginPaint and EndPaint, which end also when painting raises.
+template <class Fn>
+LRESULT PaintControl(HWND h, WPARAM wp, Fn&& paint) {
+  if (wp) {
+    paint(reinterpret_cast<HDC>(wp));
+    return 0;
+  }
+  PAINTSTRUCT ps;
+  HDC dc = BeginPaint(h, &ps);
+  try {
+    if (dc) paint(dc);
+  } catch (...) {
+    EndPaint(h, &ps);
+    throw;
+  }
+  EndPaint(h, &ps);
+  return 0;
+}
+
+// Asks `to` to draw an item (WM_DRAWITEM); the DC's state is kept whatever
+// the drawing leaves in it, also when it raises.
+void SendDrawItem(HWND to, DRAWITEMSTRUCT& di);
+
 // Sends a notification (WM_NOTIFY) of hwnd to its parent; answers the result.
 LRESULT NotifyParent(HWND hwnd, UINT code);
 

@@ -13,6 +13,17 @@ LRESULT NotifyParent(HWND hwnd, UINT code) {
   return SendMessage(parent, WM_NOTIFY, static_cast<WPARAM>(nm.idFrom), reinterpret_cast<LPARAM>(&nm));
 }
 
+void SendDrawItem(HWND to, DRAWITEMSTRUCT& di) {
+  const int saved = SaveDC(di.hDC);
+  try {
+    SendMessage(to, WM_DRAWITEM, di.CtlID, reinterpret_cast<LPARAM>(&di));
+  } catch (...) {
+    RestoreDC(di.hDC, saved);
+    throw;
+  }
+  RestoreDC(di.hDC, saved);
+}
+
 void RegisterCommonControlClasses() {
   struct TEntry {
     const char* Name;

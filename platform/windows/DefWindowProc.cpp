@@ -262,7 +262,9 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       if ((lParam & KF_ALTDOWN_BIT) && !(lParam & KF_REPEAT_BIT) && GetKeyState(VK_CONTROL) >= 0 &&
           ((wParam >= 'A' && wParam <= 'Z') || (wParam >= '0' && wParam <= '9') || wParam == VK_SPACE))
         SendMessage(Root(w)->Handle(), WM_SYSCOMMAND, SC_KEYMENU,
-                    wParam == VK_SPACE ? ' ' : (wParam >= 'A' && wParam <= 'Z') ? wParam + 32 : wParam);
+                    wParam == VK_SPACE                 ? ' '
+                    : (wParam >= 'A' && wParam <= 'Z') ? wParam + 32
+                                                       : wParam);
       if (wParam == VK_F10 && !(lParam & KF_REPEAT_BIT)) {
         if (GetKeyState(VK_SHIFT) < 0)
           SendMessage(hwnd, WM_CONTEXTMENU, HwndToInt(hwnd), PointToLParam(-1, -1));

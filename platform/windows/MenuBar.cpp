@@ -6,6 +6,7 @@
 //   or when it is marked as a break.
 // The line is rows x (SM_CYMENU - 1) + 1 high; painting, hit testing and the
 // menu loop all take their rectangles from this one layout.
+#include "platform/windows/CommCtrl_p.h"
 #include "platform/windows/Menus_p.h"
 
 namespace velmora {
@@ -13,47 +14,12 @@ namespace wnd {
 
 namespace {
 
-HDC MeasureDC() {
-  static HDC dc = CreateCompatibleDC(nullptr);
-  return dc;
-}
-
-// The measured caption widths of the line's items, asked of the owner for
-// owner-drawn items; kept until the items change.
-const std::vector<TSize>& BarSizes(TMenuRec* m, HWND owner) {
-  if (m->Measured) return m->Sizes;
-  std::vector<TSize> sizes;
-  const HMENU h = m->Handle();
-  for (size_t i = 0; i < m->Items.size(); ++i) {
-    const TMenuEntry e = m->Items[i];  // a copy: the owner may change the menu
-    TSize s = MeasureMenuItemFace(MeasureDC(), h, static_cast<int>(i), true);
-    if ((e.Type & MFT_OWNERDRAW) && owner) {
-      MEASUREITEMSTRUCT mi;
-      mi.CtlType = ODT_MENU;
-      mi.itemID = e.Id;
-      mi.itemWidth = static_cast<UINT>(s.cx);
-      mi.itemHeight = static_cast<UINT>(s.cy);
-      mi.itemData = e.Data;
-      SendMessage(owner, WM_MEASUREITEM, 0, reinterpret_cast<LPARAM>(&mi));
-      s = {static_cast<int>(mi.itemWidth), static_cast<int>(mi.itemHeight)};
-    }
-    sizes.push_back(s);
-    if (!(m = FindMenu(h))) {
-      static const std::vector<TSize> none;
-      return none;
-    }
-  }
-  m->Sizes = std::move(sizes);
-  m->Measured = true;
-  return m->Sizes;
-}
-
 // Lays the line out for a window W wide whose frame is `frame` thick and
 // whose line starts at `top`; answers the rows (at least one).
 int LayoutBar(const TWnd* w, int W, int frame, int top, std::vector<TRect>* rects) {
   TMenuRec* m = FindMenu(w->Menu);
   if (!m) return 0;
-  const std::vector<TSize> sizes = BarSizes(m, w->Handle());
+  const std::vector<TSize> sizes = MenuItemSizes(m, w->Handle(), true);
   if (!(m = FindMenu(w->Menu))) return 0;
   const int mh = GetSystemMetrics(SM_CYMENU) - 1;
   const int extra = GetSystemMetrics(SM_CXMENUSIZE) - 6;
@@ -119,14 +85,7 @@ void PaintMenuBar(TWnd* w, HDC dc, const TRect& line) {
       di.hDC = dc;
       di.rcItem = rects[i];
       di.itemData = e.Data;
-      const int saved = SaveDC(dc);
-      try {
-        SendMessage(h, WM_DRAWITEM, 0, reinterpret_cast<LPARAM>(&di));
-      } catch (...) {
-        RestoreDC(dc, saved);
-        throw;
-      }
-      RestoreDC(dc, saved);
+      SendDrawItem(h, di);
       if (!Find(h)) return;
     } else {
       DrawMenuItemFace(dc, menu, static_cast<int>(i), rects[i], state, true);

@@ -7,6 +7,7 @@
 // is non-client, so item rectangles are in client coordinates.
 #include <algorithm>
 
+#include "platform/windows/CommCtrl_p.h"
 #include "platform/windows/Menus_p.h"
 
 namespace velmora {
@@ -52,18 +53,8 @@ LRESULT PopupMenuProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
       FillSolid(reinterpret_cast<HDC>(wp), r, clMenu);
       return 1;
     }
-    case WM_PAINT: {
-      PAINTSTRUCT ps;
-      HDC dc = BeginPaint(hwnd, &ps);
-      try {
-        if (dc) PaintPopupWindow(hwnd, dc);
-      } catch (...) {
-        EndPaint(hwnd, &ps);
-        throw;
-      }
-      EndPaint(hwnd, &ps);
-      return 0;
-    }
+    case WM_PAINT:
+      return PaintControl(hwnd, wp, [&](HDC dc) { PaintPopupWindow(hwnd, dc); });
     default:
       return DefWindowProc(hwnd, msg, wp, lp);
   }
@@ -84,13 +75,13 @@ int PopupFrame() {
   return kPopupFrame;
 }
 
-const std::vector<TSize>& PopupItemSizes(TMenuRec* m, HWND owner) {
+const std::vector<TSize>& MenuItemSizes(TMenuRec* m, HWND owner, bool menuBar) {
   if (m->Measured) return m->Sizes;
   std::vector<TSize> sizes;
   const HMENU h = m->Handle();
   for (size_t i = 0; i < m->Items.size(); ++i) {
     const TMenuEntry e = m->Items[i];  // a copy: the owner may change the menu
-    TSize s = MeasureMenuItemFace(MeasureDC(), h, static_cast<int>(i), false);
+    TSize s = MeasureMenuItemFace(MeasureDC(), h, static_cast<int>(i), menuBar);
     if ((e.Type & MFT_OWNERDRAW) && owner) {
       MEASUREITEMSTRUCT mi;
       mi.CtlType = ODT_MENU;
@@ -114,7 +105,7 @@ const std::vector<TSize>& PopupItemSizes(TMenuRec* m, HWND owner) {
 
 std::vector<TRect> PopupItemRects(TMenuRec* m, HWND owner, TSize* client) {
   const HMENU h = m->Handle();
-  const std::vector<TSize> sizes = PopupItemSizes(m, owner);
+  const std::vector<TSize> sizes = MenuItemSizes(m, owner, false);
   std::vector<TRect> rects;
   if (!(m = FindMenu(h))) return rects;
   const size_t n = std::min(sizes.size(), m->Items.size());
@@ -169,14 +160,7 @@ void PaintPopupItems(HDC dc, HMENU menu, HWND owner, const std::vector<TRect>& r
       di.hDC = dc;
       di.rcItem = rects[i];
       di.itemData = e.Data;
-      const int saved = SaveDC(dc);
-      try {
-        SendMessage(owner, WM_DRAWITEM, 0, reinterpret_cast<LPARAM>(&di));
-      } catch (...) {
-        RestoreDC(dc, saved);
-        throw;
-      }
-      RestoreDC(dc, saved);
+      SendDrawItem(owner, di);
     } else {
       DrawMenuItemFace(dc, menu, static_cast<int>(i), rects[i], state, false);
     }

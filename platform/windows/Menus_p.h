@@ -52,9 +52,11 @@ int MenuBarItemAt(const TWnd* w, TPoint windowPt);
 // The default font of menus and the bold one of default items.
 HFONT MenuFont(bool bold);
 
+// The sizes of a menu's items (of the menu line: the captions' widths),
+// asked of the owner for owner-drawn items; measured once per change.
+const std::vector<TSize>& MenuItemSizes(TMenuRec* m, HWND owner, bool menuBar);
+
 // ---- popups
-// The sizes of a popup's items, measured once per change.
-const std::vector<TSize>& PopupItemSizes(TMenuRec* m, HWND owner);
 // The item rectangles of a popup in its client coordinates.
 std::vector<TRect> PopupItemRects(TMenuRec* m, HWND owner, TSize* client);
 void RegisterMenuClass();

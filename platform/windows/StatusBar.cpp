@@ -88,14 +88,7 @@ void PaintPart(HWND h, HDC dc, const TPart& part, int index, TRect r) {
     di.hDC = dc;
     di.rcItem = r;
     di.itemData = static_cast<uintptr_t>(part.Data);
-    const int saved = SaveDC(dc);
-    try {
-      SendMessage(GetParent(h), WM_DRAWITEM, di.CtlID, reinterpret_cast<LPARAM>(&di));
-    } catch (...) {
-      RestoreDC(dc, saved);
-      throw;
-    }
-    RestoreDC(dc, saved);
+    SendDrawItem(GetParent(h), di);
     return;
   }
   // Leading tabs: one centres the text, two right-align it.
@@ -266,22 +259,8 @@ LRESULT StatusBarProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
       }
       return DefWindowProc(h, msg, wp, lp);
     }
-    case WM_PAINT: {
-      if (wp) {
-        Paint(h, reinterpret_cast<HDC>(wp), *s);
-        return 0;
-      }
-      PAINTSTRUCT ps;
-      HDC dc = BeginPaint(h, &ps);
-      try {
-        if (dc) Paint(h, dc, *s);
-      } catch (...) {
-        EndPaint(h, &ps);
-        throw;
-      }
-      EndPaint(h, &ps);
-      return 0;
-    }
+    case WM_PAINT:
+      return PaintControl(h, wp, [&](HDC dc) { Paint(h, dc, *s); });
     default:
       return DefWindowProc(h, msg, wp, lp);
   }

@@ -313,14 +313,7 @@ void PaintTab(HWND h, HDC dc, const TTabState& s, int i, const TEdge& e, bool fo
     di.hDC = dc;
     di.rcItem = inside;
     di.itemData = static_cast<uintptr_t>(item.Param);
-    const int saved = SaveDC(dc);
-    try {
-      SendMessage(GetParent(h), WM_DRAWITEM, di.CtlID, reinterpret_cast<LPARAM>(&di));
-    } catch (...) {
-      RestoreDC(dc, saved);
-      throw;
-    }
-    RestoreDC(dc, saved);
+    SendDrawItem(GetParent(h), di);
   } else {
     DrawTabText(dc, s, item, e, inside, IsWindowEnabled(h));
   }
@@ -594,22 +587,8 @@ LRESULT TabControlProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_KEYDOWN:
       KeyDown(h, static_cast<int>(wp));
       return 0;
-    case WM_PAINT: {
-      if (wp) {
-        Paint(h, reinterpret_cast<HDC>(wp));
-        return 0;
-      }
-      PAINTSTRUCT ps;
-      HDC dc = BeginPaint(h, &ps);
-      try {
-        if (dc) Paint(h, dc);
-      } catch (...) {
-        EndPaint(h, &ps);
-        throw;
-      }
-      EndPaint(h, &ps);
-      return 0;
-    }
+    case WM_PAINT:
+      return PaintControl(h, wp, [&](HDC dc) { Paint(h, dc); });
     default:
       return DefWindowProc(h, msg, wp, lp);
   }

@@ -424,17 +424,8 @@ LRESULT TrackBarProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_ENABLE:
       Redraw(h);
       return DefWindowProc(h, msg, wp, lp);
-    case WM_PAINT: {
-      if (wp) {
-        Paint(h, reinterpret_cast<HDC>(wp), *s);
-        return 0;
-      }
-      PAINTSTRUCT ps;
-      HDC dc = BeginPaint(h, &ps);
-      if (dc) Paint(h, dc, *s);
-      EndPaint(h, &ps);
-      return 0;
-    }
+    case WM_PAINT:
+      return PaintControl(h, wp, [&](HDC dc) { Paint(h, dc, *s); });
     default:
       return DefWindowProc(h, msg, wp, lp);
   }
