@@ -300,6 +300,16 @@ TEST_F(MenuLoopTest, TrackPopupMenuAnswersTheCommandAndLeavesNoWindow) {
   DestroyMenu(popup);
 }
 
+TEST_F(MenuLoopTest, AcceleratorsBeyondAsciiComeAsText) {
+  HMENU popup = CreatePopupMenu();
+  AppendMenu(popup, MF_STRING, 31, "&Копировать");
+  AppendMenu(popup, MF_STRING, 32, "&Вставить");
+  TUserScript user(Desk.Backend());
+  user.Then([&] { Desk->TypeText("в"); });  // lower case chooses the item marked in upper case
+  EXPECT_EQ(TrackPopupMenu(popup, TPM_RETURNCMD, 150, 160, 0, Wnd, nullptr), 32);
+  DestroyMenu(popup);
+}
+
 LRESULT ThrowOnInitPopup(HWND h, UINT m, WPARAM w, LPARAM l) {
   if (m == WM_INITMENUPOPUP) throw std::runtime_error("broken handler");
   return DefWindowProc(h, m, w, l);
@@ -410,7 +420,6 @@ TEST_F(MenuLoopTest, OwnerDrawnItemsAreMeasuredAndDrawnByTheOwner) {
   HMENU popup = CreatePopupMenu();
   AppendMenu(popup, MF_OWNERDRAW, 21, "&First");
   AppendMenu(popup, MF_OWNERDRAW, 22, "&Second");
-  std::vector<TRect> drawn;
   uint32_t hotPixel = 0, coldPixel = 0;
   TUserScript user(Desk.Backend());
   user.Then([&] { Move(Item(popup, 1)); }).Then([&] {
@@ -421,8 +430,6 @@ TEST_F(MenuLoopTest, OwnerDrawnItemsAreMeasuredAndDrawnByTheOwner) {
     EXPECT_EQ(first.Width(), 77);
     EXPECT_EQ(first.Height(), 30);
     EXPECT_EQ(second.Top, first.Bottom);
-    for (const TLogEntry& e : Log())
-      if (e.Msg == WM_DRAWITEM) drawn.push_back(reinterpret_cast<DRAWITEMSTRUCT*>(e.LParam)->rcItem);
     hotPixel = Desk.Pixel(second.Left + 5, second.Top + 5);
     coldPixel = Desk.Pixel(first.Left + 5, first.Top + 5);
     Desk->KeyPress(VK_ESCAPE);
@@ -430,6 +437,7 @@ TEST_F(MenuLoopTest, OwnerDrawnItemsAreMeasuredAndDrawnByTheOwner) {
   TrackPopupMenu(popup, 0, 200, 200, 0, Wnd, nullptr);
   EXPECT_EQ(user.StepsRun(), user.StepCount());
   EXPECT_EQ(CountOf(Wnd, WM_MEASUREITEM), 2);
+  EXPECT_GE(CountOf(Wnd, WM_DRAWITEM), 2);
   EXPECT_EQ(hotPixel, 0xFF0000u);
   EXPECT_EQ(coldPixel, 0x0000FFu);
   DestroyMenu(popup);
