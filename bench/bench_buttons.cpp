@@ -1,13 +1,22 @@
 // Skinned buttons under a folder skin: a skin switch until every button has
 // repainted, a repaint from stale caches, an exposure from valid caches, and
 // one hover change, for 100 and 1,000 buttons. "per_control" is the time per
-// button of one pass.
+// button of one pass. Beside them: the heap a skinned button takes beyond
+// its cache, and an exposure set against the plain copy of every button's
+// pixels from memory, both measured in one run so that the ratio holds
+// however the machine's speed swings.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <vector>
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
 
 #include "controls/qControlsRegistry.h"
 #include "controls/qCustomButton.h"
@@ -16,6 +25,8 @@
 #include "graphics/qGraphUtils.h"
 #include "platform/controls/Controls.h"
 #include "platform/controls/HeadlessSession.h"
+#include "platform/graphics/PixelCopy_p.h"  // the row copy that ends every exposure
+#include "platform/graphics/TBitmap.h"
 #include "skin/qSkinManager.h"
 
 namespace velmora {
@@ -34,7 +45,7 @@ namespace {
 // exposure's fixed cost per pass is its share of a form full of buttons.
 struct TButtonForm {
   explicit TButtonForm(int count) : session(TSize{1700, 1100}) {
-    const int cols = std::min(40, (count + 9) / 10);
+    const int cols = std::max(1, std::min(40, (count + 9) / 10));
     const int rows = (count + cols - 1) / cols;
     form = new TForm(Application);
     form->SetPosition(poDesigned);
@@ -124,11 +135,104 @@ void BM_CacheRebuildOnly(benchmark::State& state) {
   PerControl(state, int(state.range(0)));
 }
 
+// The heap in use (what malloc handed out and has not taken back).
+size_t HeapInUse() {
+  const struct mallinfo2 m = mallinfo2();
+  return m.uordblks + m.hblkhd;
+}
+
+// A skinned 72 x 24 TqButton's heap, measured over `count` of them made on
+// a shown form under the skin and painted once: its window, its style and
+// everything they own. "cache_bytes" is the cache bitmap's pixels alone,
+// "beyond_cache" the rest.
+void BM_MemoryPerControl(benchmark::State& state) {
+  const int count = int(state.range(0));
+  double perControl = 0, cacheBytes = 0;
+  for (auto _ : state) {
+    TButtonForm f(0);
+    f.form->SetClientSize(8 + 20 * 76, 8 + (count + 19) / 20 * 28);
+    f.session.Flush();
+    const size_t before = HeapInUse();
+    for (int i = 0; i < count; ++i) {
+      auto* b = new TqButton(f.form);
+      b->SetParent(f.form);
+      b->SetBounds(4 + (i % 20) * 76, 4 + (i / 20) * 28, 72, 24);
+      b->SetCaption("Button");
+      f.buttons.push_back(b);
+    }
+    f.session.Flush();
+    const size_t after = HeapInUse();
+    perControl = double(after - before) / count;
+    const TBitmap* cache = f.buttons.front()->qLook()->CacheBmp();
+    cacheBytes = cache != nullptr ? double(cache->Stride()) * cache->Height() : 0;
+  }
+  state.counters["bytes_per_control"] = perControl;
+  state.counters["cache_bytes"] = cacheBytes;
+  state.counters["beyond_cache"] = perControl - cacheBytes;
+}
+
+// Evicts the bytes [p, p + n) from every level of the processor's caches.
+void EvictFromCaches(const void* p, size_t n) {
+#if defined(__x86_64__) || defined(__i386__)
+  const auto* b = static_cast<const char*>(p);
+  for (size_t i = 0; i < n; i += 64) _mm_clflush(b + i);
+  if (n > 0) _mm_clflush(b + n - 1);
+  _mm_mfence();
+#else
+  (void)p, (void)n;
+#endif
+}
+
+// An exposure of every button from valid caches (as BM_RepaintValidCaches)
+// and, in the same iteration, the copy of every button's 24-bit cache onto
+// a 32-bit picture of the form, with neither side in the processor's caches:
+// the floor an exposure cannot go below. "ratio" is exposure / copy.
+void BM_ExposureAgainstCopy(benchmark::State& state) {
+  const int count = int(state.range(0));
+  TButtonForm f(count);
+  const TRect client = f.form->ClientRect();
+  TBitmap surface(client.Width(), client.Height(), pf32bit);
+  const TBlockCopy copyRows = Copy24To32BlockKernel();
+  using Clock = std::chrono::steady_clock;
+  Clock::duration exposure{}, copy{};
+  for (auto _ : state) {
+    Clock::time_point t0 = Clock::now();
+    RedrawWindow(f.form->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+    f.session.Flush();
+    exposure += Clock::now() - t0;
+
+    state.PauseTiming();
+    EvictFromCaches(surface.ScanLine(0), size_t(surface.Stride()) * size_t(surface.Height()));
+    for (TqButton* b : f.buttons) {
+      const TBitmap* c = b->qLook()->CacheBmp();
+      for (int y = 0; y < c->Height(); ++y) EvictFromCaches(c->ScanLine(y), size_t(c->Width()) * 3);
+    }
+    state.ResumeTiming();
+    t0 = Clock::now();
+    for (TqButton* b : f.buttons) {
+      const TBitmap* c = b->qLook()->CacheBmp();
+      copyRows(surface.ScanLine(b->Top()) + size_t(b->Left()) * 4, surface.Stride(), c->ScanLine(0),
+               c->Stride(), c->Width(), c->Height());
+    }
+    benchmark::DoNotOptimize(surface.ScanLine(0));
+    benchmark::ClobberMemory();
+    copy += Clock::now() - t0;
+  }
+  const double n = double(state.iterations()) * count;
+  const double e = std::chrono::duration<double, std::micro>(exposure).count() / n;
+  const double c = std::chrono::duration<double, std::micro>(copy).count() / n;
+  state.counters["exposure_us"] = e;
+  state.counters["copy_us"] = c;
+  state.counters["ratio"] = c > 0 ? e / c : 0;
+}
+
 BENCHMARK(BM_SkinSwitch)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RepaintStaleCaches)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RepaintValidCaches)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HoverChange)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CacheRebuildOnly)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MemoryPerControl)->Arg(1000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExposureAgainstCopy)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace velmora
