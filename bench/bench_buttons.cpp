@@ -184,7 +184,7 @@ void EvictFromCaches(const void* p, size_t n) {
 }
 
 // An exposure of every button from valid caches (as BM_RepaintValidCaches)
-// and, in the same iteration, the copy of every button's 24-bit cache onto
+// and, in the same iteration, the plain copy of every button's 24-bit cache onto
 // a 32-bit picture of the form, with neither side in the processor's caches:
 // the floor an exposure cannot go below. "ratio" is exposure / copy.
 void BM_ExposureAgainstCopy(benchmark::State& state) {
@@ -195,10 +195,19 @@ void BM_ExposureAgainstCopy(benchmark::State& state) {
   const TBlockCopy copyRows = Copy24To32BlockKernel();
   using Clock = std::chrono::steady_clock;
   Clock::duration exposure{}, copy{};
-  for (auto _ : state) {
-    Clock::time_point t0 = Clock::now();
+  auto expose = [&] {
     RedrawWindow(f.form->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
     f.session.Flush();
+  };
+  for (auto _ : state) {
+    // The copy below leaves nothing in the caches; an exposure first takes
+    // back what a run of exposures keeps there, so that the timed one is
+    // the steady exposure of BM_RepaintValidCaches.
+    state.PauseTiming();
+    expose();
+    state.ResumeTiming();
+    Clock::time_point t0 = Clock::now();
+    expose();
     exposure += Clock::now() - t0;
 
     state.PauseTiming();
