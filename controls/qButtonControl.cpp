@@ -27,12 +27,11 @@ TqDropDownMenuRunner SetDropDownMenuRunner(TqDropDownMenuRunner Runner) {
   return previous;
 }
 
-TqButtonControl::TqButtonControl(TComponent* AOwner) : TCustomControl(AOwner) {
+TqButtonControl::TqButtonControl(TComponent* AOwner) : TqSkinnedControl(AOwner, kind::ButtonControl) {
   // The button raises Click itself on a release inside, once.
   FControlStyle = {csCaptureMouse, csSetCaption, csOpaque, csDoubleClicks};
   FWidth = 84;
   FHeight = 22;
-  FLook = std::make_unique<TqActiveBGStyle>(this, kind::ButtonControl);
   FFadeBmp = std::make_unique<TBitmap>();
   FFadeBmp->SetPixelFormat(pf24bit);
   FFadeTimer = std::make_unique<TFadeTimer>(this, this);
@@ -46,21 +45,13 @@ TqButtonControl::~TqButtonControl() {
   FLook.reset();
 }
 
-void TqButtonControl::AfterConstruction() {
-  TCustomControl::AfterConstruction();
-  FSkinResolved = true;
-  FLook->ResolveSkin();
-}
-
 void TqButtonControl::Loaded() {
-  TCustomControl::Loaded();
-  FSkinResolved = true;
-  FLook->ResolveSkin();
+  TqSkinnedControl::Loaded();
   AdjustSize();
 }
 
 void TqButtonControl::Notification(TComponent* AComponent, TOperation Operation) {
-  TCustomControl::Notification(AComponent, Operation);
+  TqSkinnedControl::Notification(AComponent, Operation);
   if (Operation != opRemove) return;
   if (AComponent == FDropdownMenu) FDropdownMenu = nullptr;
   if (AComponent == FImages) SetImages(nullptr);
@@ -92,6 +83,23 @@ void TqButtonControl::SetMargin(int v) {
   FMargin = v;
   if (!SkinUpdating) FLook->BGChanged = true;
   StyleChanged();
+}
+
+TBitmap* TqButtonControl::Glyph() const {
+  if (!FGlyph) FGlyph = std::make_unique<TBitmap>();
+  return FGlyph.get();
+}
+
+void TqButtonControl::SetGlyph(const TBitmap* v) {
+  if (v && !v->Empty())
+    Glyph()->Assign(*v);
+  else if (FGlyph)
+    FGlyph->SetSize(0, 0);
+  StyleChanged();
+}
+
+bool TqButtonControl::HasGlyph() const {
+  return FGlyph && !FGlyph->Empty();
 }
 
 void TqButtonControl::SetNumGlyphs(int v) {
@@ -203,11 +211,13 @@ void TqButtonControl::SetLayout(TButtonLayout v) {
 // ---- values
 
 int TqButtonControl::GlyphWidth() const {
+  if (HasGlyph()) return FGlyph->Width() / FNumGlyphs;
   TImageList* list = CurrentImages();
   return list && FImageIndex >= 0 ? list->Width() : 0;
 }
 
 int TqButtonControl::GlyphHeight() const {
+  if (HasGlyph()) return FGlyph->Height();
   TImageList* list = CurrentImages();
   return list && FImageIndex >= 0 ? list->Height() : 0;
 }
@@ -224,7 +234,7 @@ TImageList* TqButtonControl::CurrentImages() const {
 // ---- clicks, fades and groups
 
 void TqButtonControl::Click() {
-  TCustomControl::Click();
+  TqSkinnedControl::Click();
 }
 
 void TqButtonControl::StyleStartFade(bool fadeIn) {
@@ -254,7 +264,7 @@ void TqButtonControl::ReleaseGroup() {
 // ---- mouse
 
 void TqButtonControl::MouseDown(TMouseButtonKind Button, TShiftState Shift, int X, int Y) {
-  TCustomControl::MouseDown(Button, Shift, X, Y);
+  TqSkinnedControl::MouseDown(Button, Shift, X, Y);
   if (FLook->GetFadingEnabled()) StopFade();
   if (Button != mbLeft || !Enabled()) return;
   switch (FButtonStyle) {
@@ -312,7 +322,7 @@ void TqButtonControl::MouseDown(TMouseButtonKind Button, TShiftState Shift, int 
 }
 
 void TqButtonControl::MouseUp(TMouseButtonKind Button, TShiftState Shift, int X, int Y) {
-  TCustomControl::MouseUp(Button, Shift, X, Y);
+  TqSkinnedControl::MouseUp(Button, Shift, X, Y);
   StopFade();
   if (Button != mbLeft || !Enabled()) return;
   FLook->BGChanged = true;
@@ -341,23 +351,6 @@ void TqButtonControl::MouseUp(TMouseButtonKind Button, TShiftState Shift, int X,
     default:
       break;
   }
-}
-
-// ---- messages
-
-void TqButtonControl::WndProc(TMessage& m) {
-  switch (m.Msg) {
-    case CM_TEXTCHANGED:
-      StyleChanged();
-      return;
-    case WM_ERASEBKGND:
-      m.Result = 1;
-      return;
-    default:
-      break;
-  }
-  if (PassToStyle(*this, FLook.get(), m)) return;
-  TCustomControl::WndProc(m);
 }
 
 }  // namespace velmora

@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "core/qLookActive.h"
+#include "core/qSkinnedControl.h"
 #include "platform/base/Properties.h"
 #include "platform/controls/ButtonLayout.h"
 #include "platform/controls/TCustomControl.h"
@@ -43,7 +44,7 @@ struct TqButtonPlacement {
 };
 TqButtonPlacement PlaceButtonParts(const TqButtonGeometry& g);
 
-class TqButtonControl : public TCustomControl, public IqStyleHost, public IqFadeHost {
+class TqButtonControl : public TqSkinnedControl<TCustomControl, TqActiveBGStyle>, public IqFadeHost {
   VELMORA_CLASS(TqButtonControl, TCustomControl)
  public:
   explicit TqButtonControl(TComponent* AOwner);
@@ -54,11 +55,16 @@ class TqButtonControl : public TCustomControl, public IqStyleHost, public IqFade
   void SetAutoSize(bool v);
   int BevelWidth() const { return FBevelWidth; }
   void SetBevelWidth(int v);
-  TqActiveBGStyle* qLook() const { return FLook.get(); }
   int Margin() const { return FMargin; }
   void SetMargin(int v);
 
   // ---- published by some descendants
+  // The glyph bitmap of speed and bit buttons (NumGlyphs pictures side by
+  // side); made on first use. Setting it copies the picture (null or empty
+  // clears it).
+  TBitmap* Glyph() const;
+  void SetGlyph(const TBitmap* v);
+  bool HasGlyph() const;
   int NumGlyphs() const { return FNumGlyphs; }
   void SetNumGlyphs(int v);
   TImageList* Images() const { return FImages; }
@@ -98,8 +104,6 @@ class TqButtonControl : public TCustomControl, public IqStyleHost, public IqFade
   bool DropDownPressed() const { return FDropDownPressed; }
   int CaptionAlign() const { return FCaptionAlign; }
   TFadeTimer* FadeTimer() const { return FFadeTimer.get(); }
-  // How often the cache was rebuilt (benchmarks and tests count repaints).
-  int CacheBuilds() const { return FCacheBuilds; }
 
   // ---- values of layout and painting
   virtual int GlyphWidth() const;
@@ -113,7 +117,6 @@ class TqButtonControl : public TCustomControl, public IqStyleHost, public IqFade
 
   // Lets Click fire OnClick (descendants add the modal result).
   void Click() override;
-  void AfterConstruction() override;
   void Loaded() override;
   void Notification(TComponent* AComponent, TOperation Operation) override;
 
@@ -123,23 +126,29 @@ class TqButtonControl : public TCustomControl, public IqStyleHost, public IqFade
   TqGenStyle* FadeStyle() override { return FLook.get(); }
   TBitmap* FadeBitmap() override { return FFadeBmp.get(); }
   int& FadeStep() override { return FFadeStep; }
-  void FadePaintCache() override { PaintCache(); }
+  void FadePaintCache() override { RebuildCache(); }
 
  protected:
-  void Paint() override;
-  void PrefetchPaint() const override;
-  void WndProc(TMessage& Message) override;
   void MouseDown(TMouseButtonKind Button, TShiftState Shift, int X, int Y) override;
   void MouseUp(TMouseButtonKind Button, TShiftState Shift, int X, int Y) override;
   // The release inside a button (before the state change): the colour
   // select opens its dialog here.
   virtual void ReleasedInside() {}
-  // Rebuilds the cache for the current state: face, borders, glyph,
-  // caption, arrow.
-  void PaintCache();
-  virtual void PaintBorders(TBitmap* B);
-  // Draws the glyph into R of the cache.
+  // ---- the skeleton's hooks
+  // The cache for the current state: face, borders, glyph, caption, arrow.
+  void PaintParts(TBitmap* B, HRGN Region) override;
+  // Separators and dividers show their parent; every other style cuts its
+  // border mask out of the window.
+  bool ShapesWindow() const override { return !IsSeparatorLike(); }
+  // While a fade runs its timer draws; a paint only copies.
+  bool RebuildsOnPaint() const override;
+  void TextChanged() override { StyleChanged(); }
+  // The borders; Region (when not null) loses the border mask's key colour.
+  virtual void PaintBorders(TBitmap* B, HRGN Region);
+  // Draws the glyph into R of the cache: the glyph bitmap when there is
+  // one, else the image list's picture.
   virtual void PaintGlyph(TBitmap* B, const TRect& R);
+  void PaintBitmapGlyph(TBitmap* B, const TRect& R);
   void PaintImageListGlyph(TBitmap* B, const TRect& R);
   // A prepared 24-bit glyph picture with its key colour (bottom-left pixel).
   void DrawGlyphBitmap(TBitmap* B, TBitmap* Glyph, const TRect& R, bool disabledList);
@@ -170,7 +179,7 @@ class TqButtonControl : public TCustomControl, public IqStyleHost, public IqFade
   virtual int FocusFrameMargin() const { return -1; }
   bool IsSeparatorLike() const { return FButtonStyle == tbsSeparator || FButtonStyle == tbsDivider; }
 
-  std::unique_ptr<TqActiveBGStyle> FLook;
+  mutable std::unique_ptr<TBitmap> FGlyph;
   std::unique_ptr<TBitmap> FFadeBmp;
   std::unique_ptr<TFadeTimer> FFadeTimer;
   bool FAutoSize = false;
@@ -197,9 +206,7 @@ class TqButtonControl : public TCustomControl, public IqStyleHost, public IqFade
   bool FJustPressed = false;
   int FCaptionAlign = 1;
   int FFadeStep = 0;
-  int FCacheBuilds = 0;
   bool FAdjusting = false;
-  bool FSkinResolved = false;  // the section is looked up once the class is complete
   TCaptionMeasure FCaptionMeasure;
 
  public:

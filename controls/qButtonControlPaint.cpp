@@ -10,7 +10,6 @@
 #include "core/qLookFace.h"
 #include "graphics/qAlphaGraph.h"
 #include "graphics/qGraphUtils.h"
-#include "platform/graphics/OwnedRgn.h"
 #include "skin/qMaskData.h"
 
 namespace velmora {
@@ -57,9 +56,8 @@ void FillFaceRows(TBitmap* b, const std::vector<TqRGB>& rows) {
 // painted already.
 bool PaintsOwnBorders(const TqButtonControl& c) {
   const std::type_info& t = typeid(c);
-  return t == typeid(TqButton) || t == typeid(TqBitBtn) || t == typeid(TqGlyphButton) ||
-         t == typeid(TqSpeedButton) || t == typeid(TqTimerSpeedButton) || t == typeid(TqColorSelect) ||
-         t == typeid(TqEditButton);
+  return t == typeid(TqButton) || t == typeid(TqBitBtn) || t == typeid(TqSpeedButton) ||
+         t == typeid(TqTimerSpeedButton) || t == typeid(TqColorSelect) || t == typeid(TqEditButton);
 }
 
 // The face of TqPassiveBGStyle::PaintBackground, or, when the face is one
@@ -189,37 +187,17 @@ TqButtonPlacement TqButtonControl::Placement() {
 
 // ---- painting
 
-void TqButtonControl::PrefetchPaint() const {
-  TCustomControl::PrefetchPaint();
-  if (FLook) FLook->Prefetch();
+bool TqButtonControl::RebuildsOnPaint() const {
+  return FFadeTimer->Direction() == fdNone;
 }
 
-void TqButtonControl::Paint() {
-  if (ComponentState().Contains(csDestroying) || !FParent) return;
-  if (FLook->BGChanged && FFadeTimer->Direction() == fdNone) PaintCache();
-  // A block copy: the paint DC needs none of the canvas's objects selected.
-  FLook->CopyToDC(Canvas()->BlitHandle(), 0, 0, FWidth, FHeight);
-}
-
-void TqButtonControl::PaintCache() {
-  if (!FSkinResolved) {
-    FSkinResolved = true;
-    FLook->ResolveSkin();
-  }
-  FLook->UpdateCacheSize();
-  TBitmap* B = FLook->CacheBmp();
-  if (!B || B->Empty()) return;
-  ++FCacheBuilds;
+void TqButtonControl::PaintParts(TBitmap* B, HRGN Region) {
   PendingFace.Bmp = nullptr;
   AssignFontIfChanged(B->Canvas().Font(), Font());
   if (IsSeparatorLike()) {
-    // Separators and dividers show the parent's background.
-    TqCacheInfo pc = FLook->GetParentCache();
-    if (pc.Ready && pc.Bmp)
-      BitBlt(B->Canvas().Handle(), 0, 0, FWidth, FHeight, pc.Bmp->Canvas().Handle(), FLeft + pc.X,
-             FTop + pc.Y, SRCCOPY);
-    else {
-      // No published background: the parent's colour, not a stray brush.
+    // Separators and dividers show the parent's background; without one,
+    // the parent's colour, not a stray brush.
+    if (!CopyParentBackground(*this, FLook->GetParentCache(), B)) {
       B->Canvas().Brush().SetStyle(bsSolid);
       B->Canvas().Brush().SetColor(FParent->Color());
       B->Canvas().FillRect({0, 0, FWidth, FHeight});
@@ -228,7 +206,7 @@ void TqButtonControl::PaintCache() {
     FLook->PaintBackground(B);
     if (FDown) ShiftDownRight(B);
   }
-  PaintBorders(B);
+  PaintBorders(B, Region);
   PendingFace.Bmp = nullptr;
   if (!IsSeparatorLike()) {
     TqButtonPlacement p = Placement();
@@ -237,19 +215,9 @@ void TqButtonControl::PaintCache() {
     PaintCaption(B, p);
     PaintDropDown(B);
   }
-  B->PixelsChanged();
 }
 
-namespace {
-
-bool SameAsWindowRegion(HWND hwnd, HRGN region) {
-  TOwnedRgn current(0, 0, 0, 0);
-  return GetWindowRgn(hwnd, current.Get()) != ERROR && EqualRgn(region, current.Get());
-}
-
-}  // namespace
-
-void TqButtonControl::PaintBorders(TBitmap* B) {
+void TqButtonControl::PaintBorders(TBitmap* B, HRGN region) {
   // A face left by PaintCache goes down with the masked border, or first.
   const std::vector<TqRGB>* face = TakePendingFace(B);
   auto layFace = [&] {
@@ -265,8 +233,6 @@ void TqButtonControl::PaintBorders(TBitmap* B) {
     FLook->PaintBevel(B, {x, FBevelWidth, x + 3 * FBevelWidth, FHeight - FBevelWidth});
     return;
   }
-  const bool regionChanged = FLook->RegionChanged;
-  TOwnedRgn region(regionChanged ? CreateRectRgn(0, 0, FWidth, FHeight) : nullptr);
   const int state = FDown ? 2 : IsHot() ? 1 : 0;
   TBitmap* mask = nullptr;
   TColor key = SkinTransparentColor;
@@ -286,17 +252,30 @@ void TqButtonControl::PaintBorders(TBitmap* B) {
     layFace();
     FLook->PaintBevel(B, {0, 0, ClientWidth() - DropDownWidth(), ClientHeight()});
   }
-  if (regionChanged) {
-    // A region equal to the window's own is not applied again: applying it
-    // would repaint the parent under the button for nothing.
-    if (HandleAllocated() && !SameAsWindowRegion(HandleValue(), region.Get()))
-      SetWindowRgn(HandleValue(), region.Release(), true);
-    FLook->RegionChanged = false;
-  }
 }
 
 void TqButtonControl::PaintGlyph(TBitmap* B, const TRect& R) {
-  PaintImageListGlyph(B, R);
+  if (HasGlyph())
+    PaintBitmapGlyph(B, R);
+  else
+    PaintImageListGlyph(B, R);
+}
+
+// One picture drawn as an image list's; two are the enabled (left) and the
+// disabled (right) halves, both edges included; other counts draw nothing.
+void TqButtonControl::PaintBitmapGlyph(TBitmap* B, const TRect& R) {
+  if (FNumGlyphs != 1 && FNumGlyphs != 2) return;
+  TBitmap copy;
+  copy.Assign(*FGlyph);
+  copy.SetPixelFormat(pf24bit);
+  if (FNumGlyphs == 1) {
+    if (Enabled() && !IsHot() && FGrayed) MakeGrayExcept(&copy, BottomLeftPixel(&copy));
+    DrawGlyphBitmap(B, &copy, R, false);
+    return;
+  }
+  const int w = copy.Width() / 2, h = copy.Height();
+  const TRect src = Enabled() ? TRect{0, 0, w - 1, h - 1} : TRect{w, 0, 2 * w - 1, h - 1};
+  CopyRectWithKeyColor(B, &copy, R.Left, BottomLeftPixel(&copy), src, R.Top);
 }
 
 void TqButtonControl::PaintImageListGlyph(TBitmap* B, const TRect& R) {

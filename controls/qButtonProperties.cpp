@@ -31,8 +31,6 @@ VELMORA_REGISTER_CLASS(TqButtonControl,
                        Publish::Object("qLook", &TqButtonControl::qLook),
                        Publish::Integer("Margin", &TqButtonControl::Margin, &TqButtonControl::SetMargin, 0))
 
-VELMORA_REGISTER_CLASS(TqGlyphButton)
-
 VELMORA_REGISTER_CLASS(
     TqSpeedButton, VQ_GLYPH_PROPS(TqSpeedButton),
     Publish::Bool("ShowCaption", &TqSpeedButton::ShowCaption, &TqSpeedButton::SetShowCaption, true),

@@ -37,7 +37,7 @@ TBitmap* BuiltInCheckGlyph(char kind, bool checked, bool hot) {
 }
 
 TqCheckedControl::TqCheckedControl(TComponent* AOwner)
-    : TCustomControl(AOwner),
+    : TqSkinnedControl(AOwner, kind::CheckedControl),
       FGlyphChecked(std::make_unique<TBitmap>()),
       FGlyphUnChecked(std::make_unique<TBitmap>()) {
   FControlStyle = {csSetCaption, csOpaque, csCaptureMouse};
@@ -45,26 +45,13 @@ TqCheckedControl::TqCheckedControl(TComponent* AOwner)
   FHeight = 18;
   FTabStop = false;
   SetParentColor(true);
-  FLook = std::make_unique<TqLook>(this, kind::CheckedControl);
   FLook->Painting()->SetParentColor(true);
 }
 
 TqCheckedControl::~TqCheckedControl() = default;
 
-void TqCheckedControl::AfterConstruction() {
-  TCustomControl::AfterConstruction();
-  FSkinResolved = true;
-  FLook->ResolveSkin();
-}
-
-void TqCheckedControl::Loaded() {
-  TCustomControl::Loaded();
-  FSkinResolved = true;
-  FLook->ResolveSkin();
-}
-
 void TqCheckedControl::Notification(TComponent* AComponent, TOperation Operation) {
-  TCustomControl::Notification(AComponent, Operation);
+  TqSkinnedControl::Notification(AComponent, Operation);
   if (Operation == opRemove && AComponent == FImages) SetImages(nullptr);
 }
 
@@ -165,14 +152,14 @@ void TqCheckedControl::Pressing() {
 }
 
 void TqCheckedControl::MouseDown(TMouseButtonKind Button, TShiftState Shift, int X, int Y) {
-  TCustomControl::MouseDown(Button, Shift, X, Y);
+  TqSkinnedControl::MouseDown(Button, Shift, X, Y);
   if (FPressed || !Enabled() || Button != mbLeft) return;
   Pressing();
   if (!ComponentState().Contains(csDesigning) && CanFocus() && !Focused()) SetFocus();
 }
 
 void TqCheckedControl::MouseUp(TMouseButtonKind Button, TShiftState Shift, int X, int Y) {
-  TCustomControl::MouseUp(Button, Shift, X, Y);
+  TqSkinnedControl::MouseUp(Button, Shift, X, Y);
   if (ComponentState().Contains(csDestroying) || Button != mbLeft || !Enabled() || !FPressed) return;
   FPressed = false;
   Toggle();
@@ -187,7 +174,7 @@ void TqCheckedControl::KeyDown(int& Key, TShiftState Shift) {
     return;
   }
   FLook->KeyDown(Key, Shift);
-  if (Key != 0) TCustomControl::KeyDown(Key, Shift);
+  if (Key != 0) TqSkinnedControl::KeyDown(Key, Shift);
 }
 
 void TqCheckedControl::KeyUp(int& Key, TShiftState Shift) {
@@ -198,23 +185,12 @@ void TqCheckedControl::KeyUp(int& Key, TShiftState Shift) {
     Invalidate();
     return;
   }
-  TCustomControl::KeyUp(Key, Shift);
+  TqSkinnedControl::KeyUp(Key, Shift);
 }
 
-void TqCheckedControl::WndProc(TMessage& m) {
-  switch (m.Msg) {
-    case CM_TEXTCHANGED:
-      FLook->BGChanged = true;
-      FLook->Invalidate();
-      return;
-    case WM_ERASEBKGND:
-      m.Result = 1;
-      return;
-    default:
-      break;
-  }
-  if (PassToStyle(*this, FLook.get(), m)) return;
-  TCustomControl::WndProc(m);
+void TqCheckedControl::TextChanged() {
+  FLook->BGChanged = true;
+  FLook->Invalidate();
 }
 
 // ---- TqCheckBox, TqRadioButton

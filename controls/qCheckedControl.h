@@ -6,13 +6,14 @@
 #include <memory>
 
 #include "core/qLookEdits.h"
+#include "core/qSkinnedControl.h"
 #include "platform/controls/TCustomControl.h"
 #include "platform/controls/TImageList.h"
 #include "platform/controls/TLabel.h"
 
 namespace velmora {
 
-class TqCheckedControl : public TCustomControl, public IqStyleHost {
+class TqCheckedControl : public TqSkinnedControl<TCustomControl, TqLook> {
   VELMORA_CLASS(TqCheckedControl, TCustomControl)
  public:
   explicit TqCheckedControl(TComponent* AOwner);
@@ -20,7 +21,6 @@ class TqCheckedControl : public TCustomControl, public IqStyleHost {
 
   TAlignment Alignment() const { return FAlignment; }
   void SetAlignment(TAlignment v);
-  TqLook* qLook() const { return FLook.get(); }
   bool ShowFocus() const { return FShowFocus; }
   void SetShowFocus(bool v);
   bool Checked() const { return FChecked; }
@@ -63,10 +63,7 @@ class TqCheckedControl : public TCustomControl, public IqStyleHost {
   TRect GlyphRect() const;
   // The caption's rectangle before the text is fitted.
   TRect TextRect() const;
-  int CacheBuilds() const { return FCacheBuilds; }
 
-  void Loaded() override;
-  void AfterConstruction() override;
   void Notification(TComponent* AComponent, TOperation Operation) override;
   TRect StyleCheckArea() const override { return GlyphRect(); }
 
@@ -75,19 +72,18 @@ class TqCheckedControl : public TCustomControl, public IqStyleHost {
   virtual bool FilterChecked(bool v) { return v; }
   // The built-in picture prefix: 'R' radio, 'C' others.
   virtual char BuiltInKind() const { return 'C'; }
-  void Paint() override;
-  void WndProc(TMessage& Message) override;
+  // The parent's background, the caption and its focus frame, the glyph.
+  void PaintParts(TBitmap* B, HRGN Region) override;
+  void TextChanged() override;
   void MouseDown(TMouseButtonKind Button, TShiftState Shift, int X, int Y) override;
   void MouseUp(TMouseButtonKind Button, TShiftState Shift, int X, int Y) override;
   void KeyDown(int& Key, TShiftState Shift) override;
   void KeyUp(int& Key, TShiftState Shift) override;
-  void PaintCache();
   void PaintGlyph(TBitmap* B);
   // The toggle of a click or the space key (not when read-only).
   void Toggle();
   void Pressing();
 
-  std::unique_ptr<TqLook> FLook;
   bool FChecked = false;
 
  private:
@@ -102,8 +98,6 @@ class TqCheckedControl : public TCustomControl, public IqStyleHost {
   bool FReadOnly = false;
   int FCheckState = 0;
   bool FPressed = false;
-  bool FSkinResolved = false;
-  int FCacheBuilds = 0;
 };
 
 class TqCheckBox : public TqCheckedControl {

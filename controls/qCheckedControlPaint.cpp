@@ -54,28 +54,10 @@ TRect TqCheckedControl::TextRect() const {
   return {kTextMargin, kTextMargin, FWidth - a - kTextMargin - 4, FHeight - kTextMargin};
 }
 
-void TqCheckedControl::Paint() {
-  if (ComponentState().Contains(csLoading) || ComponentState().Contains(csDestroying) || !FParent) return;
-  if (FLook->BGChanged) PaintCache();
-  // A block copy: the paint DC needs none of the canvas's objects selected.
-  FLook->CopyToDC(Canvas()->BlitHandle(), 0, 0, FWidth, FHeight);
-}
-
-void TqCheckedControl::PaintCache() {
-  if (!FSkinResolved) {
-    FSkinResolved = true;
-    FLook->ResolveSkin();
-  }
-  FLook->UpdateCacheSize();
-  TBitmap* B = FLook->CacheBmp();
-  if (!B || B->Empty()) return;
-  ++FCacheBuilds;
+void TqCheckedControl::PaintParts(TBitmap* B, HRGN) {
   TCanvas& c = B->Canvas();
   c.Font().Assign(Font());
-  const TqCacheInfo pc = FLook->GetParentCache();
-  if (pc.Ready && pc.Bmp) {
-    BitBlt(c.Handle(), 0, 0, FWidth, FHeight, pc.Bmp->Canvas().Handle(), FLeft + pc.X, FTop + pc.Y, SRCCOPY);
-  } else {
+  if (!CopyParentBackground(*this, FLook->GetParentCache(), B)) {
     c.Brush().SetStyle(bsSolid);
     c.Brush().SetColor(ColorToRGB(FLook->Painting()->Color()));
     c.FillRect({0, 0, FWidth, FHeight});
@@ -99,7 +81,6 @@ void TqCheckedControl::PaintCache() {
     c.Brush().SetStyle(bsSolid);
   }
   PaintGlyph(B);
-  B->PixelsChanged();
 }
 
 void TqCheckedControl::PaintGlyph(TBitmap* B) {

@@ -9,11 +9,10 @@
 namespace velmora {
 
 void RegisterControlsClasses() {
-  for (TClass c : {TqButtonControl::StaticClass(), TqGlyphButton::StaticClass(), TqSpeedButton::StaticClass(),
-                   TqButton::StaticClass(), TqBitBtn::StaticClass(), TqColorSelect::StaticClass(),
-                   TqTimerSpeedButton::StaticClass(), TqEditButton::StaticClass(),
-                   TqCheckedControl::StaticClass(), TqCheckBox::StaticClass(), TqRadioButton::StaticClass(),
-                   TImageList::StaticClass(), TColorDialog::StaticClass()})
+  for (TClass c : {TqButtonControl::StaticClass(), TqSpeedButton::StaticClass(), TqButton::StaticClass(),
+                   TqBitBtn::StaticClass(), TqColorSelect::StaticClass(), TqTimerSpeedButton::StaticClass(),
+                   TqEditButton::StaticClass(), TqCheckedControl::StaticClass(), TqCheckBox::StaticClass(),
+                   TqRadioButton::StaticClass(), TImageList::StaticClass(), TColorDialog::StaticClass()})
     RegisterClass(c);
 }
 

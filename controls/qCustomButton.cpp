@@ -14,11 +14,6 @@ namespace velmora {
 
 namespace {
 
-TColor BottomLeft(TBitmap* b) {
-  const uint8_t* p = b->ScanLine(b->Height() - 1);
-  return RGB(p[2], p[1], p[0]);
-}
-
 // Gradients a new button gets when its face gradient is empty.
 void DefaultGradients(TqActiveBGStyle* look, const char* face, const char* hot) {
   if (!look->Background()->Gradient()->Data().empty()) return;
@@ -26,70 +21,11 @@ void DefaultGradients(TqActiveBGStyle* look, const char* face, const char* hot) 
   look->HotStyle()->HotBackground()->Gradient()->SetData(hot);
 }
 
-void CopyGlyph(TBitmap& into, const TBitmap* v) {
-  if (!v || v->Empty()) {
-    into.SetSize(0, 0);
-    return;
-  }
-  into.Assign(*v);
-}
-
-// The glyph of a speed or bit button: one picture, or the enabled (left)
-// and disabled (right) halves of two; other counts draw nothing.
-void PaintBitmapGlyph(TqButtonControl* b, TBitmap* glyph, TBitmap* B, const TRect& R,
-                      const std::function<void(TBitmap*)>& drawOne) {
-  if (glyph->Empty()) return;
-  if (b->NumGlyphs() == 1) {
-    TBitmap copy;
-    copy.Assign(*glyph);
-    copy.SetPixelFormat(pf24bit);
-    drawOne(&copy);
-  } else if (b->NumGlyphs() == 2) {
-    TBitmap copy;
-    copy.Assign(*glyph);
-    copy.SetPixelFormat(pf24bit);
-    const int w = copy.Width() / 2, h = copy.Height();
-    const TRect src = b->Enabled() ? TRect{0, 0, w - 1, h - 1} : TRect{w, 0, 2 * w - 1, h - 1};
-    CopyRectWithKeyColor(B, &copy, R.Left, BottomLeft(&copy), src, R.Top);
-  }
-}
-
 }  // namespace
-
-// ---- TqGlyphButton
-
-TqGlyphButton::TqGlyphButton(TComponent* AOwner)
-    : TqButtonControl(AOwner), FGlyph(std::make_unique<TBitmap>()) {}
-
-TqGlyphButton::~TqGlyphButton() = default;
-
-void TqGlyphButton::SetGlyph(const TBitmap* v) {
-  CopyGlyph(*FGlyph, v);
-  StyleChanged();
-}
-
-int TqGlyphButton::GlyphWidth() const {
-  return HasGlyph() ? FGlyph->Width() / FNumGlyphs : TqButtonControl::GlyphWidth();
-}
-
-int TqGlyphButton::GlyphHeight() const {
-  return HasGlyph() ? FGlyph->Height() : TqButtonControl::GlyphHeight();
-}
-
-void TqGlyphButton::PaintGlyph(TBitmap* B, const TRect& R) {
-  if (!HasGlyph()) {
-    TqButtonControl::PaintGlyph(B, R);
-    return;
-  }
-  PaintBitmapGlyph(this, FGlyph.get(), B, R, [&](TBitmap* g) {
-    if (Enabled() && !IsHot() && FGrayed) MakeGrayExcept(g, BottomLeft(g));
-    DrawGlyphBitmap(B, g, R, false);
-  });
-}
 
 // ---- TqSpeedButton
 
-TqSpeedButton::TqSpeedButton(TComponent* AOwner) : TqGlyphButton(AOwner) {
+TqSpeedButton::TqSpeedButton(TComponent* AOwner) : TqButtonControl(AOwner) {
   FLook->KindCode = kind::SpeedButton;
   DefaultGradients(
       FLook.get(),
@@ -227,35 +163,12 @@ void TqButton::WndProc(TMessage& m) {
 
 // ---- TqBitBtn
 
-TqBitBtn::TqBitBtn(TComponent* AOwner) : TqButton(AOwner), FGlyph(std::make_unique<TBitmap>()) {
+TqBitBtn::TqBitBtn(TComponent* AOwner) : TqButton(AOwner) {
   FLook->KindCode = kind::BitBtn;
 }
 
-TqBitBtn::~TqBitBtn() = default;
-
-void TqBitBtn::SetGlyph(const TBitmap* v) {
-  CopyGlyph(*FGlyph, v);
-  StyleChanged();
-}
-
-int TqBitBtn::GlyphWidth() const {
-  return HasGlyph() ? FGlyph->Width() / FNumGlyphs : TqButton::GlyphWidth();
-}
-
-int TqBitBtn::GlyphHeight() const {
-  return HasGlyph() ? FGlyph->Height() : TqButton::GlyphHeight();
-}
-
 void TqBitBtn::PaintGlyph(TBitmap* B, const TRect& R) {
-  if (GlyphWidth() < 1) return;
-  if (!HasGlyph()) {
-    TqButton::PaintGlyph(B, R);
-    return;
-  }
-  PaintBitmapGlyph(this, FGlyph.get(), B, R, [&](TBitmap* g) {
-    if (Enabled() && !IsHot() && FGrayed) MakeGrayExcept(g, BottomLeft(g));
-    DrawGlyphBitmap(B, g, R, false);
-  });
+  if (GlyphWidth() >= 1) TqButton::PaintGlyph(B, R);
 }
 
 // ---- TqColorSelect
@@ -304,7 +217,7 @@ void TqColorSelect::PaintGlyph(TBitmap* B, const TRect& R) {
 
 // ---- TqTimerSpeedButton
 
-TqTimerSpeedButton::TqTimerSpeedButton(TComponent* AOwner) : TqGlyphButton(AOwner) {
+TqTimerSpeedButton::TqTimerSpeedButton(TComponent* AOwner) : TqButtonControl(AOwner) {
   TqActiveBGStyle* look = FLook.get();
   look->Painting()->SetTransparency(100);
   look->Painting()->SetBevel(cbNone);
@@ -331,7 +244,7 @@ void TqTimerSpeedButton::SetFocusedFrame(bool v) {
 }
 
 void TqTimerSpeedButton::MouseDown(TMouseButtonKind Button, TShiftState Shift, int X, int Y) {
-  TqGlyphButton::MouseDown(Button, Shift, X, Y);
+  TqButtonControl::MouseDown(Button, Shift, X, Y);
   if (Button == mbLeft && Enabled() && FRepeat) {
     FRepeatTimer->SetInterval(400);
     FRepeatTimer->SetEnabled(true);
@@ -340,7 +253,7 @@ void TqTimerSpeedButton::MouseDown(TMouseButtonKind Button, TShiftState Shift, i
 
 void TqTimerSpeedButton::MouseUp(TMouseButtonKind Button, TShiftState Shift, int X, int Y) {
   FRepeatTimer->SetEnabled(false);
-  TqGlyphButton::MouseUp(Button, Shift, X, Y);
+  TqButtonControl::MouseUp(Button, Shift, X, Y);
 }
 
 void TqTimerSpeedButton::RepeatTick(TObject*) {
@@ -358,7 +271,7 @@ void TqTimerSpeedButton::RepeatTick(TObject*) {
 }
 
 void TqTimerSpeedButton::PaintCaption(TBitmap* B, TqButtonPlacement& P) {
-  TqGlyphButton::PaintCaption(B, P);
+  TqButtonControl::PaintCaption(B, P);
   if (!FFocusedFrame) return;
   TRect r{3, 3, FWidth - 3, FHeight - 3};
   if (FDown) OffsetRect(r, 1, 1);

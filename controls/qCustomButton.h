@@ -9,28 +9,10 @@
 
 namespace velmora {
 
-// A button that shows a bitmap glyph (NumGlyphs pictures side by side).
-class TqGlyphButton : public TqButtonControl {
-  VELMORA_CLASS(TqGlyphButton, TqButtonControl)
- public:
-  explicit TqGlyphButton(TComponent* AOwner);
-  ~TqGlyphButton() override;
-  TBitmap* Glyph() const { return FGlyph.get(); }
-  // Copies the picture (null or empty clears the glyph).
-  void SetGlyph(const TBitmap* v);
-  bool HasGlyph() const { return !FGlyph->Empty(); }
-  int GlyphWidth() const override;
-  int GlyphHeight() const override;
-
- protected:
-  void PaintGlyph(TBitmap* B, const TRect& R) override;
-
- private:
-  std::unique_ptr<TBitmap> FGlyph;
-};
-
-class TqSpeedButton : public TqGlyphButton {
-  VELMORA_CLASS(TqSpeedButton, TqGlyphButton)
+// The tool button: check, drop-down, separator and divider styles, and a
+// glyph bitmap.
+class TqSpeedButton : public TqButtonControl {
+  VELMORA_CLASS(TqSpeedButton, TqButtonControl)
  public:
   explicit TqSpeedButton(TComponent* AOwner);
 };
@@ -77,22 +59,15 @@ class TqButton : public TqButtonControl {
   bool FKeyPressed = false;  // Down came from the keyboard
 };
 
+// The push button with a glyph bitmap.
 class TqBitBtn : public TqButton {
   VELMORA_CLASS(TqBitBtn, TqButton)
  public:
   explicit TqBitBtn(TComponent* AOwner);
-  ~TqBitBtn() override;
-  TBitmap* Glyph() const { return FGlyph.get(); }
-  void SetGlyph(const TBitmap* v);
-  bool HasGlyph() const { return !FGlyph->Empty(); }
-  int GlyphWidth() const override;
-  int GlyphHeight() const override;
 
  protected:
+  // Nothing while the glyph is narrower than one pixel.
   void PaintGlyph(TBitmap* B, const TRect& R) override;
-
- private:
-  std::unique_ptr<TBitmap> FGlyph;
 };
 
 class TqColorSelect : public TqButtonControl {
@@ -122,8 +97,8 @@ class TqColorSelect : public TqButtonControl {
 // The small flat button of calendars and spin edits. With Repeat set, a
 // held press clicks every 100 ms after a first pause of 400 ms, for as long
 // as the button holds the mouse.
-class TqTimerSpeedButton : public TqGlyphButton {
-  VELMORA_CLASS(TqTimerSpeedButton, TqGlyphButton)
+class TqTimerSpeedButton : public TqButtonControl {
+  VELMORA_CLASS(TqTimerSpeedButton, TqButtonControl)
  public:
   explicit TqTimerSpeedButton(TComponent* AOwner);
   ~TqTimerSpeedButton() override;

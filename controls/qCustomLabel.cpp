@@ -172,8 +172,7 @@ void TqCustomLabel::Paint() {
 }
 
 void TqCustomLabel::MouseDown(TMouseButtonKind Button, TShiftState Shift, int X, int Y) {
-  if (Button == mbLeft && FFocusControl && Enabled() && FShowAccelChar && FFocusControl->CanFocus())
-    FFocusControl->SetFocus();
+  if (Button == mbLeft && LabelCanMoveFocus(*this, FFocusControl, FShowAccelChar)) FFocusControl->SetFocus();
   TCustomControl::MouseDown(Button, Shift, X, Y);
 }
 
@@ -197,12 +196,7 @@ void TqCustomLabel::WndProc(TMessage& m) {
       if (FParent) AdjustBounds();
       return;
     case CM_DIALOGCHAR:
-      if (FFocusControl && Enabled() && FShowAccelChar && IsAccel(static_cast<int>(m.WParam), Caption()) &&
-          FFocusControl->CanFocus()) {
-        FFocusControl->SetFocus();
-        m.Result = 1;
-        return;
-      }
+      if (LabelDialogChar(*this, FFocusControl, FShowAccelChar, m)) return;
       break;
     case CM_MOUSEENTER:
     case CM_MOUSELEAVE:

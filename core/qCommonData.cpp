@@ -24,20 +24,13 @@ TqCommonData::TqCommonData(TObject* owner, bool withCache)
 }
 
 TqCommonData::~TqCommonData() {
-  if (Region != nullptr) DeleteObject(Region);
   OwnerControl = nullptr;
   OwnerObject = nullptr;
 }
 
 void TqCommonData::UpdateCacheSize() {
-  if (!FCacheBmp) {
-    FCacheBmp = std::make_unique<TBitmap>();
-    FCacheBmp->SetPixelFormat(pf24bit);
-  }
-  if (FCacheBmp->PixelFormat() != pf24bit) FCacheBmp->SetPixelFormat(pf24bit);
-  if (OwnerControl == nullptr) return;
-  if (FCacheBmp->Width() != OwnerControl->Width()) FCacheBmp->SetWidth(OwnerControl->Width());
-  if (FCacheBmp->Height() != OwnerControl->Height()) FCacheBmp->SetHeight(OwnerControl->Height());
+  MakeCache();
+  if (OwnerControl != nullptr) SizeCache(OwnerControl->Width(), OwnerControl->Height());
 }
 
 void TqCommonData::Resolve() {
@@ -85,8 +78,7 @@ TqCacheInfo TqCommonData::GetParentCache() const {
 }
 
 void TqCommonData::CopyToDC(HDC dc, int x, int y, int w, int h) {
-  if (dc == nullptr || !FCacheBmp || FCacheBmp->Empty()) return;
-  BitBlt(dc, x, y, w, h, *FCacheBmp, x, y, SRCCOPY);  // the pixels alone: no canvas state to set up
+  BlitCache(dc, x, y, w, h);
 }
 
 void TqCommonData::BeginRegion() {
@@ -111,12 +103,13 @@ bool TqCommonData::PrepareCache(int state, bool fillCentre) {
     UpdateCacheSize();
     const TqCacheInfo parent = GetParentCache();
     BeginRegion();
-    const TRect r = Rect(0, 0, FCacheBmp->Width(), FCacheBmp->Height());
+    TBitmap* cache = CacheBmp();
+    const TRect r = Rect(0, 0, cache->Width(), cache->Height());
     const TPoint offset{OwnerControl->Left(), OwnerControl->Top()};
-    PaintSkinBackground(SkinIndex, FSkinSection, parent, state, r, offset, FCacheBmp.get());
+    PaintSkinBackground(SkinIndex, FSkinSection, parent, state, r, offset, cache);
     // The border mask cuts its key colour out of the region as it paints.
     if (MaskIndexValid(BorderIndex))
-      PaintBordersMaskRegion(FCacheBmp.get(), MaskTable[size_t(BorderIndex)].Bmp.get(), state, fillCentre,
+      PaintBordersMaskRegion(cache, MaskTable[size_t(BorderIndex)].Bmp.get(), state, fillCentre,
                              MaskTable[size_t(BorderIndex)].TransparentColor,
                              RegionChanged ? Region : nullptr);
     ApplyRegion();
@@ -188,12 +181,7 @@ void TqCommonData::HandleSkinMessage(TMessage& m) {
       if (auto* w = dynamic_cast<TWinControl*>(OwnerControl)) RepaintChildLabels(w);
       break;
     case QM_GETCACHE:
-      ParentCache.Ready = false;
-      if (FCacheBmp) {
-        ParentCache.X = ParentCache.Y = 0;
-        ParentCache.Bmp = FCacheBmp.get();
-        ParentCache.Ready = true;
-      }
+      AnswerGetCache(true);
       break;
     case QM_SECTIONCHANGED:
       if (SkinUpperCase(FSkinSection) == ChangedSection) {

@@ -12,22 +12,14 @@
 //   3. passes every message through HandleMessage first;
 //   4. paints: when BGChanged, rebuilds the cache (PrepareCache does the
 //      usual rebuild), then copies it with CopyToDC.
-#include <memory>
-
-#include "foundation/qConst.h"
-#include "foundation/qMessages.h"
+#include "core/qSkinBinding.h"
 #include "platform/base/TPersistent.h"
-#include "platform/graphics/Region.h"
-#include "platform/windows/Messages.h"
 
 namespace velmora {
 
-class DC;
-using HDC = DC*;
-class TBitmap;
 class TControl;
 
-class TqCommonData : public TPersistent {
+class TqCommonData : public TPersistent, public TqSkinBinding {
   VELMORA_CLASS(TqCommonData, TPersistent)
  public:
   // owner: the control (or any object, for the class-name default).
@@ -42,29 +34,20 @@ class TqCommonData : public TPersistent {
   // resolves the indexes, sets RegionChanged and invalidates.
   void SetSkinSection(const String& v);
 
-  // ---- fields
-  int BorderIndex = -1;
-  int SkinIndex = -1;
-  bool RegionChanged = true;
-  bool BGChanged = true;
+  // ---- fields (the binding's state is TqSkinBinding's)
   TControl* OwnerControl = nullptr;  // not owned
   TObject* OwnerObject = nullptr;    // not owned
-  HRGN Region = nullptr;             // the region under construction (owned until applied)
-  int KindCode = kind::None;
-  bool Focused = false;
-  bool MouseAbove = false;
-
-  TBitmap* CacheBmp() const { return FCacheBmp.get(); }
 
   // ---- operations
-  void UpdateCacheSize();
-  void ResolveSkin();
-  void Invalidate();
-  bool IsHot() const;
-  TqCacheInfo GetParentCache() const;
-  void CopyToDC(HDC dc, int x, int y, int w, int h);
+  // Creates the cache when missing, then sizes it like the control.
+  void UpdateCacheSize() override;
+  void ResolveSkin() override;
+  void Invalidate() override;
+  bool IsHot() const override;
+  TqCacheInfo GetParentCache() const override;
+  void CopyToDC(HDC dc, int x, int y, int w, int h) override;
   // True when the message is consumed (the pack's skin range).
-  bool HandleMessage(TMessage& m);
+  bool HandleMessage(TMessage& m) override;
 
   // Starts Region as the full control when RegionChanged is set.
   void BeginRegion();
@@ -81,7 +64,6 @@ class TqCommonData : public TPersistent {
  private:
   void Resolve();
   void HandleSkinMessage(TMessage& m);
-  std::unique_ptr<TBitmap> FCacheBmp;
   String FSkinSection;
 };
 

@@ -38,12 +38,12 @@ TObject* FindActiveManager(const TControl* control, int group, bool editors) {
   return nullptr;
 }
 
-TqGenStyle::TqGenStyle(TControl* control, int kindCode) : KindCode(kindCode), FControl(control) {
+TqGenStyle::TqGenStyle(TControl* control, int kindCode) : FControl(control) {
+  KindCode = kindCode;
   BGChanged = !SkinUpdating;
   FEffects = std::make_unique<TqEffects>(this);
   if (kindCode != kind::TabSheet) {
-    FCacheBmp = std::make_unique<TBitmap>();
-    FCacheBmp->SetPixelFormat(pf24bit);
+    MakeCache();
     UpdateCacheSize();
   }
 }
@@ -56,7 +56,6 @@ TqGenStyle::~TqGenStyle() {
     SetBGChanged(FControl->Parent(), true);
     FControl->Parent()->Invalidate();
   }
-  if (Region != nullptr) DeleteObject(Region);
   FControl = nullptr;
 }
 
@@ -138,10 +137,7 @@ bool TqGenStyle::IsHot() const {
 }
 
 void TqGenStyle::UpdateCacheSize() {
-  if (!FCacheBmp) return;
-  const int w = FControl ? FControl->Width() : 0, h = FControl ? FControl->Height() : 0;
-  if (FCacheBmp->PixelFormat() != pf24bit) FCacheBmp->SetPixelFormat(pf24bit);
-  if (FCacheBmp->Width() != w || FCacheBmp->Height() != h) FCacheBmp->SetSize(w, h);
+  SizeCache(FControl ? FControl->Width() : 0, FControl ? FControl->Height() : 0);
 }
 
 TqCacheInfo TqGenStyle::GetParentCache() const {
@@ -169,8 +165,7 @@ TqCacheInfo TqGenStyle::GetParentCache() const {
 
 void TqGenStyle::CopyToDC(HDC dc, int x, int y, int w, int h) {
   // A copy changes nothing of the context's state, so there is none to save.
-  if (dc != nullptr && FCacheBmp && !FCacheBmp->Empty())
-    BitBlt(dc, x, y, w, h, *FCacheBmp, x, y, SRCCOPY);  // the pixels alone: no canvas state to set up
+  BlitCache(dc, x, y, w, h);
   BGChanged = false;
 }
 

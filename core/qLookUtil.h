@@ -11,6 +11,7 @@
 #include <memory>
 #include <typeinfo>
 
+#include "core/qSkinBinding.h"
 #include "foundation/qConst.h"
 #include "foundation/qMessages.h"
 #include "graphics/qGradient.h"
@@ -190,7 +191,7 @@ class TqEffects : public TPersistent {
   std::unique_ptr<TqShadow> FShadow;
 };
 
-class TqGenStyle : public TPersistent, public IqKindHolder {
+class TqGenStyle : public TPersistent, public TqSkinBinding {
   VELMORA_CLASS(TqGenStyle, TPersistent)
  public:
   // The control owns the style; a style of a tab sheet (kind 57) has no cache.
@@ -211,25 +212,7 @@ class TqGenStyle : public TPersistent, public IqKindHolder {
   const String& SkinSection() const { return FSkinSection; }
   void SetSkinSection(const String& v);
 
-  // ---- run-time state
-  int BorderIndex = -1;  // mask list index of the section's "BORDERSMASK"
-  int SkinIndex = -1;    // general data row of the section
-  bool RegionChanged = true;
-  bool BGChanged = true;
-  HRGN Region = nullptr;  // the window region under construction (owned until applied)
-  int KindCode = kind::None;
-  bool Focused = false;
-  bool MouseAbove = false;
-
-  int Kind() const override { return KindCode; }
   TControl* Control() const { return FControl; }
-  TBitmap* CacheBmp() const { return FCacheBmp.get(); }
-  // Asks for what a paint from a valid cache reads: the flags and the cache.
-  void Prefetch() const {
-    __builtin_prefetch(&BGChanged);
-    __builtin_prefetch(&FCacheBmp);
-    if (TBitmap* b = FCacheBmp.get()) __builtin_prefetch(b);
-  }
   // The control's hooks, when it implements IqStyleHost.
   IqStyleHost* Host() const;
   // The section name that lookups use: SkinSection or the control's class name.
@@ -237,19 +220,20 @@ class TqGenStyle : public TPersistent, public IqKindHolder {
 
   // ---- operations
   // Looks the section and its border mask up again; BGChanged set.
-  virtual void ResolveSkin();
+  void ResolveSkin() override;
   // Unless SkinUpdating: BGChanged, and the control invalidated when it is
   // visible and not being created or destroyed.
-  virtual void Invalidate();
-  virtual bool IsHot() const;
-  void UpdateCacheSize();
-  TqCacheInfo GetParentCache() const;
+  void Invalidate() override;
+  bool IsHot() const override;
+  void UpdateCacheSize() override;
+  // The parent's cache; the child of a tab sheet takes its page control's.
+  TqCacheInfo GetParentCache() const override;
   // Copies that rectangle of the cache to the same place of the context
   // (whose state stays as it was) and clears BGChanged.
-  void CopyToDC(HDC dc, int x, int y, int w, int h);
+  void CopyToDC(HDC dc, int x, int y, int w, int h) override;
   // The control passes every message here first. True when the message is
   // consumed (the control should not handle it further).
-  virtual bool HandleMessage(TMessage& m);
+  bool HandleMessage(TMessage& m) override;
   virtual void UpdateRegion();
   // Marks the parent's cache stale and repaints it (shadows live there).
   void RepaintParent();
@@ -309,7 +293,6 @@ class TqGenStyle : public TPersistent, public IqKindHolder {
 
  private:
   std::unique_ptr<TqEffects> FEffects;
-  std::unique_ptr<TBitmap> FCacheBmp;
   // The casts of FControl, kept while its object and dynamic type stay the
   // same (a type seen half constructed or half destroyed is cast again).
   template <class T>
@@ -325,10 +308,5 @@ class TqGenStyle : public TPersistent, public IqKindHolder {
   int FGroupIndex = 0;
   String FSkinSection;
 };
-
-// A skinned control's message goes to its style first. True when the style
-// consumed it; mouse enter and leave then still reach the control's
-// OnMouseEnter and OnMouseLeave.
-bool PassToStyle(TControl& control, TqGenStyle* style, TMessage& m);
 
 }  // namespace velmora

@@ -116,11 +116,8 @@ void TqGenStyle::HandleSkinMessage(TMessage& m) {
       Invalidate();
       break;
     case QM_GETCACHE:
-      ParentCache = TqCacheInfo{};
-      if (CacheBmp() != nullptr) {
-        ParentCache.Bmp = CacheBmp();
-        ParentCache.Ready = KindCode != kind::Memo && KindCode != kind::CustomListBox;
-      }
+      // Memos and list boxes paint themselves; their cache shows nothing.
+      AnswerGetCache(KindCode != kind::Memo && KindCode != kind::CustomListBox);
       break;
     case QM_SECTIONCHANGED:
       if (SkinUpperCase(SectionName()) == ChangedSection) {
@@ -133,13 +130,6 @@ void TqGenStyle::HandleSkinMessage(TMessage& m) {
     default:
       break;
   }
-}
-
-bool PassToStyle(TControl& control, TqGenStyle* style, TMessage& m) {
-  if (!style || !style->HandleMessage(m)) return false;
-  if (m.Msg == CM_MOUSEENTER && control.OnMouseEnter) control.OnMouseEnter(&control);
-  if (m.Msg == CM_MOUSELEAVE && control.OnMouseLeave) control.OnMouseLeave(&control);
-  return true;
 }
 
 }  // namespace velmora

@@ -133,15 +133,24 @@ void TCustomLabel::Dispatch(TMessage& m) {
       Invalidate();
       return;
     case CM_DIALOGCHAR:
-      if (FFocusControl && Enabled() && FShowAccelChar && IsAccel(static_cast<int>(m.WParam), Caption()) &&
-          FFocusControl->CanFocus()) {
-        FFocusControl->SetFocus();
-        m.Result = 1;
-      }
+      LabelDialogChar(*this, FFocusControl, FShowAccelChar, m);
       return;
     default:
       TGraphicControl::Dispatch(m);
   }
+}
+
+bool LabelCanMoveFocus(const TControl& label, const TWinControl* focusControl, bool showAccelChar) {
+  return focusControl != nullptr && label.Enabled() && showAccelChar && focusControl->CanFocus();
+}
+
+bool LabelDialogChar(const TControl& label, TWinControl* focusControl, bool showAccelChar, TMessage& m) {
+  if (!LabelCanMoveFocus(label, focusControl, showAccelChar) ||
+      !IsAccel(static_cast<int>(m.WParam), label.Caption()))
+    return false;
+  focusControl->SetFocus();
+  m.Result = 1;
+  return true;
 }
 
 }  // namespace velmora

@@ -52,6 +52,15 @@ class TCustomLabel : public TGraphicControl {
   TWinControl* FFocusControl = nullptr;
 };
 
+// What every label (this one and the skinned ones above) does with its
+// FocusControl: a click or the caption's accelerator moves the focus there
+// when the label is enabled and shows accelerators and the control can take
+// the focus.
+bool LabelCanMoveFocus(const TControl& label, const TWinControl* focusControl, bool showAccelChar);
+// CM_DIALOGCHAR for a label: the caption's accelerator gives focusControl
+// the focus and answers the message (Result 1, true).
+bool LabelDialogChar(const TControl& label, TWinControl* focusControl, bool showAccelChar, TMessage& m);
+
 class TLabel : public TCustomLabel {
   VELMORA_CLASS(TLabel, TCustomLabel)
  public:

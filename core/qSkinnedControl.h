@@ -1,0 +1,154 @@
+#pragma once
+// The skeleton every cached, skinned control stands on. The control owns a
+// skin binding (a style object of the qLook family, or a TqCommonData) that
+// keeps its cache bitmap and the two dirty flags; the skeleton does, once for
+// every family, what follows from them:
+//
+//   paint          the cache is stale (BGChanged): rebuild it (the family
+//                  paints its parts into it, cutting the window region when
+//                  RegionChanged); then one block copy of it to the window
+//   erase          nothing: the copy covers the whole control
+//   text change    the family's TextChanged (a repaint by default)
+//   every other    to the binding first (skin messages, QM_GETCACHE, focus,
+//   message        mouse), then to the platform
+//   loaded         the section looked up once the control's class is whole
+//
+// A family derives from TqSkinnedControl<its platform base, its binding> and
+// paints its parts in PaintParts; the skeleton calls nothing else of it
+// unless it overrides one of the hooks below.
+#include <memory>
+#include <type_traits>
+
+#include "core/qLookUtil.h"
+#include "core/qSkinBinding.h"
+#include "platform/controls/TWinControl.h"
+
+namespace velmora {
+
+class TBitmap;
+
+// The skeleton's work that does not depend on the control's class.
+namespace skeleton {
+
+// True when the control may paint: it has a parent and is neither being
+// read from form data nor destroyed.
+bool CanPaint(const TControl& control) noexcept;
+// The window region of a rebuild: the whole control when the family shapes
+// its window and the binding asks for a new region, else null.
+HRGN BeginRegion(const TControl& control, const TqSkinBinding& binding, bool shapesWindow);
+// Applies a region cut during a rebuild (null: nothing) and clears
+// RegionChanged. A region equal to the window's own is not applied again:
+// that would repaint the parent under the control for nothing.
+void ApplyRegion(TWinControl& control, TqSkinBinding& binding, HRGN region) noexcept;
+// The rebuild's end: the cache's pixels changed.
+void EndRebuild(TBitmap* cache) noexcept;
+bool CacheIsEmpty(const TBitmap* cache) noexcept;
+
+}  // namespace skeleton
+
+// The parent's published background under the control copied into B (the
+// control's size); false, B untouched, when the parent publishes none.
+bool CopyParentBackground(const TControl& control, const TqCacheInfo& parent, TBitmap* B);
+
+// The binding a skinned control creates for itself: a style object takes
+// the control and its kind; a bare skin binding its owner and a cache.
+template <class TBinding>
+std::unique_ptr<TBinding> MakeSkinBinding(TControl* control, int kindCode) {
+  if constexpr (std::is_constructible_v<TBinding, TControl*, int>) {
+    return std::make_unique<TBinding>(control, kindCode);
+  } else {
+    auto binding = std::make_unique<TBinding>(control, true);
+    binding->KindCode = kindCode;
+    return binding;
+  }
+}
+
+template <class TBase, class TBinding>
+class TqSkinnedControl : public TBase, public IqStyleHost {
+  static_assert(std::is_base_of_v<TqSkinBinding, TBinding>, "a skinned control needs a skin binding");
+
+ public:
+  ~TqSkinnedControl() override = default;
+
+  // The binding, published by the families as qLook.
+  TBinding* qLook() const { return FLook.get(); }
+  // How often the cache was rebuilt (benchmarks and tests count repaints).
+  int CacheBuilds() const { return FCacheBuilds; }
+
+  void AfterConstruction() override {
+    TBase::AfterConstruction();
+    ResolveSkin();
+  }
+  void Loaded() override {
+    TBase::Loaded();
+    ResolveSkin();
+  }
+
+  // Rebuilds the cache for the state the control is in now, whatever the
+  // flags say (a fade paints its new picture this way).
+  void RebuildCache() {
+    if (!FSkinResolved) ResolveSkin();
+    FLook->UpdateCacheSize();
+    TBitmap* cache = FLook->CacheBmp();
+    if (skeleton::CacheIsEmpty(cache)) return;
+    ++FCacheBuilds;
+    HRGN region = skeleton::BeginRegion(*this, *FLook, ShapesWindow());
+    try {
+      PaintParts(cache, region);
+    } catch (...) {
+      if (region != nullptr) DeleteObject(region);
+      throw;
+    }
+    if (region != nullptr) skeleton::ApplyRegion(*this, *FLook, region);
+    skeleton::EndRebuild(cache);
+  }
+
+ protected:
+  TqSkinnedControl(TComponent* owner, int kindCode)
+      : TBase(owner), FLook(MakeSkinBinding<TBinding>(this, kindCode)) {}
+
+  // ---- what a family paints
+  // Everything the control shows, into its cache B (the control's size).
+  // Region is null, or the window region being cut (see ShapesWindow): the
+  // parts cut what the window must not cover from it.
+  virtual void PaintParts(TBitmap* B, HRGN Region) = 0;
+  // True when the parts cut a window region (masked borders).
+  virtual bool ShapesWindow() const { return false; }
+  // False while a paint must only copy a stale cache (a fade draws then).
+  virtual bool RebuildsOnPaint() const { return true; }
+  // The caption changed.
+  virtual void TextChanged() { FLook->Invalidate(); }
+
+  void PaintWindow(HDC dc) override {
+    if (!skeleton::CanPaint(*this)) return;
+    if (FLook->BGChanged && RebuildsOnPaint()) RebuildCache();
+    FLook->CopyToDC(dc, 0, 0, this->Width(), this->Height());
+  }
+
+  void WndProc(TMessage& m) override {
+    switch (m.Msg) {
+      case WM_ERASEBKGND:
+        m.Result = 1;
+        return;
+      case CM_TEXTCHANGED:
+        TextChanged();
+        return;
+      default:
+        break;
+    }
+    if (PassToStyle(*this, FLook.get(), m)) return;
+    TBase::WndProc(m);
+  }
+
+  std::unique_ptr<TBinding> FLook;
+
+ private:
+  void ResolveSkin() {
+    FSkinResolved = true;
+    FLook->ResolveSkin();
+  }
+  bool FSkinResolved = false;  // the section is looked up once the class is whole
+  int FCacheBuilds = 0;
+};
+
+}  // namespace velmora
