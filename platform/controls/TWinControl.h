@@ -176,6 +176,7 @@ class TWinControl : public TControl {
   void WMSetCursor(TMessage& m);
   void CNKeyDown(TMessage& m);  // CN_KEYDOWN, CN_SYSKEYDOWN
   void CNChar(TMessage& m);
+  void CNSysChar(TMessage& m);
   void WMKeyDown(TMessage& m);  // WM_KEYDOWN, WM_SYSKEYDOWN
   void WMKeyUp(TMessage& m);    // WM_KEYUP, WM_SYSKEYUP
   void WMChar(TMessage& m);

@@ -306,6 +306,13 @@ void TWinControl::CNChar(TMessage& m) {
   m.Result = 0;
 }
 
+void TWinControl::CNSysChar(TMessage& m) {
+  // Alt plus an accelerator, whatever the focused control takes as text;
+  // Alt+Space belongs to the window's system menu.
+  TCustomForm* form = GetParentForm();
+  m.Result = m.WParam != VK_SPACE && form && form->Perform(CM_DIALOGCHAR, m.WParam, m.LParam) != 0;
+}
+
 void TWinControl::WMKeyDown(TMessage& m) {
   if (!DoKeyDown(m)) DefaultHandler(m);
 }
@@ -451,6 +458,7 @@ void TWinControl::Dispatch(TMessage& m) {
       {CN_KEYDOWN, &TWinControl::CNKeyDown},
       {CN_SYSKEYDOWN, &TWinControl::CNKeyDown},
       {CN_CHAR, &TWinControl::CNChar},
+      {CN_SYSCHAR, &TWinControl::CNSysChar},
       {WM_KEYDOWN, &TWinControl::WMKeyDown},
       {WM_SYSKEYDOWN, &TWinControl::WMKeyDown},
       {WM_KEYUP, &TWinControl::WMKeyUp},
