@@ -155,6 +155,15 @@ void TqButton::WndProc(TMessage& m) {
     case WM_GETDLGCODE:
       m.Result = DLGC_BUTTON | (FDefaultActive ? DLGC_DEFPUSHBUTTON : DLGC_UNDEFPUSHBUTTON);
       return;
+    case CN_COMMAND:
+      // A command notification of code 0 (a click) reflected by the parent.
+      if (HiWord(m.WParam) == 0) {
+        FLook->BGChanged = true;
+        Click();
+        m.Result = 1;
+        return;
+      }
+      break;
     default:
       break;
   }

@@ -89,6 +89,20 @@ TEST_F(qButtonTest, EnterClicksTheDefaultOrTheFocusedButton) {
   EXPECT_EQ(otherClicks, 1);
 }
 
+TEST_F(qButtonTest, CommandNotificationOfCodeZeroClicks) {
+  TForm* form = MakeForm();
+  auto* b = Make<TqButton>(form, 20, 20, 75, 25, "OK");
+  int clicks = 0;
+  b->OnClick = [&](TObject*) { ++clicks; };
+  form->Show();
+  // The parent reflects a child's WM_COMMAND to it as CN_COMMAND.
+  const auto sender = reinterpret_cast<intptr_t>(b->Handle());
+  SendMessage(form->Handle(), WM_COMMAND, MakeLong(0, 1), sender);
+  EXPECT_EQ(clicks, 0);
+  SendMessage(form->Handle(), WM_COMMAND, MakeLong(0, 0), sender);
+  EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(qButtonTest, ModalResultAndCancelEndTheModalForm) {
   auto* dialog = MakeForm();
   auto* ok = Make<TqButton>(dialog, 20, 20, 75, 25, "OK");
