@@ -115,6 +115,12 @@ class TqButtonControl : public TqSkinnedControl<TCustomControl, TqActiveBGStyle>
   TqButtonPlacement Placement();
   bool IsHot() const { return FLook->IsHot(); }
 
+  // The face and hot face gradients a visual designer gives a button it
+  // creates, when the face gradient is empty (speed buttons, push buttons
+  // and colour selects have some). A button made at run time or read from
+  // form data has only what it is given; a form built in code calls this to
+  // look as the designed form would.
+  virtual void SetDesignerGradients() {}
   // Lets Click fire OnClick (descendants add the modal result).
   void Click() override;
   void Loaded() override;

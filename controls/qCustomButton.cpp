@@ -14,8 +14,15 @@ namespace velmora {
 
 namespace {
 
-// Gradients a new button gets when its face gradient is empty.
-void DefaultGradients(TqActiveBGStyle* look, const char* face, const char* hot) {
+// A button the visual designer creates now (not one it reads from form
+// data: its owner is being read then).
+bool CreatedByDesigner(const TComponent& button) {
+  const TComponent* owner = button.Owner();
+  return button.IsDesigning() && !(owner != nullptr && (owner->ComponentState().Contains(csLoading) ||
+                                                        owner->ComponentState().Contains(csReading)));
+}
+
+void SetGradientsIfEmpty(TqActiveBGStyle* look, const char* face, const char* hot) {
   if (!look->Background()->Gradient()->Data().empty()) return;
   look->Background()->Gradient()->SetData(face);
   look->HotStyle()->HotBackground()->Gradient()->SetData(hot);
@@ -27,7 +34,11 @@ void DefaultGradients(TqActiveBGStyle* look, const char* face, const char* hot) 
 
 TqSpeedButton::TqSpeedButton(TComponent* AOwner) : TqButtonControl(AOwner) {
   FLook->KindCode = kind::SpeedButton;
-  DefaultGradients(
+  if (CreatedByDesigner(*this)) TqSpeedButton::SetDesignerGradients();
+}
+
+void TqSpeedButton::SetDesignerGradients() {
+  SetGradientsIfEmpty(
       FLook.get(),
       "12632256;16777215;49;0;0;16777215;8421504;34;0;0;8421504;16777215;16;0;0;16777215;16777215;0;0;0",
       "8421504;8421504;6;0;0;8421504;16777215;47;0;0;16777215;12632256;28;0;0;12632256;14275020;18;0;0;"
@@ -41,7 +52,11 @@ TqButton::TqButton(TComponent* AOwner) : TqButtonControl(AOwner) {
   FWidth = 75;
   FHeight = 25;
   FTabStop = true;
-  DefaultGradients(
+  if (CreatedByDesigner(*this)) TqButton::SetDesignerGradients();
+}
+
+void TqButton::SetDesignerGradients() {
+  SetGradientsIfEmpty(
       FLook.get(), "8421504;16777215;99;0;0;16777215;16777215;0;0;0",
       "8421504;8421504;10;0;0;8421504;16777215;43;0;0;16777215;10658466;28;0;0;10658466;13816530;18;0;"
       "0;13816530;13816530;0;0;0");
@@ -186,7 +201,11 @@ TqColorSelect::TqColorSelect(TComponent* AOwner) : TqButtonControl(AOwner) {
   FLook->KindCode = kind::ColorSelect;
   FWidth = 120;
   FHeight = 22;
-  DefaultGradients(
+  if (CreatedByDesigner(*this)) TqColorSelect::SetDesignerGradients();
+}
+
+void TqColorSelect::SetDesignerGradients() {
+  SetGradientsIfEmpty(
       FLook.get(), "8421504;16777215;99;0;0;16777215;16777215;0;0;0",
       "8421504;16777215;53;0;0;16777215;10658466;28;0;0;10658466;13816530;18;0;0;13816530;13816530;0;"
       "0;0");

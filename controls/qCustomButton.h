@@ -15,6 +15,7 @@ class TqSpeedButton : public TqButtonControl {
   VELMORA_CLASS(TqSpeedButton, TqButtonControl)
  public:
   explicit TqSpeedButton(TComponent* AOwner);
+  void SetDesignerGradients() override;
 };
 
 class TqButton : public TqButtonControl {
@@ -38,6 +39,7 @@ class TqButton : public TqButtonControl {
 
   // Sets the parent form's modal result, then raises OnClick.
   void Click() override;
+  void SetDesignerGradients() override;
   bool StyleDefaultActive() const override { return FDefault && FDefaultActive; }
 
  protected:
@@ -82,6 +84,7 @@ class TqColorSelect : public TqButtonControl {
   void SetImgHeight(int v);
   int GlyphWidth() const override { return FImgWidth; }
   int GlyphHeight() const override { return FImgHeight; }
+  void SetDesignerGradients() override;
   TNotifyEvent OnChange;
 
  protected:

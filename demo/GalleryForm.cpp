@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <type_traits>
 
 #include "controls/qCheckedControl.h"
 #include "controls/qCustomButton.h"
@@ -42,6 +43,8 @@ T* Add(TForm* form, int x, int y, int w, int h, const String& caption, TWinContr
   c->SetParent(parent ? parent : form);
   c->SetBounds(x, y, w, h);
   c->SetCaption(caption);
+  // Built in code, the gallery shows the buttons as a designed form has them.
+  if constexpr (std::is_base_of_v<TqButtonControl, T>) c->SetDesignerGradients();
   return c;
 }
 

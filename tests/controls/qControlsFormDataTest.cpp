@@ -66,4 +66,47 @@ TEST_F(qControlsFormDataTest, ControlsRoundTripThroughFormData) {
   delete read;
 }
 
+// The designer gives the buttons it creates their default gradients; a
+// button made at run time gets none, and one read from form data keeps what
+// the data holds: a face gradient cleared in the designer stays cleared,
+// read at run time or in the designer again.
+TEST_F(qControlsFormDataTest, DesignerGradientsOnlyOnButtonsTheDesignerCreates) {
+  auto face = [](TqButtonControl* b) { return b->qLook()->Background()->Gradient()->Data(); };
+  auto hot = [](TqButtonControl* b) { return b->qLook()->HotStyle()->HotBackground()->Gradient()->Data(); };
+  TForm* runtime = MakeForm();
+  for (TqButtonControl* b : std::initializer_list<TqButtonControl*>{
+           Make<TqSpeedButton>(runtime, 0, 0, 60, 22), Make<TqButton>(runtime, 0, 30, 75, 25),
+           Make<TqColorSelect>(runtime, 0, 60, 120, 22)})
+    EXPECT_TRUE(face(b).empty() && hot(b).empty()) << b->ClassName();
+  delete runtime;
+
+  TForm* form = MakeForm();
+  form->SetName("DesignedForm");
+  form->SetDesigning(true);
+  auto* speed = Make<TqSpeedButton>(form, 10, 10, 60, 22, "Tool");
+  speed->SetName("qSpeedButton1");
+  auto* button = Make<TqButton>(form, 10, 40, 75, 25, "OK");
+  button->SetName("qButton1");
+  ASSERT_FALSE(face(speed).empty());
+  ASSERT_FALSE(face(button).empty());
+  const String buttonFace = face(button), buttonHot = hot(button);
+  speed->qLook()->Background()->Gradient()->SetData("");
+  const String text = WriteComponentToText(form);
+  delete form;
+
+  for (const bool designing : {false, true}) {
+    SCOPED_TRACE(designing ? "read in the designer" : "read at run time");
+    auto* root = new TForm(Application);
+    root->SetDesigning(designing);
+    ReadComponentFromText(text, root);
+    auto* s = dynamic_cast<TqSpeedButton*>(root->FindComponent("qSpeedButton1"));
+    auto* b = dynamic_cast<TqButton*>(root->FindComponent("qButton1"));
+    ASSERT_TRUE(s && b);
+    EXPECT_TRUE(face(s).empty());
+    EXPECT_EQ(face(b), buttonFace);
+    EXPECT_EQ(hot(b), buttonHot);
+    delete root;
+  }
+}
+
 }  // namespace velmora::test
