@@ -72,6 +72,8 @@ void TqCheckedControl::SetShowFocus(bool v) {
 void TqCheckedControl::SetChecked(bool v) {
   if (FChecked == v) return;
   FChecked = FilterChecked(v);
+  // CheckState follows the mark on every path (a grey state ends here).
+  FCheckState = FChecked ? 1 : 0;
   FLook->Invalidate();
 }
 
@@ -137,12 +139,20 @@ void TqCheckedControl::Toggle() {
   const bool oldChecked = FChecked;
   const int oldState = FCheckState;
   // A grey box becomes checked; otherwise the mark flips. CheckState always
-  // follows Checked afterwards, so the two never disagree.
+  // follows Checked afterwards (SetChecked may leave it unchanged).
   SetChecked(FCheckState == 2 ? true : !FChecked);
   FCheckState = FChecked ? 1 : 0;
   FLook->BGChanged = true;
   // A radio button that stays checked has not changed: no event.
   if ((FChecked != oldChecked || FCheckState != oldState) && OnChange) OnChange(this);
+}
+
+void TqCheckedControl::UncheckedBySibling() {
+  // Directly: no filter, no event.
+  FChecked = false;
+  FCheckState = 0;
+  FLook->BGChanged = true;
+  if (HandleAllocated()) Repaint();
 }
 
 void TqCheckedControl::Pressing() {
@@ -209,9 +219,7 @@ bool TqRadioButton::FilterChecked(bool v) {
     for (TControl* c : FParent->ControlList()) {
       auto* r = dynamic_cast<TqRadioButton*>(c);
       if (!r || r == this || !r->FChecked) continue;
-      r->FChecked = false;
-      r->FLook->BGChanged = true;
-      if (r->HandleAllocated()) r->Repaint();
+      r->UncheckedBySibling();
     }
   return true;
 }

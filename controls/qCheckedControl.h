@@ -83,6 +83,8 @@ class TqCheckedControl : public TqSkinnedControl<TCustomControl, TqLook> {
   // The toggle of a click or the space key (not when read-only).
   void Toggle();
   void Pressing();
+  // A sibling radio button was checked: the mark goes, at once repainted.
+  void UncheckedBySibling();
 
   bool FChecked = false;
 

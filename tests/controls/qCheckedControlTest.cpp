@@ -4,6 +4,7 @@
 // glyphs and the caption sit where the layout puts them.
 #include "ButtonTestUtil.h"
 #include "controls/qCheckedControl.h"
+#include "platform/streaming/FormData.h"
 #include "skin/qMaskData.h"
 #include "skin/qSkinManager.h"
 
@@ -93,6 +94,49 @@ TEST_F(qCheckedControlTest, RadioSiblingsExcludeEachOther) {
   EXPECT_FALSE(b->Checked());
   EXPECT_EQ(bChanges, 1);
   EXPECT_TRUE(other->Checked());
+}
+
+// Checked and CheckState move together on every path: a radio button
+// checked by code, by form data or by a sibling's release, then clicked,
+// raises nothing when it stays checked, and one a sibling unchecked changes.
+TEST_F(qCheckedControlTest, RadioCheckedByCodeOrFormDataThenClickedRaisesNothing) {
+  RegisterControlsClasses();
+  TForm* form = MakeForm();
+  form->SetName("RadioForm");
+  auto* a = Make<TqRadioButton>(form, 20, 20, 100, 18, "A");
+  a->SetName("qRadioButton1");
+  a->SetChecked(true);
+  EXPECT_EQ(a->CheckState(), 1);
+  const String text = WriteComponentToText(form);
+  auto* b = Make<TqRadioButton>(form, 20, 40, 100, 18, "B");
+  int aChanges = 0, bChanges = 0;
+  a->OnChange = [&](TObject*) { ++aChanges; };
+  b->OnChange = [&](TObject*) { ++bChanges; };
+  form->Show();
+  Click(a);
+  EXPECT_EQ(aChanges, 0);
+  b->SetChecked(true);
+  EXPECT_EQ(a->CheckState(), 0);
+  EXPECT_EQ(b->CheckState(), 1);
+  Click(b);
+  EXPECT_EQ(bChanges, 0);
+  Click(a);
+  EXPECT_EQ(aChanges, 1);
+  EXPECT_EQ(b->CheckState(), 0);
+  delete form;
+
+  auto* read = dynamic_cast<TForm*>(ReadComponentFromText(text, nullptr, Application));
+  ASSERT_NE(read, nullptr);
+  auto* r = dynamic_cast<TqRadioButton*>(read->FindComponent("qRadioButton1"));
+  ASSERT_NE(r, nullptr);
+  EXPECT_EQ(r->CheckState(), 1);
+  int rChanges = 0;
+  r->OnChange = [&](TObject*) { ++rChanges; };
+  read->Show();
+  Click(r);
+  EXPECT_TRUE(r->Checked());
+  EXPECT_EQ(rChanges, 0);
+  delete read;
 }
 
 TEST_F(qCheckedControlTest, ThreeStatesStayConsistent) {
