@@ -164,6 +164,8 @@ class TqButtonControl : public TqSkinnedControl<TCustomControl, TqActiveBGStyle>
   void StyleChanged();
   void AdjustSize();
   void StopFade();
+  // The style of the caption's font now: the hot one while hot.
+  TFontStyles CaptionStyle() const;
   TSize MeasureCaption(TCanvas& c);
   // What Placement measures of the caption, kept with the inputs it was
   // measured for and measured again only when one of them differs.
@@ -172,7 +174,8 @@ class TqButtonControl : public TqSkinnedControl<TCustomControl, TqActiveBGStyle>
     bool ShowCaption = false;
     String Caption;
     LOGFONT Log;
-    TFontStyles Style;
+    TFontStyles Style;      // of the caption as drawn
+    TFontStyles FontStyle;  // of the control's font
     TFontPitch Pitch = fpDefault;
     int GlyphWidth = 0, Spacing = 0, Width = 0, Margin = 0;
     TSize Block{};

@@ -127,9 +127,15 @@ TqButtonPlacement PlaceButtonParts(const TqButtonGeometry& g) {
   return p;
 }
 
+TFontStyles TqButtonControl::CaptionStyle() const {
+  return Enabled() && IsHot() ? FLook->HotStyle()->HotPainting()->FontStyle() : Font().Style();
+}
+
 TSize TqButtonControl::MeasureCaption(TCanvas& c) {
   if (!FShowCaption) return {0, 0};
+  // In the font the caption is drawn in: a hot caption may be bold.
   AssignFontIfChanged(c.Font(), Font());
+  c.Font().SetStyle(CaptionStyle());
   c.RequiredState();
   const int GW = GlyphWidth();
   const int S = GW > 0 && !Caption().empty() ? FSpacing : 0;
@@ -143,9 +149,10 @@ const TqButtonControl::TCaptionMeasure& TqButtonControl::CaptionMeasure() {
   TCaptionMeasure& m = FCaptionMeasure;
   const TFont& f = Font();
   const int GW = GlyphWidth();
+  const TFontStyles style = CaptionStyle();
   if (m.Valid && m.ShowCaption == FShowCaption && m.GlyphWidth == GW && m.Spacing == FSpacing &&
-      m.Width == FWidth && m.Margin == FMargin && m.Style == f.Style() && m.Pitch == f.Pitch() &&
-      SameLogFont(m.Log, f.Log()) && m.Caption == Caption())
+      m.Width == FWidth && m.Margin == FMargin && m.Style == style && m.FontStyle == f.Style() &&
+      m.Pitch == f.Pitch() && SameLogFont(m.Log, f.Log()) && m.Caption == Caption())
     return m;
   m.Valid = false;
   TCanvas& c = MeasureCanvas();
@@ -155,7 +162,8 @@ const TqButtonControl::TCaptionMeasure& TqButtonControl::CaptionMeasure() {
   m.ShowCaption = FShowCaption;
   m.Caption = Caption();
   m.Log = f.Log();
-  m.Style = f.Style();
+  m.Style = style;
+  m.FontStyle = f.Style();
   m.Pitch = f.Pitch();
   m.GlyphWidth = GW;
   m.Spacing = FSpacing;

@@ -78,6 +78,8 @@ void TqCustomLabel::SetWordWrap(bool v) {
 void TqCustomLabel::SetShowAccelChar(bool v) {
   if (FShowAccelChar == v) return;
   FShowAccelChar = v;
+  // An "&" is a letter of its own without accelerators: the text's size changes.
+  AdjustBounds();
   if (FParent) Invalidate();
 }
 
@@ -138,7 +140,10 @@ void TqCustomLabel::DoDrawText(TCanvas& c, TRect& r, unsigned format) {
 void TqCustomLabel::AdjustBounds() {
   if (!FParent || ComponentState().Contains(csReading) || !FAutoSize) return;
   TRect r = ClientRect();
-  DoDrawText(MeasureCanvas(), r, DT_CALCRECT | DT_EXPANDTABS | (FWordWrap ? DT_WORDBREAK : 0));
+  // Measured as it is drawn: with the no-prefix flag when "&" marks nothing.
+  DoDrawText(
+      MeasureCanvas(), r,
+      DT_CALCRECT | DT_EXPANDTABS | (FWordWrap ? DT_WORDBREAK : 0) | (FShowAccelChar ? 0 : DT_NOPREFIX));
   int left = FLeft;
   if (FAlignment == taRightJustify) left += FWidth - r.Width();
   SetBounds(left, FTop, r.Width(), r.Height());

@@ -93,6 +93,30 @@ TEST_F(qButtonDetailsTest, AutoSizeFitsGlyphAndCaption) {
   EXPECT_EQ(b->Height(), 12);
 }
 
+// A hot caption is measured in the font it is drawn in: a bold hot font
+// gets the room of the bold text, on one line when it fits.
+TEST_F(qButtonDetailsTest, HotCaptionIsMeasuredInTheHotFont) {
+  TForm* form = MakeForm();
+  auto* b = Make<TqSpeedButton>(form, 10, 20, 200, 30, "Rather wide words");
+  b->qLook()->HotStyle()->HotPainting()->SetFontStyle(TFontStyles{fsBold});
+  form->Show();
+  auto measure = [&](TFontStyles style) {
+    TBitmap bmp(1, 1, pf24bit);
+    bmp.Canvas().Font().Assign(b->Font());
+    bmp.Canvas().Font().SetStyle(style);
+    bmp.Canvas().RequiredState();
+    TRect r{0, 0, bmp.Canvas().TextWidth(b->Caption()), 0};
+    DrawText(bmp.Canvas().Handle(), b->Caption(), &r, DT_CALCRECT | DT_EXPANDTABS | DT_WORDBREAK);
+    return TSize{r.Width(), r.Height()};
+  };
+  const TSize plain = measure({}), bold = measure(TFontStyles{fsBold});
+  ASSERT_GT(bold.cx, plain.cx);
+  EXPECT_EQ(b->Placement().Block, plain);
+  Hover(b);
+  ASSERT_TRUE(b->IsHot());
+  EXPECT_EQ(b->Placement().Block, bold);
+}
+
 // The caption is measured once and kept between paints: after any input of
 // the measure changes, a button places and paints its caption as a new
 // button made with that value does.

@@ -6,6 +6,7 @@
 #include "CachePanel.h"
 #include "controls/qCustomLabel.h"
 #include "platform/base/Shell.h"
+#include "platform/graphics/TBitmap.h"
 
 namespace velmora::test {
 
@@ -68,6 +69,27 @@ TEST_F(qCustomLabelTest, AutoSizeFollowsTheTextAndKeepsTheZOrder) {
   label->SetCaption("Some longer text");
   EXPECT_EQ(label->Left() + label->Width(), right);
   EXPECT_LT(label->Left(), 100);
+}
+
+// An auto-sized label takes the size of its text as it is drawn: without
+// accelerator characters an "&" is a letter of its own.
+TEST_F(qCustomLabelTest, AutoSizeMeasuresTheTextAsItIsDrawn) {
+  TForm* form = MakeForm();
+  auto* label = Make<TqLabel>(form, 20, 20, 10, 10);
+  form->Show();
+  auto measure = [&](unsigned flags) {
+    TBitmap bmp(1, 1, pf24bit);
+    bmp.Canvas().Font().Assign(label->Font());
+    bmp.Canvas().RequiredState();
+    TRect r = label->ClientRect();
+    DrawText(bmp.Canvas().Handle(), "a&b", &r, DT_CALCRECT | DT_EXPANDTABS | flags);
+    return r.Width();
+  };
+  label->SetCaption("a&b");
+  EXPECT_EQ(label->Width(), measure(0));
+  label->SetShowAccelChar(false);
+  EXPECT_EQ(label->Width(), measure(DT_NOPREFIX));
+  EXPECT_GT(measure(DT_NOPREFIX), measure(0));
 }
 
 TEST_F(qCustomLabelTest, PropertiesSetBeforeTheParentAreKept) {
