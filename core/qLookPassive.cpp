@@ -128,7 +128,9 @@ void TqBGImage::Assign(const TPersistent* Source) {
 }
 
 void TqBGGradient::SetData(const TqGradientData& v) {
-  FData = ToGradientData(v);
+  const TqGradientData data = ToGradientData(v);
+  if (data == FData) return;  // the same face: nothing to repaint
+  FData = data;
   try {
     ParseGradientData(FData, FGradient);
   } catch (...) {

@@ -177,6 +177,23 @@ TEST_F(qLookShares, ImageShareLowersTheGradientShare) {
   EXPECT_EQ(bg->Image()->Percent(), 10);
 }
 
+// A gradient given the text it holds already changes nothing: no repaint.
+TEST_F(qLookShares, TheSameGradientTextRepaintsNothing) {
+  auto* panel = new TqTestPanel(form);
+  panel->SetParent(form);
+  TqBGGradient* g = panel->qLook()->Background()->Gradient();
+  g->SetData("255;16711680;100;0;0");
+  session.Flush();
+  const int rebuilds = panel->CacheRebuilds;
+  g->SetData("255;16711680;100;0;0");
+  EXPECT_FALSE(panel->qLook()->BGChanged);
+  session.Flush();
+  EXPECT_EQ(panel->CacheRebuilds, rebuilds);
+  g->SetData("255;16711680;50;0;0");
+  session.Flush();
+  EXPECT_EQ(panel->CacheRebuilds, rebuilds + 1);
+}
+
 TEST_F(qLookShares, DefaultsOfANewStyle) {
   auto* button = new TqTestButton(form);
   TqActiveBGStyle* s = button->qLook();
