@@ -10,8 +10,10 @@
 // and compared in upper case; -1 means "none" throughout, and every lookup
 // first checks that the store is active. A control resolves its row index
 // (SkinIndex) and its border mask index once per skin switch.
+#include <cstdint>
 #include <memory>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "foundation/qConst.h"
@@ -102,10 +104,29 @@ struct TqPatternData {
 };
 using TqPatternArray = std::vector<TqPatternData>;
 
+class TqSkinData;
+class TqSkinIndex;
+
+// The store's Active flag: true while the tables hold a complete, valid skin.
+// Every setting is a change of the tables' state: becoming active builds the
+// index that answers the lookups from the tables as they are then, and any
+// setting starts a new generation (see TqSkinData::Generation).
+class TqActiveFlag {
+ public:
+  explicit TqActiveFlag(TqSkinData* store) noexcept : FStore(store) {}
+  TqActiveFlag(const TqActiveFlag&) = delete;
+  TqActiveFlag& operator=(bool value);
+  operator bool() const noexcept { return FValue; }
+
+ private:
+  TqSkinData* FStore;
+  bool FValue = false;
+};
+
 // The store. One instance, SkinData, lives as long as the program.
 class TqSkinData {
  public:
-  TqSkinData() = default;
+  TqSkinData();
   ~TqSkinData();
   TqSkinData(const TqSkinData&) = delete;
   TqSkinData& operator=(const TqSkinData&) = delete;
@@ -113,7 +134,20 @@ class TqSkinData {
   TqSkinManager* Manager = nullptr;      // the one registered manager (not owned)
   std::unique_ptr<TMemIniFile> IniFile;  // Options.dat of the active folder skin
   String SkinPath;                       // folder of the active folder skin, ending with "\"
-  bool Active = false;                   // the tables hold a complete, valid skin
+  TqActiveFlag Active{this};             // the tables hold a complete, valid skin
+
+  // Counts the changes of the tables' state: a skin switch, skinning
+  // switched off, an image replaced. What was resolved from the tables (a
+  // row's values, a bitmap's address) holds while the generation it was
+  // resolved in is the current one.
+  uint64_t Generation() const noexcept { return FGeneration; }
+  // The tables changed in place while active (an image added, replaced or
+  // removed): the index is built again and a new generation starts.
+  void TablesChanged();
+  // The index of the tables for the lookups. Tables changed behind the
+  // store's back (filled by hand after it became active) are indexed again
+  // first, as TablesChanged does.
+  const TqSkinIndex& Index();
 
   // Registers the application's one manager. False (and nothing changes) when
   // another manager is registered already; true when m is registered now or was.
@@ -123,6 +157,12 @@ class TqSkinData {
 
   // What program end does: clears Manager, releases IniFile, empties the tables.
   void Shutdown();
+
+ private:
+  friend class TqActiveFlag;
+  void ActiveSet(bool value);
+  std::unique_ptr<TqSkinIndex> FIndex;
+  uint64_t FGeneration = 0;
 };
 
 extern TqSkinData SkinData;
@@ -165,6 +205,63 @@ void LoadGeneralTableFromSkin(const TqStoredSkin& skin);
 void LoadMaskTableFromIni(const TMemIniFile& ini, const String& skinPath);
 void LoadPatternTableFromIni(const TMemIniFile& ini, const String& skinPath);
 void LoadGeneralTableFromIni(const TMemIniFile& ini);
+
+// What the lookups read: the sections by name (without regard to case, the
+// first row of a name) and the images by section and key, built from the
+// tables whenever the store becomes active or its tables change in place.
+// Names are views of the tables' own strings, so a lookup copies nothing.
+class TqSkinIndex {
+ public:
+  void Build(const TqGeneralDataArray& rows, const TqMaskArray& masks, const TqPatternArray& patterns);
+  // True when the tables are still the ones indexed (same storage, same
+  // lengths): tables filled by hand after the store became active are not.
+  bool Indexes(const TqGeneralDataArray& rows, const TqMaskArray& masks,
+               const TqPatternArray& patterns) const noexcept;
+  // The first row named so, or -1.
+  int Section(std::string_view name) const;
+  // The first image whose stored section name is the upper case of
+  // `section` and whose key is `property` exactly, or -1 (no inheritance).
+  int Mask(std::string_view section, std::string_view property) const {
+    return Image(FMasks, section, property);
+  }
+  int Pattern(std::string_view section, std::string_view property) const {
+    return Image(FPatterns, section, property);
+  }
+
+ private:
+  struct SectionHash {
+    size_t operator()(std::string_view name) const noexcept;
+  };
+  struct SectionEqual {
+    bool operator()(std::string_view a, std::string_view b) const noexcept;
+  };
+  // Stored: the names as the table holds them; otherwise as asked (the
+  // section name is compared in upper case).
+  struct TImageKey {
+    std::string_view Section;
+    std::string_view Property;
+    bool Stored = true;
+  };
+  struct ImageHash {
+    size_t operator()(const TImageKey& key) const noexcept;
+  };
+  struct ImageEqual {
+    bool operator()(const TImageKey& a, const TImageKey& b) const noexcept;
+  };
+  using TImageMap = std::unordered_map<TImageKey, int, ImageHash, ImageEqual>;
+  template <typename Entries>
+  static void AddImages(TImageMap& map, const Entries& list);
+  int Image(const TImageMap& map, std::string_view section, std::string_view property) const;
+
+  std::unordered_map<std::string_view, int, SectionHash, SectionEqual> FSections;
+  TImageMap FMasks;
+  TImageMap FPatterns;
+  // The tables indexed: their storage and lengths.
+  const void* FRows = nullptr;
+  const void* FMaskEntries = nullptr;
+  const void* FPatternEntries = nullptr;
+  size_t FRowCount = 0, FMaskCount = 0, FPatternCount = 0;
+};
 
 // ASCII upper case, as section names and image keys are stored.
 String SkinUpperCase(std::string_view text);

@@ -66,6 +66,7 @@ bool TqSkinManager::SetSectionImage(const String& sectionName, const String& pro
       MaskTable.push_back(std::move(entry));
     }
     if (background) RemoveOwnEntry(PatternTable, section, property);
+    SkinData.TablesChanged();
     return true;
   }
 
@@ -84,6 +85,7 @@ bool TqSkinManager::SetSectionImage(const String& sectionName, const String& pro
     PatternTable.push_back(std::move(entry));
   }
   RemoveOwnEntry(MaskTable, section, property);
+  SkinData.TablesChanged();
   return true;
 }
 

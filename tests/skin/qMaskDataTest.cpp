@@ -83,6 +83,28 @@ TEST_F(SkinTables, EmptyTablesAnswerMinusOne) {
   EXPECT_FALSE(MaskIndexValid(0));
 }
 
+// The lookups read an index of the tables: tables filled after the store
+// became active are indexed before the next lookup, and every change of the
+// tables' state starts a new generation.
+TEST_F(SkinTables, LookupsFollowTablesFilledLaterAndGenerationsCount) {
+  SkinData.Active = true;
+  const uint64_t first = SkinData.Generation();
+  EXPECT_EQ(FindSectionIndex("TqButton"), -1);
+  GeneralTable.emplace_back().SectionName = "TqButton";
+  TqMaskData& mask = MaskTable.emplace_back();
+  mask.SectionName = "TQBUTTON";
+  mask.PropertyName = "BORDERSMASK";
+  EXPECT_EQ(FindSectionIndex("tqbutton"), 0);
+  EXPECT_EQ(FindMaskIndex(0, "TqButton", "BORDERSMASK"), 0);
+  EXPECT_GT(SkinData.Generation(), first);
+  const uint64_t filled = SkinData.Generation();
+  SkinData.TablesChanged();
+  EXPECT_GT(SkinData.Generation(), filled);
+  const uint64_t changed = SkinData.Generation();
+  SkinData.Active = false;
+  EXPECT_GT(SkinData.Generation(), changed);
+}
+
 TEST_F(SkinTables, IndexValidityTable) {
   Fill({{"A", ""}, {"B", ""}}, {{"A", "BORDERSMASK"}});
   struct Case {
