@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -65,9 +64,16 @@ struct TButtonForm {
     form->Show();
     session.Flush();
   }
-  // The shipped skins beside this file's folder.
-  static String SkinsFolder() {
-    return (std::filesystem::path(__FILE__).parent_path().parent_path() / "skins").string();
+  // The shipped skins of the source tree (not beside __FILE__, which a
+  // compiler cache may have made relative to the build folder).
+  static String SkinsFolder() { return String(VELMORA_SOURCE_DIR) + "/skins"; }
+  // False (and the benchmark skipped) when the skin did not load: the
+  // figures of unskinned buttons are not the ones asked for.
+  bool Skinned(benchmark::State& state) const {
+    if (!buttons.empty() && buttons.front()->qLook()->SkinIndex >= 0) return true;
+    static const String message = "the Daylight skin did not load from " + SkinsFolder();
+    state.SkipWithError(message.c_str());
+    return false;
   }
   void HoverOver(int i) {
     TPoint p = buttons[size_t(i)]->ClientToScreen({10, 10});
@@ -87,6 +93,7 @@ void PerControl(benchmark::State& state, int count) {
 
 void BM_SkinSwitch(benchmark::State& state) {
   TButtonForm f(int(state.range(0)));
+  if (!f.Skinned(state)) return;
   bool night = true;
   for (auto _ : state) {
     f.manager->SetSkinName(night ? "Nightfall" : "Daylight");
@@ -98,6 +105,7 @@ void BM_SkinSwitch(benchmark::State& state) {
 
 void BM_RepaintStaleCaches(benchmark::State& state) {
   TButtonForm f(int(state.range(0)));
+  if (!f.Skinned(state)) return;
   for (auto _ : state) {
     for (TqButton* b : f.buttons) b->qLook()->Invalidate();
     f.session.Flush();
@@ -109,6 +117,7 @@ void BM_RepaintStaleCaches(benchmark::State& state) {
 // away: each button repaints by copying its still valid cache.
 void BM_RepaintValidCaches(benchmark::State& state) {
   TButtonForm f(int(state.range(0)));
+  if (!f.Skinned(state)) return;
   for (auto _ : state) {
     RedrawWindow(f.form->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
     f.session.Flush();
@@ -118,6 +127,7 @@ void BM_RepaintValidCaches(benchmark::State& state) {
 
 void BM_HoverChange(benchmark::State& state) {
   TButtonForm f(int(state.range(0)));
+  if (!f.Skinned(state)) return;
   for (TqButton* b : f.buttons) b->qLook()->BtnEffects()->Fading()->SetEnabled(false);
   int i = 0;
   for (auto _ : state) {
@@ -130,6 +140,7 @@ void BM_HoverChange(benchmark::State& state) {
 // without the window system's invalidation and copying.
 void BM_CacheRebuildOnly(benchmark::State& state) {
   TButtonForm f(int(state.range(0)));
+  if (!f.Skinned(state)) return;
   for (auto _ : state)
     for (TqButton* b : f.buttons) b->FadePaintCache();
   PerControl(state, int(state.range(0)));
@@ -162,6 +173,7 @@ void BM_MemoryPerControl(benchmark::State& state) {
     }
     f.session.Flush();
     const size_t after = HeapInUse();
+    if (!f.Skinned(state)) return;
     perControl = double(after - before) / count;
     const TBitmap* cache = f.buttons.front()->qLook()->CacheBmp();
     cacheBytes = cache != nullptr ? double(cache->Stride()) * cache->Height() : 0;
@@ -190,6 +202,7 @@ void EvictFromCaches(const void* p, size_t n) {
 void BM_ExposureAgainstCopy(benchmark::State& state) {
   const int count = int(state.range(0));
   TButtonForm f(count);
+  if (!f.Skinned(state)) return;
   const TRect client = f.form->ClientRect();
   TBitmap surface(client.Width(), client.Height(), pf32bit);
   const TBlockCopy copyRows = Copy24To32BlockKernel();
