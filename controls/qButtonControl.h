@@ -7,8 +7,9 @@
 //
 // A paint rebuilds the cache only when the style's BGChanged is set:
 //
-//   face (style) -> borders (mask or bevel, window region) -> glyph
-//     -> caption (+ focus frame) -> drop-down arrow -> one copy to the screen
+//   face and borders (the style's painter: mask or bevel, window region)
+//     -> glyph -> caption (+ focus frame) -> drop-down arrow -> one copy
+//     to the screen
 #include <functional>
 #include <memory>
 
@@ -149,8 +150,10 @@ class TqButtonControl : public TqSkinnedControl<TCustomControl, TqActiveBGStyle>
   // While a fade runs its timer draws; a paint only copies.
   bool RebuildsOnPaint() const override;
   void TextChanged() override { StyleChanged(); }
-  // The borders; Region (when not null) loses the border mask's key colour.
-  virtual void PaintBorders(TBitmap* B, HRGN Region);
+  // The face and the borders (a border mask or a bevel; a divider's bevel,
+  // nothing for a separator); Region (when not null) loses the border
+  // mask's key colour.
+  virtual void PaintFaceAndBorders(TBitmap* B, HRGN Region);
   // Draws the glyph into R of the cache: the glyph bitmap when there is
   // one, else the image list's picture.
   virtual void PaintGlyph(TBitmap* B, const TRect& R);

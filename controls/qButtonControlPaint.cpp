@@ -1,16 +1,12 @@
 // Painting and layout of the button family: the cache is rebuilt from the
 // style's face, the borders, the glyph, the caption and the drop-down arrow.
 #include <algorithm>
-#include <cstring>
-#include <typeinfo>
-#include <vector>
 
 #include "controls/qButtonControl.h"
 #include "controls/qCustomButton.h"
 #include "core/qLookFace.h"
 #include "graphics/qAlphaGraph.h"
 #include "graphics/qGraphUtils.h"
-#include "skin/qMaskData.h"
 
 namespace velmora {
 
@@ -21,62 +17,6 @@ constexpr TColor kListBackground = 0xFF00FF;  // magenta behind image-list glyph
 TColor BottomLeftPixel(TBitmap* b) {
   const uint8_t* p = b->ScanLine(b->Height() - 1);
   return RGB(p[2], p[1], p[0]);
-}
-
-// Moves the picture one pixel right and down (the top row and the left
-// column stay as they were): the pressed look of a face.
-void ShiftDownRight(TBitmap* b) {
-  const int w = b->Width(), h = b->Height();
-  if (w < 2 || h < 2) return;
-  for (int y = h - 1; y >= 1; --y) std::memmove(b->ScanLine(y) + 3, b->ScanLine(y - 1), size_t(w - 1) * 3);
-}
-
-// A face of one colour a row that PaintCache leaves to PaintBorders, which
-// lays it down together with the masked border in one pass (and copies the
-// result when the rows and the border are the ones of the last button).
-struct TPendingFace {
-  TBitmap* Bmp = nullptr;
-  std::vector<TqRGB> Rows;
-};
-thread_local TPendingFace PendingFace;
-
-// The rows of B's face when they were left to the caller, once.
-const std::vector<TqRGB>* TakePendingFace(TBitmap* b) {
-  if (PendingFace.Bmp != b || b == nullptr) return nullptr;
-  PendingFace.Bmp = nullptr;
-  return &PendingFace.Rows;
-}
-
-void FillFaceRows(TBitmap* b, const std::vector<TqRGB>& rows) {
-  for (int y = 0; y < b->Height(); ++y) FillPixelRun(b->ScanLine(y), size_t(b->Width()), rows[size_t(y)]);
-}
-
-// The classes of this pack, whose borders are the ones PaintBorders paints
-// here; a descendant made elsewhere may paint its own over a face it finds
-// painted already.
-bool PaintsOwnBorders(const TqButtonControl& c) {
-  const std::type_info& t = typeid(c);
-  return t == typeid(TqButton) || t == typeid(TqBitBtn) || t == typeid(TqSpeedButton) ||
-         t == typeid(TqTimerSpeedButton) || t == typeid(TqColorSelect) || t == typeid(TqEditButton);
-}
-
-// The face of TqPassiveBGStyle::PaintBackground, or, when the face is one
-// colour a row, its rows left to PaintBorders instead. False (nothing done)
-// unless what paints the face and the borders is this pack's own: the
-// style's passive painter and the button's PaintBorders.
-bool PaintFaceOrLeaveRows(const TqButtonControl& c, TqActiveBGStyle* style, TBitmap* b) {
-  if (!PaintsOwnBorders(c) || typeid(*style) != typeid(TqActiveBGStyle) || style->Control() == nullptr ||
-      ContainerKinds.Contains(style->KindCode))
-    return false;
-  const TqStyleLook look = style->Look();
-  // Only a gradient face can be rows; the others are painted as ever.
-  if (look.Gradient.empty() || look.ImagePercent > 0) return false;
-  const TqCacheInfo parent = style->GetParentCache();
-  if (StyleBackgroundRows(look, parent, b->Width(), b->Height(), PendingFace.Rows))
-    PendingFace.Bmp = b;
-  else
-    PaintStyleBackground(b, look, parent, style->Control()->BoundsRect());
-  return true;
 }
 
 // A canvas to measure texts on when no cache is at hand.
@@ -200,7 +140,6 @@ bool TqButtonControl::RebuildsOnPaint() const {
 }
 
 void TqButtonControl::PaintParts(TBitmap* B, HRGN Region) {
-  PendingFace.Bmp = nullptr;
   AssignFontIfChanged(B->Canvas().Font(), Font());
   if (IsSeparatorLike()) {
     // Separators and dividers show the parent's background; without one,
@@ -210,12 +149,8 @@ void TqButtonControl::PaintParts(TBitmap* B, HRGN Region) {
       B->Canvas().Brush().SetColor(FParent->Color());
       B->Canvas().FillRect({0, 0, FWidth, FHeight});
     }
-  } else if (FDown || !PaintFaceOrLeaveRows(*this, FLook.get(), B)) {
-    FLook->PaintBackground(B);
-    if (FDown) ShiftDownRight(B);
   }
-  PaintBorders(B, Region);
-  PendingFace.Bmp = nullptr;
+  PaintFaceAndBorders(B, Region);
   if (!IsSeparatorLike()) {
     TqButtonPlacement p = Placement();
     FCaptionAlign = p.CaptionAlign;
@@ -225,41 +160,17 @@ void TqButtonControl::PaintParts(TBitmap* B, HRGN Region) {
   }
 }
 
-void TqButtonControl::PaintBorders(TBitmap* B, HRGN region) {
-  // A face left by PaintCache goes down with the masked border, or first.
-  const std::vector<TqRGB>* face = TakePendingFace(B);
-  auto layFace = [&] {
-    if (!face) return;
-    FillFaceRows(B, *face);
-    face = nullptr;
-  };
-  if (face) B->PixelsChanged();  // as the gradient painter would have
-  if (FButtonStyle == tbsSeparator) return layFace();
+void TqButtonControl::PaintFaceAndBorders(TBitmap* B, HRGN region) {
+  if (FButtonStyle == tbsSeparator) return;
   if (FButtonStyle == tbsDivider) {
-    layFace();
     int x = (FWidth - FBevelWidth) / 2;
     FLook->PaintBevel(B, {x, FBevelWidth, x + 3 * FBevelWidth, FHeight - FBevelWidth});
     return;
   }
+  // A pressed button shows its hot face moved by one pixel under the border.
   const int state = FDown ? 2 : IsHot() ? 1 : 0;
-  TBitmap* mask = nullptr;
-  TColor key = SkinTransparentColor;
-  if (SectionIndexValid(FLook->SkinIndex)) {
-    mask = FLook->GetBorderMask();
-    // What the section's look gives, without resolving the whole look.
-    if (MaskIndexValid(FLook->BorderIndex)) key = MaskTable[size_t(FLook->BorderIndex)].TransparentColor;
-  } else if (FLook->BtnEffects()->MaskedBorders()->Enabled()) {
-    mask = FLook->BtnEffects()->MaskedBorders()->BorderMask();
-    key = FLook->BtnEffects()->MaskedBorders()->TransparentColor();
-  }
-  if (mask && !mask->Empty() && face) {
-    PaintBordersMaskRegionOverRows(B, *face, mask, state, true, key, region.Get());
-  } else if (mask && !mask->Empty()) {
-    PaintBordersMaskRegion(B, mask, state, true, key, region.Get());
-  } else {
-    layFace();
+  if (!FLook->PaintFaceAndBorder(B, state, FDown, region))
     FLook->PaintBevel(B, {0, 0, ClientWidth() - DropDownWidth(), ClientHeight()});
-  }
 }
 
 void TqButtonControl::PaintGlyph(TBitmap* B, const TRect& R) {
@@ -337,10 +248,10 @@ void TqButtonControl::PaintCaption(TBitmap* B, TqButtonPlacement& P) {
   if (FShowCaption && !Caption().empty()) {
     if (Enabled()) {
       // A skinned button writes in its section's text colour.
-      if (SectionIndexValid(FLook->SkinIndex))
-        c.Font().SetColor(GeneralTable[size_t(FLook->SkinIndex)].FontColor);
+      const TqStyleLook& look = FLook->Look();
+      if (look.Section >= 0) c.Font().SetColor(look.FontColor);
       if (IsHot()) {
-        c.Font().SetColor(FLook->GetHotFontColor());
+        c.Font().SetColor(look.HotFontColor);
         c.Font().SetStyle(FLook->HotStyle()->HotPainting()->FontStyle());
       }
       c.RequiredState();
@@ -381,11 +292,12 @@ void TqButtonControl::PaintDropDown(TBitmap* B) {
   if (FButtonStyle != tbsDropDown) return;
   const TRect part{FWidth - DropDownWidth(), 0, FWidth, FHeight};
   TCanvas& c = B->Canvas();
-  if (!SectionIndexValid(FLook->SkinIndex) && !FLook->BtnEffects()->MaskedBorders()->Enabled()) {
+  // Without a section and without masked borders the part has a bevel of its own.
+  const TqStyleLook& look = FLook->Look();
+  if (look.Section < 0 && look.BorderMask == nullptr) {
     if (FDropDownPressed) {
       const int w = FLook->HotStyle()->HotPainting()->BevelWidth() / 4 + 1;
-      DrawBevel(c.Handle(), clWhite, clBlack, FLook->GetBevel() == cbRaisedSoft, 1, w, part,
-                ColorToRGB(FLook->GetColor()));
+      DrawBevel(c.Handle(), clWhite, clBlack, look.Bevel == cbRaisedSoft, 1, w, part, ColorToRGB(look.Color));
     } else {
       FLook->PaintBevel(B, part);
     }
@@ -403,7 +315,7 @@ void TqButtonControl::PaintDropDown(TBitmap* B) {
     triangle(1, 1, clWhite);
     triangle(0, 0, clGray);
   } else {
-    triangle(0, 0, IsHot() ? FLook->GetHotFontColor() : Font().Color());
+    triangle(0, 0, IsHot() ? look.HotFontColor : Font().Color());
   }
 }
 

@@ -2,7 +2,6 @@
 // caption, the focus frame and the glyph, into the cache, then one copy.
 #include "controls/qCheckedControl.h"
 #include "graphics/qGraphUtils.h"
-#include "skin/qMaskData.h"
 
 namespace velmora {
 
@@ -16,12 +15,9 @@ TColor BottomLeft(TBitmap* b) {
   return RGB(p[2], p[1], p[0]);
 }
 
+// The section's glyph mask of that key, kept with the style's look.
 TBitmap* SectionMask(const TqLook* look, const char* property) {
-  if (!SectionIndexValid(look->SkinIndex)) return nullptr;
-  const int i = FindMaskIndex(look->SkinIndex, look->SectionName(), property);
-  if (i < 0 || i >= static_cast<int>(MaskTable.size())) return nullptr;
-  TBitmap* b = MaskTable[size_t(i)].Bmp.get();
-  return b && !b->Empty() ? b : nullptr;
+  return look->KeptLook().SectionPicture(property);
 }
 
 }  // namespace
@@ -67,8 +63,9 @@ void TqCheckedControl::PaintParts(TBitmap* B, HRGN) {
     format |= FAlignment == taRightJustify ? DT_RIGHT : FAlignment == taCenter ? DT_CENTER : DT_LEFT;
     TRect r = TextRect();
     c.Brush().SetStyle(bsClear);
-    const bool skinned = SectionIndexValid(FLook->SkinIndex);
-    if (skinned) c.Font().SetColor(GeneralTable[size_t(FLook->SkinIndex)].FontColor);
+    const TqStyleLook& look = FLook->Look();
+    const bool skinned = look.Section >= 0;
+    if (skinned) c.Font().SetColor(look.FontColor);
     // A skinned caption fades toward what lies under it when disabled (as
     // the buttons' do) instead of the system's embossed look.
     if (skinned && !Enabled()) c.Font().SetColor(DisabledTextColor(c.Font().Color(), MeanColor(B, r)));
@@ -90,7 +87,7 @@ void TqCheckedControl::PaintGlyph(TBitmap* B) {
     const int w = mask->Width() / 3, h = mask->Height() / 2;
     DrawMaskPart(gr, Bounds(state * w, 0, w, h), B, mask);
   };
-  if (SectionIndexValid(FLook->SkinIndex)) {
+  if (FLook->Look().Section >= 0) {
     if (TBitmap* m = SectionMask(FLook.get(), FChecked ? "GLYPHCHECKED" : "GLYPHUNCHECKED")) drawMask(m);
     return;
   }

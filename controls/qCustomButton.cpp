@@ -8,7 +8,6 @@
 #include "platform/controls/TApplication.h"
 #include "platform/controls/TButton.h"
 #include "platform/controls/TForm.h"
-#include "skin/qMaskData.h"
 
 namespace velmora {
 
@@ -105,8 +104,8 @@ void TqButton::Click() {
 
 int TqButton::FocusFrameMargin() const {
   if (!Focused()) return -1;
-  bool show = FShowFocus;
-  if (SectionIndexValid(FLook->SkinIndex)) show = GeneralTable[size_t(FLook->SkinIndex)].ShowFocus;
+  const TqStyleLook& look = FLook->Look();
+  const bool show = look.Section >= 0 ? look.ShowFocus : FShowFocus;
   return show ? FFocusMargin : -1;
 }
 

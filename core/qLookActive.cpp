@@ -86,6 +86,7 @@ void TqFading::Assign(const TPersistent* Source) {
     FIterations = s->FIterations;
     FIntervalIn = s->FIntervalIn;
     FIntervalOut = s->FIntervalOut;
+    Changed();
     return;
   }
   TPersistent::Assign(Source);
@@ -139,7 +140,7 @@ void TqMaskedBorders::Assign(const TPersistent* Source) {
 }
 
 TqActiveEffects::TqActiveEffects(TqGenStyle* owner)
-    : FFading(std::make_unique<TqFading>()), FMaskedBorders(std::make_unique<TqMaskedBorders>(owner)) {}
+    : FFading(std::make_unique<TqFading>(owner)), FMaskedBorders(std::make_unique<TqMaskedBorders>(owner)) {}
 TqActiveEffects::~TqActiveEffects() = default;
 
 // ---- TqActiveBGStyle
@@ -160,6 +161,10 @@ TqStyleLook TqActiveBGStyle::OwnLook(bool hot) const {
   look.FadingIntervalOut = f->IntervalOut();
   look.HotFontColor = hp->FontColor();
   look.BevelWidth = hp->BevelWidth();
+  if (const TqMaskedBorders* mb = FBtnEffects->MaskedBorders(); mb->Enabled()) {
+    look.BorderMask = mb->BorderMask();
+    look.BorderTransparentColor = mb->TransparentColor();
+  }
   if (!hot) return look;
   const TqHotBackground* hb = FHotStyle->HotBackground();
   look.Color = hp->Color();

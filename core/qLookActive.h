@@ -52,21 +52,27 @@ class TqHotStyle : public TPersistent {
   std::unique_ptr<TqHotBackground> FHotBackground;
 };
 
+// The fading settings; changing one repaints nothing, but the style's
+// looks hold them.
 class TqFading : public TPersistent {
   VELMORA_CLASS(TqFading, TPersistent)
  public:
-  TqFading() = default;
+  explicit TqFading(TqGenStyle* owner = nullptr) : FOwner(owner) {}
   bool Enabled() const { return FEnabled; }
-  void SetEnabled(bool v) { FEnabled = v; }
+  void SetEnabled(bool v) { FEnabled = v, Changed(); }
   TPercent Iterations() const { return FIterations; }
-  void SetIterations(TPercent v) { FIterations = v; }
+  void SetIterations(TPercent v) { FIterations = v, Changed(); }
   TPercent IntervalIn() const { return FIntervalIn; }
-  void SetIntervalIn(TPercent v) { FIntervalIn = v; }
+  void SetIntervalIn(TPercent v) { FIntervalIn = v, Changed(); }
   TPercent IntervalOut() const { return FIntervalOut; }
-  void SetIntervalOut(TPercent v) { FIntervalOut = v; }
+  void SetIntervalOut(TPercent v) { FIntervalOut = v, Changed(); }
   void Assign(const TPersistent* Source) override;
 
  private:
+  void Changed() {
+    if (FOwner != nullptr) FOwner->LooksChanged();
+  }
+  TqGenStyle* FOwner;
   bool FEnabled = true;
   TPercent FIterations = 5;
   TPercent FIntervalIn = 5;

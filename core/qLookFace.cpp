@@ -4,6 +4,7 @@
 #include "core/qLookFace.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "core/qLookUtil.h"
 #include "graphics/qAlphaGraph.h"
@@ -100,6 +101,17 @@ void PaintStyleBackground(TBitmap* B, const TqStyleLook& look, const TqCacheInfo
     BlendBitmaps(B, &under, TripleLevel(LevelFromPercent255(unsigned(100 - t))));
   } catch (...) {
   }
+}
+
+void FillFaceRows(TBitmap* b, const std::vector<TqRGB>& rows) noexcept {
+  for (int y = 0; y < b->Height(); ++y) FillPixelRun(b->ScanLine(y), size_t(b->Width()), rows[size_t(y)]);
+  b->PixelsChanged();  // as the gradient painter would have
+}
+
+void ShiftFaceDownRight(TBitmap* b) noexcept {
+  const int w = b->Width(), h = b->Height();
+  if (w < 2 || h < 2) return;
+  for (int y = h - 1; y >= 1; --y) std::memmove(b->ScanLine(y) + 3, b->ScanLine(y - 1), size_t(w - 1) * 3);
 }
 
 bool StyleBackgroundRows(const TqStyleLook& look, const TqCacheInfo& parent, int width, int height,

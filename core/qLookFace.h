@@ -17,4 +17,11 @@ namespace velmora {
 bool StyleBackgroundRows(const TqStyleLook& Look, const TqCacheInfo& Parent, int Width, int Height,
                          std::vector<TqRGB>& Rows) noexcept;
 
+// Fills row y of B with Rows[y] (Rows has a colour for every row of B).
+void FillFaceRows(TBitmap* B, const std::vector<TqRGB>& Rows) noexcept;
+
+// Moves the picture one pixel right and down (the top row and the left
+// column stay as they were): the pressed look of a face.
+void ShiftFaceDownRight(TBitmap* B) noexcept;
+
 }  // namespace velmora

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/qLookFace.h"
 #include "core/qVclUtilsStyles.h"
 #include "foundation/qVclUtils.h"
 #include "graphics/qAlphaGraph.h"
@@ -102,7 +103,10 @@ void TqBGAddon::SetPercent(TPercent v) {
 }
 
 TqBGImage::TqBGImage(TqHotBackground* background)
-    : TqBGAddon(background, 0), FImage(std::make_unique<TPicture>()) {}
+    : TqBGAddon(background, 0), FImage(std::make_unique<TPicture>()) {
+  // The looks hold the picture's graphic: any change of it drops them.
+  FImage->OnChange = [this](TObject*) { Changed(); };
+}
 TqBGImage::~TqBGImage() = default;
 
 void TqBGImage::SetImage(const TPicture* v) {
@@ -191,11 +195,11 @@ TqStyleLook TqPaintStyle::OwnLook(bool hot) const {
 
 void TqPaintStyle::PaintBevel(TBitmap* B, const TRect& R) {
   if (B == nullptr || B->Empty()) return;
-  if (SectionIndexValid(SkinIndex)) {
-    PaintSectionBevel(SkinIndex, IsHot() && HasHotVariant() ? 1 : 0, R, B->Canvas().Handle());
+  const TqStyleLook& look = Look();
+  if (look.Section >= 0) {
+    PaintBevelLook(look.SectionBevel, R, B->Canvas().Handle());
     return;
   }
-  const TqStyleLook look = Look();
   if (look.Bevel != cbNone) PaintSoftBevel(B, R, look.BevelWidth, false, int(look.Bevel));
 }
 
@@ -282,6 +286,35 @@ void TqPassiveBGStyle::PaintBackground(TBitmap* B) {
   if (ContainerKinds.Contains(KindCode)) PaintChildShadows(dynamic_cast<TWinControl*>(FControl), B);
 }
 
+bool TqPassiveBGStyle::PaintFaceAndBorder(TBitmap* B, int State, bool Shifted, HRGN Region) {
+  if (B == nullptr || B->Empty() || FControl == nullptr) return false;
+  TqKeptLook& kept = KeptLook();
+  const TqStyleLook& look = kept.Look();
+  TBitmap* mask = look.BorderMask != nullptr && !look.BorderMask->Empty() ? look.BorderMask : nullptr;
+  const TqCacheInfo parent = GetParentCache();
+  const bool container = ContainerKinds.Contains(KindCode);
+  const bool seeThrough = parent.Ready && parent.Bmp != nullptr && look.Transparency != 0;
+  // One colour a row: the rows the look keeps, filled and blended with the
+  // mask in one pass.
+  if (!Shifted && !container && !seeThrough) {
+    if (const std::vector<TqRGB>* rows = kept.FaceRows(B->Height())) {
+      if (mask == nullptr) {
+        FillFaceRows(B, *rows);
+        return false;
+      }
+      PaintBordersMaskRegionOverRows(B, *rows, mask, State, true, look.BorderTransparentColor, Region,
+                                     &kept.BorderLayouts());
+      return true;
+    }
+  }
+  PaintStyleBackground(B, look, parent, FControl->BoundsRect());
+  if (container) PaintChildShadows(dynamic_cast<TWinControl*>(FControl), B);
+  if (Shifted) ShiftFaceDownRight(B);
+  if (mask == nullptr) return false;
+  PaintBordersMaskRegion(B, mask, State, true, look.BorderTransparentColor, Region, &kept.BorderLayouts());
+  return true;
+}
+
 void TqPassiveBGStyle::AssignManager(TObject* manager) {
   TqPaintStyle::AssignManager(manager);
   const auto* source = dynamic_cast<const IqControlsManagerSource*>(manager);
@@ -290,7 +323,7 @@ void TqPassiveBGStyle::AssignManager(TObject* manager) {
     FBackground->Image()->Image()->Assign(source->ManagerBackground());
   } catch (...) {
   }
-  Invalidate();
+  SubObjectChanged();
 }
 
 void TqPassiveBGStyle::HandleControlsManagerMessage(TMessage& m) {
@@ -302,7 +335,7 @@ void TqPassiveBGStyle::HandleControlsManagerMessage(TMessage& m) {
           FBackground->Image()->Image()->Assign(p);
         } catch (...) {
         }
-        Invalidate();
+        SubObjectChanged();
       }
     }
     m.Result = 1;

@@ -158,6 +158,14 @@ class TqPassiveBGStyle : public TqPaintStyle {
   // The face with transparency over the parent's background into B (the
   // control's size), then, for containers, the shadows of the children.
   virtual void PaintBackground(TBitmap* B);
+  // The face and borders painter: PaintBackground, moved one pixel right
+  // and down when Shifted (a pressed button), then the look's border mask
+  // of State over it nine-slice, cutting the mask's key colour out of Region
+  // (null: no region). A face of one colour a row goes down with the mask
+  // in one pass, from the rows and the layouts the look keeps. False when
+  // the look has no border mask: the face alone is painted, and the caller
+  // adds a bevel.
+  virtual bool PaintFaceAndBorder(TBitmap* B, int State, bool Shifted, HRGN Region);
   // The background part of a cache rebuild: returns false at once when the
   // cache is clean; otherwise sizes the cache, paints the background into it,
   // updates the region and returns true (the control adds borders, text and

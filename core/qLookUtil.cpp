@@ -10,6 +10,7 @@
 #include "platform/graphics/OwnedRgn.h"
 #include "platform/graphics/TBitmap.h"
 #include "skin/qMaskData.h"
+#include "skin/qSectionPaint.h"
 
 namespace velmora {
 
@@ -38,7 +39,10 @@ TObject* FindActiveManager(const TControl* control, int group, bool editors) {
   return nullptr;
 }
 
-TqGenStyle::TqGenStyle(TControl* control, int kindCode) : FControl(control) {
+TqGenStyle::TqGenStyle(TControl* control, int kindCode)
+    : FControl(control),
+      FHost(dynamic_cast<IqStyleHost*>(control)),
+      FWinControl(dynamic_cast<TWinControl*>(control)) {
   KindCode = kindCode;
   BGChanged = !SkinUpdating;
   FEffects = std::make_unique<TqEffects>(this);
@@ -57,29 +61,6 @@ TqGenStyle::~TqGenStyle() {
     FControl->Parent()->Invalidate();
   }
   FControl = nullptr;
-}
-
-namespace {
-
-template <class T, class Cache>
-T* CachedCast(TControl* control, Cache& cache) {
-  if (control == nullptr) return nullptr;
-  const std::type_info* type = &typeid(*control);
-  if (cache.Object != control || cache.Type != type) {
-    cache.Result = dynamic_cast<T*>(control);
-    cache.Object = control, cache.Type = type;
-  }
-  return cache.Result;
-}
-
-}  // namespace
-
-IqStyleHost* TqGenStyle::Host() const {
-  return CachedCast<IqStyleHost>(FControl, FHostCast);
-}
-
-TWinControl* TqGenStyle::WinControl() const {
-  return CachedCast<TWinControl>(FControl, FWinCast);
 }
 
 String TqGenStyle::SectionName() const {
@@ -101,16 +82,33 @@ void TqGenStyle::SetSoftControl(bool v) {
 void TqGenStyle::SetSkinSection(const String& v) {
   if (FSkinSection == v) return;
   FSkinSection = v;
-  SkinIndex = FindSectionIndex(SectionName());
-  BorderIndex = FindMaskIndex(SkinIndex, SkinUpperCase(SectionName()), "BORDERSMASK");
+  const String name = SectionName();
+  SkinIndex = FindSectionIndex(name);
+  BorderIndex = FindMaskIndex(SkinIndex, name, "BORDERSMASK");
+  LooksChanged();
   RegionChanged = true;
   Invalidate();
 }
 
 void TqGenStyle::ResolveSkin() {
   BGChanged = true;
-  SkinIndex = FindSectionIndex(SectionName());
-  BorderIndex = FindMaskIndex(SkinIndex, SkinUpperCase(SectionName()), "BORDERSMASK");
+  const String name = SectionName();
+  SkinIndex = FindSectionIndex(name);
+  BorderIndex = FindMaskIndex(SkinIndex, name, "BORDERSMASK");
+  LooksChanged();
+}
+
+void TqGenStyle::LooksChanged() noexcept {
+  FKept[0].reset();
+  FKept[1].reset();
+}
+
+TqKeptLook& TqGenStyle::KeptLook(bool hot) const {
+  hot = hot && HasHotVariant();  // without a hot face one look serves both states
+  std::shared_ptr<TqKeptLook>& kept = FKept[hot ? 1 : 0];
+  if (!kept || kept->Generation() != SkinData.Generation())
+    kept = SharedLooks().Share(ResolveLook(hot), SectionName());
+  return *kept;
 }
 
 void TqGenStyle::Invalidate() {
@@ -132,7 +130,7 @@ bool TqGenStyle::IsHot() const {
   if (host != nullptr && host->StylePressed()) return true;
   if (NoHotKinds.Contains(KindCode)) return false;
   if (Focused) return true;
-  if (auto* w = WinControl(); w != nullptr && w->HandleAllocated() && w->Focused()) return true;
+  if (FWinControl != nullptr && FWinControl->HandleAllocated() && FWinControl->Focused()) return true;
   return MouseAbove;
 }
 
@@ -211,8 +209,7 @@ void TqGenStyle::RepaintParent() {
 }
 
 TBitmap* TqGenStyle::GetBorderMask() const {
-  if (!MaskIndexValid(BorderIndex)) return nullptr;
-  return MaskTable[size_t(BorderIndex)].Bmp.get();
+  return Look().BorderMask;
 }
 
 TqStyleLook TqGenStyle::OwnLook(bool hot) const {
@@ -229,9 +226,12 @@ TqStyleLook TqGenStyle::ResolveLook(bool hot) const {
   if (!SectionIndexValid(SkinIndex)) return OwnLook(hot);
   // The section answers every value; images are looked up along its parents.
   const TqGeneralData& row = GeneralTable[size_t(SkinIndex)];
-  const String section = SkinUpperCase(SectionName());
+  const String section = SectionName();
   TqStyleLook look;
   look.Hot = hot;
+  look.Section = SkinIndex;
+  look.SectionBevel = SectionBevelLook(SkinIndex, hot ? 1 : 0);
+  look.ShowFocus = row.ShowFocus;
   look.Color = hot ? row.HotPaintingColor : row.PaintingColor;
   look.Bevel = hot ? row.HotPaintingBevel : row.PaintingBevel;
   look.BevelWidth = hot ? row.HotPaintingBevelWidth : row.PaintingBevelWidth;

@@ -9,8 +9,8 @@
 // properties otherwise, hot or normal by the state), and one routine paints
 // that look, so the skinned and the unskinned paths share the paint code.
 #include <memory>
-#include <typeinfo>
 
+#include "core/qKeptLook.h"
 #include "core/qSkinBinding.h"
 #include "foundation/qConst.h"
 #include "foundation/qMessages.h"
@@ -99,28 +99,6 @@ class IqEditorsManagerSource {
 // editors manager (editors) or a controls manager, is active, and whose
 // group is `group` or 0; null without one.
 TObject* FindActiveManager(const TControl* control, int group, bool editors);
-
-// One state of a control's face, resolved from a skin section or from the
-// style's own properties.
-struct TqStyleLook {
-  bool Hot = false;  // the hot face rules apply (see PaintStyleFace)
-  TColor Color = 0;  // may be a system colour; the painter resolves it
-  TqControlBevel Bevel = cbNone;
-  int BevelWidth = 0;
-  int GradientPercent = 0;
-  TqGradArray Gradient;
-  int ImagePercent = 0;
-  TGraphic* Image = nullptr;  // not owned; a skin bitmap or the style's picture
-  int Transparency = 0;       // percent over the parent's background
-  TColor FontColor = clBlack;
-  TColor HotFontColor = clBlack;
-  bool FadingEnabled = false;
-  int FadingIterations = 0;
-  int FadingIntervalIn = 0;
-  int FadingIntervalOut = 0;
-  TBitmap* BorderMask = nullptr;  // the section's "BORDERSMASK", not owned
-  TColor BorderTransparentColor = SkinTransparentColor;
-};
 
 // Paints the face of a look into R of B: image share tiled, gradient share
 // over it, the colour laid over by the rest of the hundred.
@@ -214,7 +192,7 @@ class TqGenStyle : public TPersistent, public TqSkinBinding {
 
   TControl* Control() const { return FControl; }
   // The control's hooks, when it implements IqStyleHost.
-  IqStyleHost* Host() const;
+  IqStyleHost* Host() const { return FHost; }
   // The section name that lookups use: SkinSection or the control's class name.
   String SectionName() const;
 
@@ -245,9 +223,15 @@ class TqGenStyle : public TPersistent, public TqSkinBinding {
   void PaintControlShadow(TCanvas* canvas, int dx, int dy);
 
   // ---- looks
-  // The look of the current state (hot when IsHot holds and the style has a
-  // hot variant).
-  TqStyleLook Look() const { return ResolveLook(IsHot()); }
+  // The kept look of the current state (hot when IsHot holds and the style
+  // has a hot variant), resolved when first asked for after it was dropped
+  // or became stale; shared with every style that resolves the same.
+  TqKeptLook& KeptLook() const { return KeptLook(IsHot()); }
+  TqKeptLook& KeptLook(bool hot) const;
+  const TqStyleLook& Look() const { return KeptLook().Look(); }
+  // Drops the kept looks, the one place where they go: a property of the
+  // look changed, or the section was resolved again.
+  void LooksChanged() noexcept;
   // One lookup routine: with a valid section the row's values (hot ones
   // when hot and HasHotVariant()), otherwise OwnLook(hot).
   TqStyleLook ResolveLook(bool hot) const;
@@ -266,7 +250,10 @@ class TqGenStyle : public TPersistent, public TqSkinBinding {
   TBitmap* GetBorderMask() const;
 
   // Called by sub-objects when a value that the face shows changed.
-  void SubObjectChanged() { Invalidate(); }
+  void SubObjectChanged() {
+    LooksChanged();
+    Invalidate();
+  }
 
  protected:
   virtual bool HasHotVariant() const { return false; }
@@ -293,17 +280,12 @@ class TqGenStyle : public TPersistent, public TqSkinBinding {
 
  private:
   std::unique_ptr<TqEffects> FEffects;
-  // The casts of FControl, kept while its object and dynamic type stay the
-  // same (a type seen half constructed or half destroyed is cast again).
-  template <class T>
-  struct TCastCache {
-    const void* Object = nullptr;
-    const std::type_info* Type = nullptr;
-    T* Result = nullptr;
-  };
-  mutable TCastCache<IqStyleHost> FHostCast;
-  mutable TCastCache<TWinControl> FWinCast;
-  TWinControl* WinControl() const;
+  // FControl as its hooks and as a windowed control (either may be null),
+  // cast once when the style is made: the control's bases are whole then.
+  IqStyleHost* FHost = nullptr;
+  TWinControl* FWinControl = nullptr;
+  // The looks of the normal [0] and the hot [1] state (see KeptLook).
+  mutable std::shared_ptr<TqKeptLook> FKept[2];
   bool FSoftControl = true;
   int FGroupIndex = 0;
   String FSkinSection;

@@ -22,7 +22,14 @@ bool TqGenStyle::HandleMessage(TMessage& m) {
     case CM_EXIT:
       HandleFocus(false);
       return false;
+    case CM_COLORCHANGED:
+      // Looks without a section take the control's colours.
+      LooksChanged();
+      return false;
     case CM_FONTCHANGED:
+      LooksChanged();
+      Invalidate();
+      return false;
     case CM_ENABLEDCHANGED:
       Invalidate();
       return false;
@@ -105,11 +112,13 @@ void TqGenStyle::HandleSkinMessage(TMessage& m) {
       break;
     case QM_SKINREMOVED:
       SkinIndex = BorderIndex = -1;
+      LooksChanged();
       RegionChanged = true;
       Invalidate();
       break;
     case QM_SKINCHANGING:
       SkinIndex = BorderIndex = -1;
+      LooksChanged();
       break;
     case QM_REPAINT:
       BGChanged = true;

@@ -1,8 +1,7 @@
 // The broadcast routines.
 #include "foundation/qLookSimply.h"
 
-#include <array>
-#include <typeinfo>
+#include <unordered_map>
 
 #include "foundation/qVclUtils.h"
 #include "platform/controls/TApplication.h"
@@ -15,6 +14,30 @@ namespace velmora {
 
 namespace {
 
+// Every receiver by the component it is.
+std::unordered_map<const TComponent*, TqBroadcastReceiver*>& Receivers() {
+  static auto* receivers = new std::unordered_map<const TComponent*, TqBroadcastReceiver*>;
+  return *receivers;
+}
+
+}  // namespace
+
+TqBroadcastReceiver::TqBroadcastReceiver(TComponent* self) : FSelf(self) {
+  Receivers()[self] = this;
+}
+
+TqBroadcastReceiver::~TqBroadcastReceiver() {
+  Receivers().erase(FSelf);
+}
+
+TqBroadcastReceiver* TqBroadcastReceiver::Of(const TComponent* component) {
+  const auto& receivers = Receivers();
+  const auto it = receivers.find(component);
+  return it == receivers.end() ? nullptr : it->second;
+}
+
+namespace {
+
 bool BeingBuiltOrFreed(const TComponent* c) {
   const TComponentState s = c->ComponentState();
   return s.Contains(csDestroying) || s.Contains(csLoading) || s.Contains(csReading);
@@ -24,38 +47,15 @@ void SendToWindow(TWinControl* control, TMessage& m) {
   m.Result = SendMessage(control->Handle(), m.Msg, m.WParam, m.LParam);
 }
 
-// What a dynamic type is to a broadcast. A failing cross cast to the
-// receiver interface walks the whole class hierarchy, for every component
-// of every form and every message; the answers are the same for every
-// object of one dynamic type, so they are kept per type.
-struct TDeliveryKind {
-  const std::type_info* Type = nullptr;
-  bool Receiver = false, Control = false, Windowed = false;
-};
-
-const TDeliveryKind& DeliveryKindOf(TComponent* c) {
-  thread_local std::array<TDeliveryKind, 16> kinds;
-  thread_local size_t next = 0;
-  const std::type_info* type = &typeid(*c);
-  for (const TDeliveryKind& k : kinds)
-    if (k.Type == type) return k;
-  TDeliveryKind& k = kinds[next];
-  next = (next + 1) % kinds.size();
-  k.Type = type;
-  k.Receiver = dynamic_cast<TqBroadcastReceiver*>(c) != nullptr;
-  k.Control = dynamic_cast<TControl*>(c) != nullptr;
-  k.Windowed = dynamic_cast<TWinControl*>(c) != nullptr;
-  return k;
-}
-
+// What a component is to a broadcast: a receiver by the list of receivers,
+// a control and a windowed one by the class registry's chain (a few hops).
 void DeliverToOwned(TComponent* owned, TMessage& m) {
-  const TDeliveryKind kind = DeliveryKindOf(owned);
-  auto* control = kind.Control ? static_cast<TControl*>(owned) : nullptr;
+  auto* control = owned->InheritsFrom(TControl::StaticClass()) ? static_cast<TControl*>(owned) : nullptr;
   if (control && !CanPaintControl(control)) return;
-  if (kind.Receiver) {
-    dynamic_cast<TqBroadcastReceiver*>(owned)->ReceiveBroadcast(m);
-  } else if (kind.Windowed) {
-    SendToWindow(static_cast<TWinControl*>(owned), m);
+  if (TqBroadcastReceiver* receiver = TqBroadcastReceiver::Of(owned)) {
+    receiver->ReceiveBroadcast(m);
+  } else if (control && control->InheritsFrom(TWinControl::StaticClass())) {
+    SendToWindow(static_cast<TWinControl*>(control), m);
   } else if (control) {
     if (control->WindowProc) control->WindowProc(m);
   }
@@ -67,7 +67,7 @@ void BroadcastToComponent(TComponent* component, uint32_t msg, intptr_t wParam, 
   if (!component || component->IsDestroying()) return;
   try {
     TMessage m{msg, wParam, lParam, 0};
-    if (auto* receiver = dynamic_cast<TqBroadcastReceiver*>(component)) {
+    if (TqBroadcastReceiver* receiver = TqBroadcastReceiver::Of(component)) {
       receiver->ReceiveBroadcast(m);
     } else if (auto* windowed = dynamic_cast<TWinControl*>(component)) {
       SendToWindow(windowed, m);

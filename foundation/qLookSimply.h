@@ -16,11 +16,21 @@ class TComponent;
 
 // A component that is not reached by a window send (a form skin provider, a
 // hint manager, a menu manager) or that must pass a broadcast on to more
-// than its own window (a scroll box with a size grip) takes it here.
+// than its own window (a scroll box with a size grip) takes it here. A
+// receiver names the component it is when it is made, and broadcasts find
+// it by that component among the ones a form owns.
 class TqBroadcastReceiver {
  public:
-  virtual ~TqBroadcastReceiver() = default;
+  explicit TqBroadcastReceiver(TComponent* self);
+  virtual ~TqBroadcastReceiver();
+  TqBroadcastReceiver(const TqBroadcastReceiver&) = delete;
+  TqBroadcastReceiver& operator=(const TqBroadcastReceiver&) = delete;
   virtual void ReceiveBroadcast(TMessage& message) = 0;
+  // The receiver a component is, or null.
+  static TqBroadcastReceiver* Of(const TComponent* component);
+
+ private:
+  TComponent* FSelf;
 };
 
 // Sends the message to the component's window (made if needed), and to the

@@ -2,8 +2,6 @@
 #include "graphics/qGradient.h"
 
 #include <algorithm>
-#include <array>
-#include <cstring>
 #include <string_view>
 
 #include "graphics/qAlphaGraph.h"
@@ -113,77 +111,6 @@ void PaintLeftToRightWalked(const TqPixelView24& v, const TRect& r, const TqGrad
   CopyFirstRowDown(v, r, painted);
 }
 
-// The colours of a gradient along an extent: position k from the start gets
-// Colours[k] (the last band painting a shared position wins); positions from
-// Colours.size() on are not painted. The walk is the same from any start.
-// Small top-to-bottom gradients also keep their rows as painted at one
-// width, so that painting them again copies rows instead of filling them.
-struct TGradientColours {
-  TqGradArray Arr;
-  int Extent = -1;
-  std::vector<TqRGB> Colours;
-  int RowsWidth = -1;
-  std::vector<uint8_t> Rows;
-};
-
-// Kept rows stop at this many pixels (a button's face, not a form's).
-constexpr size_t kMaxKeptRowPixels = size_t(1) << 14;
-
-// The same gradients come back at the same sizes (every button of a form
-// paints its face with one or two), so a few walks are kept per thread.
-TGradientColours& KeptGradient(const TqGradArray& arr, int extent) {
-  thread_local std::array<TGradientColours, 4> kept;
-  thread_local size_t next = 0;
-  for (TGradientColours& e : kept)
-    if (e.Extent == extent && e.Arr == arr) return e;
-  TGradientColours& e = kept[next];
-  next = (next + 1) % kept.size();
-  e.Extent = -1;  // stays unused should an allocation fail
-  e.RowsWidth = -1;
-  e.Colours.clear();
-  WalkBands(arr, 0, extent, [&](int start, int n, TBandWalk& walk) {
-    e.Colours.resize(size_t(start) + size_t(n) + 1);
-    for (int k = 0; k <= n; ++k) e.Colours[size_t(start + k)] = walk.Next(k);
-  });
-  e.Arr = arr;
-  e.Extent = extent;
-  return e;
-}
-
-// The rows of a kept gradient filled at a width, made on first use.
-const uint8_t* KeptRows(TGradientColours& e, size_t width) {
-  if (e.RowsWidth == int(width)) return e.Rows.data();
-  e.RowsWidth = -1;
-  e.Rows.resize(width * 3 * e.Colours.size());
-  for (size_t k = 0; k < e.Colours.size(); ++k) FillPixelRun(&e.Rows[k * width * 3], width, e.Colours[k]);
-  e.RowsWidth = int(width);
-  return e.Rows.data();
-}
-
-void PaintTopToBottom(const TqPixelView24& v, const TRect& r, const TqGradArray& arr) {
-  const size_t width = size_t(r.Right - r.Left);
-  TGradientColours& e = KeptGradient(arr, r.Bottom - r.Top);
-  const std::vector<TqRGB>& colours = e.Colours;
-  if (width * colours.size() > kMaxKeptRowPixels) {
-    for (size_t k = 0; k < colours.size(); ++k)
-      FillPixelRun(v.Row(r.Top + int(k)) + size_t(r.Left) * 3, width, colours[k]);
-    return;
-  }
-  const uint8_t* rows = KeptRows(e, width);
-  for (size_t k = 0; k < colours.size(); ++k)
-    std::memcpy(v.Row(r.Top + int(k)) + size_t(r.Left) * 3, rows + k * width * 3, width * 3);
-}
-
-void PaintLeftToRight(const TqPixelView24& v, const TRect& r, const TqGradArray& arr) {
-  const std::vector<TqRGB>& colours = KeptGradient(arr, r.Right - r.Left).Colours;
-  uint8_t* px = v.Row(r.Top) + size_t(r.Left) * 3;
-  for (const TqRGB& c : colours) {
-    px[0] = c.B, px[1] = c.G, px[2] = c.R;
-    px += 3;
-  }
-  CopyFirstRowDown(v, r, r.Left + int(colours.size()) - 1);
-}
-
 // The clipped rectangle to paint, or an empty one.
 TRect GradientTarget(const TqPixelView24& View, const TRect& Rect, const TqGradArray& Arr) {
   if (View.Empty() || Arr.empty()) return {};
@@ -218,31 +145,23 @@ void ParseGradientData(const String& Text, TqGradArray& Arr) {
 void PaintGradient(const TqPixelView24& View, const TRect& Rect, const TqGradArray& Arr) noexcept {
   const TRect r = GradientTarget(View, Rect, Arr);
   if (r.Right <= r.Left || r.Bottom <= r.Top) return;
-  try {
-    if (Arr[0].Direction == 0)
-      PaintTopToBottom(View, r, Arr);
-    else if (Arr[0].Direction == 1)
-      PaintLeftToRight(View, r, Arr);
-  } catch (...) {
-    // The kept colours could not be allocated: the bands are walked in place.
-    PaintGradientReference(View, Rect, Arr);
-  }
+  if (Arr[0].Direction == 0)
+    PaintTopToBottomWalked(View, r, Arr);
+  else if (Arr[0].Direction == 1)
+    PaintLeftToRightWalked(View, r, Arr);
 }
 
 void GradientRowColours(const TqGradArray& Arr, int Extent, std::vector<TqRGB>& Colours) {
   Colours.clear();
   if (Arr.empty() || Extent <= 0) return;
-  const std::vector<TqRGB>& kept = KeptGradient(Arr, Extent).Colours;
-  Colours.assign(kept.begin(), kept.end());
+  WalkBands(Arr, 0, Extent, [&](int start, int n, TBandWalk& walk) {
+    Colours.resize(size_t(start) + size_t(n) + 1);
+    for (int k = 0; k <= n; ++k) Colours[size_t(start + k)] = walk.Next(k);
+  });
 }
 
 void PaintGradientReference(const TqPixelView24& View, const TRect& Rect, const TqGradArray& Arr) noexcept {
-  const TRect r = GradientTarget(View, Rect, Arr);
-  if (r.Right <= r.Left || r.Bottom <= r.Top) return;
-  if (Arr[0].Direction == 0)
-    PaintTopToBottomWalked(View, r, Arr);
-  else if (Arr[0].Direction == 1)
-    PaintLeftToRightWalked(View, r, Arr);
+  PaintGradient(View, Rect, Arr);
 }
 
 void PaintGradient(TBitmap* Bmp, const TRect& Rect, const TqGradArray& Arr) noexcept {

@@ -38,16 +38,15 @@ void ParseGradientData(const String& Text, TqGradArray& Arr);
 void PaintGradient(TBitmap* Bmp, const TRect& Rect, const TqGradArray& Arr) noexcept;
 
 // The same over a raw view of pixel rows (benchmarks, fuzzing, kernels).
-// The colours of the last few gradients and extents painted are kept per
-// thread, so a form full of equal faces walks its bands once; small
-// top-to-bottom faces keep their filled rows too and copy them.
+// The bands are walked on every call; a painter that paints one face over
+// and over keeps its rows (GradientRowColours) instead.
 void PaintGradient(const TqPixelView24& View, const TRect& Rect, const TqGradArray& Arr) noexcept;
 // The colours PaintGradient gives the rows of a top-to-bottom gradient over
 // Extent rows: row k from the top gets Colours[k]; rows from Colours.size()
-// on are left as they were. Empty for an empty array or extent. The walk is
-// the kept one; raises only when the colours cannot be allocated.
+// on are left as they were. Empty for an empty array or extent. Raises only
+// when the colours cannot be allocated.
 void GradientRowColours(const TqGradArray& Arr, int Extent, std::vector<TqRGB>& Colours);
-// The same with the bands walked on every call (the reference).
+// PaintGradient under the name the kernel tests compare against.
 void PaintGradientReference(const TqPixelView24& View, const TRect& Rect, const TqGradArray& Arr) noexcept;
 
 }  // namespace velmora

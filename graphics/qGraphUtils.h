@@ -32,6 +32,7 @@ namespace velmora {
 class TBitmap;
 class TCanvas;
 class TFont;
+class TqBorderLayouts;
 
 // ---- mask parts and nine-slice borders
 
@@ -82,16 +83,18 @@ void DrawMaskPartsMerged(const TqPixelView24& Dst, const TqPixelView24& Mask,
 // the middle cells, the last tile of every run cut to fit.
 void PaintBordersMask(TBitmap* Dst, TBitmap* Mask, int State, const TRect& Rect, bool FillCentre) noexcept;
 // Nine-slice painting over the whole bitmap; corners and edges skip the
-// transparent colour and cut it out of Region, the centre is blended.
+// transparent colour and cut it out of Region, the centre is blended. Kept:
+// the layouts of a caller that paints this mask again (qBorderLayouts.h).
 void PaintBordersMaskRegion(TBitmap* Dst, TBitmap* Mask, int State, bool FillCentre, TColor TransparentColor,
-                            HRGN Region) noexcept;
+                            HRGN Region, TqBorderLayouts* Kept = nullptr) noexcept;
 // The same over a destination whose row y is first filled with Rows[y] (one
 // colour a row, as a top-to-bottom gradient face leaves it; Rows has one
 // colour per row of Dst, else nothing is painted): the bytes and region of
-// the fill followed by PaintBordersMaskRegion. The result for the last rows
-// is kept with the layout, so equal faces are copied, not filled and blended.
+// the fill followed by PaintBordersMaskRegion. With kept layouts the result
+// for the last rows is kept too, so equal faces are copied, not blended.
 void PaintBordersMaskRegionOverRows(TBitmap* Dst, const std::vector<TqRGB>& Rows, TBitmap* Mask, int State,
-                                    bool FillCentre, TColor TransparentColor, HRGN Region) noexcept;
+                                    bool FillCentre, TColor TransparentColor, HRGN Region,
+                                    TqBorderLayouts* Kept = nullptr) noexcept;
 // The same part by part (the reference): each corner and edge tile through
 // DrawMaskPartRegion, then the centre. PaintBordersMaskRegion lays all parts
 // out in scratch planes first and blends whole rows; both give the same

@@ -10,9 +10,11 @@
 // unchanged: (D * 0 + D * 256) div 256 = D. Each destination row then takes a
 // single kernel call. A coverage byte per pixel tells whether parts overlap;
 // should a layout ever overlap, the part-by-part painter runs instead.
-// Layouts are kept per thread for a few masks, states and sizes, so that a
-// form full of equal buttons lays its border out once; each layout also
-// keeps its last face and result, so that equal buttons blend once.
+// Whoever paints one mask again and again keeps its layouts for a few states
+// and sizes in a TqBorderLayouts, so that a form full of equal buttons lays
+// its border out once; each kept layout also keeps its last face and result,
+// so that equal buttons blend once. A paint without one lays the mask out
+// for itself.
 #include <array>
 #include <cstring>
 #include <vector>
@@ -21,6 +23,7 @@
 #include <immintrin.h>
 #endif
 
+#include "graphics/qBorderLayouts.h"
 #include "graphics/qGraphUtils_p.h"
 #include "platform/graphics/OwnedRgn.h"
 #include "platform/graphics/PixelRows.h"
@@ -92,9 +95,8 @@ bool SameRows(const uint8_t* a, ptrdiff_t strideA, const uint8_t* b, ptrdiff_t s
   return true;
 }
 
-// What to blend with, for one mask, state and destination size. The mask's
-// bytes are kept beside it and compared on every use, so that a mask
-// changed in place or a new one at the same address is laid out afresh.
+// What to blend with, for one mask, state and destination size. Its keeper
+// drops it when the mask's pixels change (TqBorderLayouts::Clear).
 struct TBorderLayout {
   const uint8_t* MaskBits = nullptr;
   ptrdiff_t MaskStride = 0;
@@ -102,9 +104,6 @@ struct TBorderLayout {
   bool FillCentre = false;
   uint32_t Key = 0;
   bool Valid = false;
-  // The mask columns the parts read, all rows (picture and opacity).
-  int UsedLeft = 0, UsedRight = 0;
-  std::vector<uint8_t> MaskCopy;
   // Mask bytes where a part paints; 0 opacity where the destination shows.
   std::vector<uint8_t> Picture, Opacity, Cover;
   std::vector<TRect> KeepRuns;  // pixels that show the destination
@@ -133,18 +132,16 @@ struct TBorderLayout {
   }
 
   bool Matches(const TqPixelView24& d, const TqPixelView24& m, int state, bool centre, uint32_t key) const {
-    if (!Valid || MaskBits != m.Bits || MaskStride != m.Stride || MaskWidth != m.Width ||
-        MaskHeight != m.Height || State != state || Width != d.Width || Height != d.Height ||
-        FillCentre != centre || Key != key)
-      return false;
-    const size_t bytes = size_t(UsedRight - UsedLeft) * 3;
-    return bytes == 0 ||
-           SameRows(PixelAt(m, UsedLeft, 0), m.Stride, MaskCopy.data(), ptrdiff_t(bytes), bytes, m.Height);
+    return Valid && MaskBits == m.Bits && MaskStride == m.Stride && MaskWidth == m.Width &&
+           MaskHeight == m.Height && State == state && Width == d.Width && Height == d.Height &&
+           FillCentre == centre && Key == key;
   }
   bool Build(const TqPixelView24& d, const TqPixelView24& m, int state, bool centre, uint32_t key);
   // Blends the destination, or copies the last result when it holds the
   // last face again.
   void Paint(const TqPixelView24& d);
+  // Blends the destination, keeping nothing (a layout made for one paint).
+  void BlendOnce(const TqPixelView24& d) { Blend(d); }
   // Fills row y with rows[y] and blends, or copies the last result for the
   // same rows.
   void PaintOverRows(const TqPixelView24& d, const std::vector<TqRGB>& rows);
@@ -171,7 +168,6 @@ bool TBorderLayout::Build(const TqPixelView24& d, const TqPixelView24& m, int st
   DropKeyRegion();
   MaskBits = m.Bits, MaskStride = m.Stride, MaskWidth = m.Width, MaskHeight = m.Height;
   State = state, Width = d.Width, Height = d.Height, FillCentre = centre, Key = key;
-  UsedLeft = m.Width, UsedRight = 0;
   RowBytes = size_t(d.Width) * 3;
   const size_t pixels = size_t(d.Width) * size_t(d.Height);
   Picture.assign(pixels * 3, 0);
@@ -183,11 +179,6 @@ bool TBorderLayout::Build(const TqPixelView24& d, const TqPixelView24& m, int st
        BordersMaskParts(m.Width, m.Height, state, Rect(0, 0, d.Width, d.Height), centre))
     if (!LayOutPart(m, p)) return false;
   CollectKeepRuns();
-  if (UsedRight < UsedLeft) UsedLeft = UsedRight = 0;
-  const size_t maskBytes = size_t(UsedRight - UsedLeft) * 3;
-  MaskCopy.resize(maskBytes * size_t(m.Height));
-  for (int y = 0; maskBytes > 0 && y < m.Height; ++y)
-    std::memcpy(&MaskCopy[size_t(y) * maskBytes], PixelAt(m, UsedLeft, y), maskBytes);
   Valid = true;
   return true;
 }
@@ -206,8 +197,6 @@ bool TBorderLayout::LayOutPart(const TqPixelView24& m, const TqMaskPart& p) {
   if (r1 <= r0 || c1 <= c0) return true;
   const size_t count = size_t(c1 - c0), bytes = count * 3;
   const int dx = int(p.Dst.Left + c0), sx = int(p.Src.Left + c0);
-  UsedLeft = std::min(UsedLeft, sx);
-  UsedRight = std::max(UsedRight, sx + int(count));
   for (int64_t r = r0; r < r1; ++r) {
     const int dy = int(p.Dst.Top + r), sy = int(p.Src.Top + r);
     const size_t at = size_t(dy) * size_t(Width) + size_t(dx);
@@ -331,9 +320,16 @@ void TBorderLayout::PaintOverRows(const TqPixelView24& d, const std::vector<TqRG
   LastRowsValid = true;
 }
 
-// A few layouts per thread: the buttons of a form share one size and switch
-// between a couple of states.
-struct TLayoutCache {
+void CutRun(HRGN region, const TRect& r) {
+  TOwnedRgn run(r);
+  if (run) CombineRgn(region, region, run.Get(), RGN_DIFF);
+}
+
+}  // namespace
+
+// A few layouts: the buttons of a form share one size and switch between a
+// couple of states.
+struct TqBorderLayouts::TSlots {
   std::array<TBorderLayout, 4> Slots;
   size_t Next = 0;
   TBorderLayout* Find(const TqPixelView24& d, const TqPixelView24& m, int state, bool centre, uint32_t key) {
@@ -345,19 +341,24 @@ struct TLayoutCache {
   }
 };
 
-void CutRun(HRGN region, const TRect& r) {
-  TOwnedRgn run(r);
-  if (run) CombineRgn(region, region, run.Get(), RGN_DIFF);
+TqBorderLayouts::TqBorderLayouts() = default;
+TqBorderLayouts::~TqBorderLayouts() = default;
+
+void TqBorderLayouts::Clear() noexcept {
+  FSlots.reset();
 }
 
-}  // namespace
+TqBorderLayouts::TSlots& TqBorderLayouts::Slots() {
+  if (!FSlots) FSlots = std::make_unique<TSlots>();
+  return *FSlots;
+}
 
 namespace {
 
 // PaintBordersMaskRegion, over the destination as it is (rows null) or over
-// it filled one colour a row first.
+// it filled one colour a row first; with the kept layouts when there are.
 void PaintBordersRegion(TBitmap* Dst, const std::vector<TqRGB>* rows, TBitmap* Mask, int State,
-                        bool FillCentre, TColor TransparentColor, HRGN Region) {
+                        bool FillCentre, TColor TransparentColor, HRGN Region, TqBorderLayouts* kept) {
   auto partwise = [&] {
     if (rows) FillRows(WorkView24(Dst), *rows);
     PaintBordersMaskRegionPartwise(Dst, Mask, State, FillCentre, TransparentColor, Region);
@@ -378,16 +379,23 @@ void PaintBordersRegion(TBitmap* Dst, const std::vector<TqRGB>* rows, TBitmap* M
   }
   const TqRGB rgb = ResolvedRGB(TransparentColor);
   const uint32_t key = uint32_t(rgb.B) | uint32_t(rgb.G) << 8 | uint32_t(rgb.R) << 16;
-  thread_local TLayoutCache cache;
-  TBorderLayout* l = cache.Find(d, m, State, FillCentre, key);
+  TBorderLayout once;
+  TBorderLayout* l = kept != nullptr ? kept->Slots().Find(d, m, State, FillCentre, key)
+                     : once.Build(d, m, State, FillCentre, key) ? &once
+                                                                : nullptr;
   if (!l) {
     partwise();
     return;
   }
-  if (rows)
+  if (l == &once) {
+    // Nothing to keep: blended once.
+    if (rows) FillRows(d, *rows);
+    once.BlendOnce(d);
+  } else if (rows) {
     l->PaintOverRows(d, *rows);
-  else
+  } else {
     l->Paint(d);
+  }
   if (Region && !l->KeyRuns.empty()) {
     if (HRGN keys = l->KeyRegion())
       CombineRgn(Region, Region, keys, RGN_DIFF);
@@ -399,19 +407,20 @@ void PaintBordersRegion(TBitmap* Dst, const std::vector<TqRGB>* rows, TBitmap* M
 }  // namespace
 
 void PaintBordersMaskRegion(TBitmap* Dst, TBitmap* Mask, int State, bool FillCentre, TColor TransparentColor,
-                            HRGN Region) noexcept {
+                            HRGN Region, TqBorderLayouts* Kept) noexcept {
   try {
-    PaintBordersRegion(Dst, nullptr, Mask, State, FillCentre, TransparentColor, Region);
+    PaintBordersRegion(Dst, nullptr, Mask, State, FillCentre, TransparentColor, Region, Kept);
   } catch (...) {
     // Painting never raises (the layout could not be allocated).
   }
 }
 
 void PaintBordersMaskRegionOverRows(TBitmap* Dst, const std::vector<TqRGB>& Rows, TBitmap* Mask, int State,
-                                    bool FillCentre, TColor TransparentColor, HRGN Region) noexcept {
+                                    bool FillCentre, TColor TransparentColor, HRGN Region,
+                                    TqBorderLayouts* Kept) noexcept {
   try {
     if (!Dst || Dst->Empty() || Rows.size() != size_t(Dst->Height())) return;
-    PaintBordersRegion(Dst, &Rows, Mask, State, FillCentre, TransparentColor, Region);
+    PaintBordersRegion(Dst, &Rows, Mask, State, FillCentre, TransparentColor, Region, Kept);
   } catch (...) {
     // The layout could not be allocated: the face at least, as filling it
     // first would have left it.

@@ -289,7 +289,7 @@ namespace {
 // A component outside the window tree that takes broadcasts itself.
 class TCountingReceiver : public TComponent, public TqBroadcastReceiver {
  public:
-  using TComponent::TComponent;
+  explicit TCountingReceiver(TComponent* owner) : TComponent(owner), TqBroadcastReceiver(this) {}
   void ReceiveBroadcast(TMessage& m) override { Seen.push_back(m.Msg); }
   std::vector<uint32_t> Seen;
 };
