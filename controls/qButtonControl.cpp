@@ -32,10 +32,6 @@ TqButtonControl::TqButtonControl(TComponent* AOwner) : TqSkinnedControl(AOwner, 
   FControlStyle = {csCaptureMouse, csSetCaption, csOpaque, csDoubleClicks};
   FWidth = 84;
   FHeight = 22;
-  FFadeBmp = std::make_unique<TBitmap>();
-  FFadeBmp->SetPixelFormat(pf24bit);
-  FFadeTimer = std::make_unique<TFadeTimer>(this, this);
-  FFadeTimer->SetEnabled(false);
 }
 
 TqButtonControl::~TqButtonControl() {
@@ -242,12 +238,18 @@ void TqButtonControl::StyleStartFade(bool fadeIn) {
     FLook->Invalidate();
     return;
   }
+  if (!FFadeTimer) {
+    // Made for the first fade: most buttons never fade.
+    FFadeBmp = std::make_unique<TBitmap>();
+    FFadeBmp->SetPixelFormat(pf24bit);
+    FFadeTimer = std::make_unique<TFadeTimer>(this, this);
+  }
   FFadeTimer->StartFade(fadeIn);
 }
 
 void TqButtonControl::StopFade() {
   FFadeStep = std::max(FLook->GetFadingIterations() - 1, 0);
-  FFadeTimer->SetDirection(fdNone);
+  if (FFadeTimer) FFadeTimer->SetDirection(fdNone);
 }
 
 void TqButtonControl::ReleaseGroup() {

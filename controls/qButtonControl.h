@@ -104,6 +104,7 @@ class TqButtonControl : public TqSkinnedControl<TCustomControl, TqActiveBGStyle>
   // ---- run-time state
   bool DropDownPressed() const { return FDropDownPressed; }
   int CaptionAlign() const { return FCaptionAlign; }
+  // The fade timer, made with the first fade (null before).
   TFadeTimer* FadeTimer() const { return FFadeTimer.get(); }
 
   // ---- values of layout and painting
@@ -143,7 +144,7 @@ class TqButtonControl : public TqSkinnedControl<TCustomControl, TqActiveBGStyle>
   virtual void ReleasedInside() {}
   // ---- the skeleton's hooks
   // The cache for the current state: face, borders, glyph, caption, arrow.
-  void PaintParts(TBitmap* B, HRGN Region) override;
+  void PaintParts(TBitmap* B, TCanvas& C, HRGN Region) override;
   // Separators and dividers show their parent; every other style cuts its
   // border mask out of the window.
   bool ShapesWindow() const override { return !IsSeparatorLike(); }
@@ -153,16 +154,16 @@ class TqButtonControl : public TqSkinnedControl<TCustomControl, TqActiveBGStyle>
   // The face and the borders (a border mask or a bevel; a divider's bevel,
   // nothing for a separator); Region (when not null) loses the border
   // mask's key colour.
-  virtual void PaintFaceAndBorders(TBitmap* B, HRGN Region);
+  virtual void PaintFaceAndBorders(TBitmap* B, TCanvas& C, HRGN Region);
   // Draws the glyph into R of the cache: the glyph bitmap when there is
   // one, else the image list's picture.
-  virtual void PaintGlyph(TBitmap* B, const TRect& R);
+  virtual void PaintGlyph(TBitmap* B, TCanvas& C, const TRect& R);
   void PaintBitmapGlyph(TBitmap* B, const TRect& R);
   void PaintImageListGlyph(TBitmap* B, const TRect& R);
   // A prepared 24-bit glyph picture with its key colour (bottom-left pixel).
   void DrawGlyphBitmap(TBitmap* B, TBitmap* Glyph, const TRect& R, bool disabledList);
-  virtual void PaintCaption(TBitmap* B, TqButtonPlacement& P);
-  void PaintDropDown(TBitmap* B);
+  virtual void PaintCaption(TCanvas& C, TqButtonPlacement& P);
+  void PaintDropDown(TBitmap* B, TCanvas& C);
   // The style is invalidated and, with AutoSize, the size adjusted.
   void StyleChanged();
   void AdjustSize();
@@ -192,7 +193,7 @@ class TqButtonControl : public TqSkinnedControl<TCustomControl, TqActiveBGStyle>
   bool IsSeparatorLike() const { return FButtonStyle == tbsSeparator || FButtonStyle == tbsDivider; }
 
   mutable std::unique_ptr<TBitmap> FGlyph;
-  std::unique_ptr<TBitmap> FFadeBmp;
+  std::unique_ptr<TBitmap> FFadeBmp;  // the picture of the state a fade leaves
   std::unique_ptr<TFadeTimer> FFadeTimer;
   bool FAutoSize = false;
   int FBevelWidth = 2;

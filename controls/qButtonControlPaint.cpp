@@ -136,44 +136,44 @@ TqButtonPlacement TqButtonControl::Placement() {
 // ---- painting
 
 bool TqButtonControl::RebuildsOnPaint() const {
-  return FFadeTimer->Direction() == fdNone;
+  return !FFadeTimer || FFadeTimer->Direction() == fdNone;
 }
 
-void TqButtonControl::PaintParts(TBitmap* B, HRGN Region) {
-  AssignFontIfChanged(B->Canvas().Font(), Font());
+void TqButtonControl::PaintParts(TBitmap* B, TCanvas& C, HRGN Region) {
+  AssignFontIfChanged(C.Font(), Font());
   if (IsSeparatorLike()) {
     // Separators and dividers show the parent's background; without one,
     // the parent's colour, not a stray brush.
-    if (!CopyParentBackground(*this, FLook->GetParentCache(), B)) {
-      B->Canvas().Brush().SetStyle(bsSolid);
-      B->Canvas().Brush().SetColor(FParent->Color());
-      B->Canvas().FillRect({0, 0, FWidth, FHeight});
+    if (!CopyParentBackground(*this, FLook->GetParentCache(), C)) {
+      C.Brush().SetStyle(bsSolid);
+      C.Brush().SetColor(FParent->Color());
+      C.FillRect({0, 0, FWidth, FHeight});
     }
   }
-  PaintFaceAndBorders(B, Region);
+  PaintFaceAndBorders(B, C, Region);
   if (!IsSeparatorLike()) {
     TqButtonPlacement p = Placement();
     FCaptionAlign = p.CaptionAlign;
-    if (!p.Glyph.IsEmpty()) PaintGlyph(B, p.Glyph);
-    PaintCaption(B, p);
-    PaintDropDown(B);
+    if (!p.Glyph.IsEmpty()) PaintGlyph(B, C, p.Glyph);
+    PaintCaption(C, p);
+    PaintDropDown(B, C);
   }
 }
 
-void TqButtonControl::PaintFaceAndBorders(TBitmap* B, HRGN region) {
+void TqButtonControl::PaintFaceAndBorders(TBitmap* B, TCanvas& C, HRGN region) {
   if (FButtonStyle == tbsSeparator) return;
   if (FButtonStyle == tbsDivider) {
     int x = (FWidth - FBevelWidth) / 2;
-    FLook->PaintBevel(B, {x, FBevelWidth, x + 3 * FBevelWidth, FHeight - FBevelWidth});
+    FLook->PaintBevel(B, {x, FBevelWidth, x + 3 * FBevelWidth, FHeight - FBevelWidth}, C.BlitHandle());
     return;
   }
   // A pressed button shows its hot face moved by one pixel under the border.
   const int state = FDown ? 2 : IsHot() ? 1 : 0;
   if (!FLook->PaintFaceAndBorder(B, state, FDown, region))
-    FLook->PaintBevel(B, {0, 0, ClientWidth() - DropDownWidth(), ClientHeight()});
+    FLook->PaintBevel(B, {0, 0, ClientWidth() - DropDownWidth(), ClientHeight()}, C.BlitHandle());
 }
 
-void TqButtonControl::PaintGlyph(TBitmap* B, const TRect& R) {
+void TqButtonControl::PaintGlyph(TBitmap* B, TCanvas&, const TRect& R) {
   if (HasGlyph())
     PaintBitmapGlyph(B, R);
   else
@@ -230,8 +230,7 @@ void TqButtonControl::DrawGlyphBitmap(TBitmap* B, TBitmap* Glyph, const TRect& R
     CopyWithKeyColor(B, Glyph, R.Left, key, R.Top);
 }
 
-void TqButtonControl::PaintCaption(TBitmap* B, TqButtonPlacement& P) {
-  TCanvas& c = B->Canvas();
+void TqButtonControl::PaintCaption(TCanvas& c, TqButtonPlacement& P) {
   c.Brush().SetStyle(bsClear);
   AssignFontIfChanged(c.Font(), Font());
   const TSize block = P.Block;
@@ -288,10 +287,9 @@ void TqButtonControl::PaintCaption(TBitmap* B, TqButtonPlacement& P) {
   c.Brush().SetStyle(bsSolid);
 }
 
-void TqButtonControl::PaintDropDown(TBitmap* B) {
+void TqButtonControl::PaintDropDown(TBitmap* B, TCanvas& c) {
   if (FButtonStyle != tbsDropDown) return;
   const TRect part{FWidth - DropDownWidth(), 0, FWidth, FHeight};
-  TCanvas& c = B->Canvas();
   // Without a section and without masked borders the part has a bevel of its own.
   const TqStyleLook& look = FLook->Look();
   if (look.Section < 0 && look.BorderMask == nullptr) {
@@ -299,7 +297,7 @@ void TqButtonControl::PaintDropDown(TBitmap* B) {
       const int w = FLook->HotStyle()->HotPainting()->BevelWidth() / 4 + 1;
       DrawBevel(c.Handle(), clWhite, clBlack, look.Bevel == cbRaisedSoft, 1, w, part, ColorToRGB(look.Color));
     } else {
-      FLook->PaintBevel(B, part);
+      FLook->PaintBevel(B, part, c.BlitHandle());
     }
   }
   const int shift = FDropDownPressed ? FBevelWidth : 0;

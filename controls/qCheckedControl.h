@@ -73,7 +73,7 @@ class TqCheckedControl : public TqSkinnedControl<TCustomControl, TqLook> {
   // The built-in picture prefix: 'R' radio, 'C' others.
   virtual char BuiltInKind() const { return 'C'; }
   // The parent's background, the caption and its focus frame, the glyph.
-  void PaintParts(TBitmap* B, HRGN Region) override;
+  void PaintParts(TBitmap* B, TCanvas& C, HRGN Region) override;
   void TextChanged() override;
   void MouseDown(TMouseButtonKind Button, TShiftState Shift, int X, int Y) override;
   void MouseUp(TMouseButtonKind Button, TShiftState Shift, int X, int Y) override;

@@ -50,10 +50,9 @@ TRect TqCheckedControl::TextRect() const {
   return {kTextMargin, kTextMargin, FWidth - a - kTextMargin - 4, FHeight - kTextMargin};
 }
 
-void TqCheckedControl::PaintParts(TBitmap* B, HRGN) {
-  TCanvas& c = B->Canvas();
+void TqCheckedControl::PaintParts(TBitmap* B, TCanvas& c, HRGN) {
   c.Font().Assign(Font());
-  if (!CopyParentBackground(*this, FLook->GetParentCache(), B)) {
+  if (!CopyParentBackground(*this, FLook->GetParentCache(), c)) {
     c.Brush().SetStyle(bsSolid);
     c.Brush().SetColor(ColorToRGB(FLook->Painting()->Color()));
     c.FillRect({0, 0, FWidth, FHeight});

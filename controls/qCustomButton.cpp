@@ -190,8 +190,8 @@ TqBitBtn::TqBitBtn(TComponent* AOwner) : TqButton(AOwner) {
   FLook->KindCode = kind::BitBtn;
 }
 
-void TqBitBtn::PaintGlyph(TBitmap* B, const TRect& R) {
-  if (GlyphWidth() >= 1) TqButton::PaintGlyph(B, R);
+void TqBitBtn::PaintGlyph(TBitmap* B, TCanvas& C, const TRect& R) {
+  if (GlyphWidth() >= 1) TqButton::PaintGlyph(B, C, R);
 }
 
 // ---- TqColorSelect
@@ -235,11 +235,10 @@ void TqColorSelect::ReleasedInside() {
   if (OnChange) OnChange(this);
 }
 
-void TqColorSelect::PaintGlyph(TBitmap* B, const TRect& R) {
-  TCanvas& c = B->Canvas();
-  c.Brush().SetStyle(bsSolid);
-  c.Brush().SetColor(FColorValue);
-  c.FillRect(R);
+void TqColorSelect::PaintGlyph(TBitmap*, TCanvas& C, const TRect& R) {
+  C.Brush().SetStyle(bsSolid);
+  C.Brush().SetColor(FColorValue);
+  C.FillRect(R);
 }
 
 // ---- TqTimerSpeedButton
@@ -297,12 +296,12 @@ void TqTimerSpeedButton::RepeatTick(TObject*) {
   }
 }
 
-void TqTimerSpeedButton::PaintCaption(TBitmap* B, TqButtonPlacement& P) {
-  TqButtonControl::PaintCaption(B, P);
+void TqTimerSpeedButton::PaintCaption(TCanvas& C, TqButtonPlacement& P) {
+  TqButtonControl::PaintCaption(C, P);
   if (!FFocusedFrame) return;
   TRect r{3, 3, FWidth - 3, FHeight - 3};
   if (FDown) OffsetRect(r, 1, 1);
-  B->Canvas().DrawFocusRect(r);
+  C.DrawFocusRect(r);
 }
 
 // ---- TqEditButton

@@ -69,7 +69,7 @@ class TqBitBtn : public TqButton {
 
  protected:
   // Nothing while the glyph is narrower than one pixel.
-  void PaintGlyph(TBitmap* B, const TRect& R) override;
+  void PaintGlyph(TBitmap* B, TCanvas& C, const TRect& R) override;
 };
 
 class TqColorSelect : public TqButtonControl {
@@ -89,7 +89,7 @@ class TqColorSelect : public TqButtonControl {
 
  protected:
   void ReleasedInside() override;
-  void PaintGlyph(TBitmap* B, const TRect& R) override;
+  void PaintGlyph(TBitmap* B, TCanvas& C, const TRect& R) override;
 
  private:
   TColor FColorValue = clBlack;
@@ -117,7 +117,7 @@ class TqTimerSpeedButton : public TqButtonControl {
  protected:
   void MouseDown(TMouseButtonKind Button, TShiftState Shift, int X, int Y) override;
   void MouseUp(TMouseButtonKind Button, TShiftState Shift, int X, int Y) override;
-  void PaintCaption(TBitmap* B, TqButtonPlacement& P) override;
+  void PaintCaption(TCanvas& C, TqButtonPlacement& P) override;
 
  private:
   void RepeatTick(TObject*);

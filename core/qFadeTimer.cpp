@@ -56,6 +56,8 @@ void TFadeTimer::Timer() {
 
 void TFadeTimer::Finish() {
   SetDirection(fdNone);
+  // The next fade saves the picture it leaves anew: the pixels can go.
+  if (TBitmap* saved = FHost->FadeBitmap()) saved->SetSize(0, 0);
   if (TqGenStyle* style = FHost->FadeStyle(); style != nullptr && !SkinUpdating) style->BGChanged = true;
   FControl->Repaint();
 }

@@ -94,8 +94,13 @@ void TqFading::Assign(const TPersistent* Source) {
 
 // ---- TqMaskedBorders
 
-TqMaskedBorders::TqMaskedBorders(TqGenStyle* owner) : FOwner(owner), FMask(std::make_unique<TBitmap>()) {}
+TqMaskedBorders::TqMaskedBorders(TqGenStyle* owner) : FOwner(owner) {}
 TqMaskedBorders::~TqMaskedBorders() = default;
+
+TBitmap* TqMaskedBorders::Mask() const {
+  if (!FMask) FMask = std::make_unique<TBitmap>();
+  return FMask.get();
+}
 
 void TqMaskedBorders::Changed() {
   if (FOwner == nullptr) return;
@@ -105,8 +110,8 @@ void TqMaskedBorders::Changed() {
 
 void TqMaskedBorders::SetMask(const TBitmap* v) {
   if (v != nullptr)
-    FMask->Assign(*v);
-  else
+    Mask()->Assign(*v);
+  else if (FMask)
     FMask->SetSize(0, 0);
   Changed();
 }
@@ -129,7 +134,10 @@ TBitmap* TqMaskedBorders::BorderMask() const {
 
 void TqMaskedBorders::Assign(const TPersistent* Source) {
   if (const auto* s = dynamic_cast<const TqMaskedBorders*>(Source)) {
-    FMask->Assign(*s->FMask);
+    if (s->FMask)
+      Mask()->Assign(*s->FMask);
+    else if (FMask)
+      FMask->SetSize(0, 0);
     FPredefined = s->FPredefined;
     FTransparentColor = s->FTransparentColor;
     FEnabled = s->FEnabled;
@@ -173,7 +181,7 @@ TqStyleLook TqActiveBGStyle::OwnLook(bool hot) const {
   look.GradientPercent = hb->Gradient()->Percent();
   look.Gradient = hb->Gradient()->Gradient();
   look.ImagePercent = hb->Image()->Percent();
-  look.Image = hb->Image()->Image()->Graphic();
+  look.Image = hb->Image()->Graphic();
   return look;
 }
 

@@ -84,7 +84,8 @@ class TqMaskedBorders : public TPersistent {
  public:
   explicit TqMaskedBorders(TqGenStyle* owner);
   ~TqMaskedBorders() override;
-  TBitmap* Mask() const { return FMask.get(); }
+  // The custom mask (pdCustom), made on first use.
+  TBitmap* Mask() const;
   void SetMask(const TBitmap* v);
   TqPredefinedBorders Predefined() const { return FPredefined; }
   void SetPredefined(TqPredefinedBorders v);
@@ -99,7 +100,7 @@ class TqMaskedBorders : public TPersistent {
  private:
   void Changed();
   TqGenStyle* FOwner;
-  std::unique_ptr<TBitmap> FMask;
+  mutable std::unique_ptr<TBitmap> FMask;
   TqPredefinedBorders FPredefined = pdBorder1;
   TColor FTransparentColor = 0xFF00FF;
   bool FEnabled = true;

@@ -15,11 +15,16 @@ namespace velmora {
 
 namespace {
 
+// R clipped to B, filled with the colour straight on the pixels: a face
+// needs no canvas of its bitmap.
 void FillColor(TBitmap* B, const TRect& R, TColor rgb) {
-  TCanvas& c = B->Canvas();
-  c.Brush().SetStyle(bsSolid);
-  c.Brush().SetColor(rgb);
-  c.FillRect(R);
+  const TqPixelView24 v = PixelView24(B);
+  const int left = std::max(R.Left, 0), right = std::min(R.Right, v.Width);
+  const int top = std::max(R.Top, 0), bottom = std::min(R.Bottom, v.Height);
+  if (v.Empty() || left >= right || top >= bottom) return;
+  const TqRGB c = DirectRGB(rgb);
+  for (int y = top; y < bottom; ++y) FillPixelRun(v.Row(y) + size_t(left) * 3, size_t(right - left), c);
+  B->PixelsChanged();
 }
 
 // FillTransparent and BlendBitmapRect take rectangles with their last row

@@ -102,27 +102,33 @@ void TqBGAddon::SetPercent(TPercent v) {
   Changed();
 }
 
-TqBGImage::TqBGImage(TqHotBackground* background)
-    : TqBGAddon(background, 0), FImage(std::make_unique<TPicture>()) {
-  // The looks hold the picture's graphic: any change of it drops them.
-  FImage->OnChange = [this](TObject*) { Changed(); };
-}
+TqBGImage::TqBGImage(TqHotBackground* background) : TqBGAddon(background, 0) {}
 TqBGImage::~TqBGImage() = default;
 
+TPicture* TqBGImage::Image() const {
+  if (!FImage) {
+    FImage = std::make_unique<TPicture>();
+    // The looks hold the picture's graphic: any change of it drops them.
+    auto* self = const_cast<TqBGImage*>(this);
+    FImage->OnChange = [self](TObject*) { self->Changed(); };
+  }
+  return FImage.get();
+}
+
 void TqBGImage::SetImage(const TPicture* v) {
-  FImage->Assign(v);
+  Image()->Assign(v);
   Changed();
 }
 
 void TqBGImage::SetImageName(const String& v) {
   FImageName = v;
-  if (!v.empty()) LoadPictureFile(FImage.get(), v, false);
+  if (!v.empty()) LoadPictureFile(Image(), v, false);
   Changed();
 }
 
 void TqBGImage::Assign(const TPersistent* Source) {
   if (const auto* s = dynamic_cast<const TqBGImage*>(Source)) {
-    FImage->Assign(s->FImage.get());
+    if (s->FImage || FImage) Image()->Assign(s->FImage.get());
     FImageName = s->FImageName;
     FPercent = s->FPercent;
     Changed();
@@ -193,11 +199,11 @@ TqStyleLook TqPaintStyle::OwnLook(bool hot) const {
   return look;
 }
 
-void TqPaintStyle::PaintBevel(TBitmap* B, const TRect& R) {
+void TqPaintStyle::PaintBevel(TBitmap* B, const TRect& R, HDC DC) {
   if (B == nullptr || B->Empty()) return;
   const TqStyleLook& look = Look();
   if (look.Section >= 0) {
-    PaintBevelLook(look.SectionBevel, R, B->Canvas().Handle());
+    PaintBevelLook(look.SectionBevel, R, DC != nullptr ? DC : B->Canvas().Handle());
     return;
   }
   if (look.Bevel != cbNone) PaintSoftBevel(B, R, look.BevelWidth, false, int(look.Bevel));
@@ -275,7 +281,7 @@ TqStyleLook TqPassiveBGStyle::OwnLook(bool hot) const {
   look.GradientPercent = FBackground->Gradient()->Percent();
   look.Gradient = FBackground->Gradient()->Gradient();
   look.ImagePercent = FBackground->Image()->Percent();
-  look.Image = FBackground->Image()->Image()->Graphic();
+  look.Image = FBackground->Image()->Graphic();
   return look;
 }
 

@@ -60,7 +60,10 @@ class TqBGImage : public TqBGAddon {
  public:
   explicit TqBGImage(TqHotBackground* background);
   ~TqBGImage() override;
-  TPicture* Image() const { return FImage.get(); }
+  // The picture, made on first use.
+  TPicture* Image() const;
+  // The picture's graphic, null without one (makes no picture).
+  TGraphic* Graphic() const { return FImage ? FImage->Graphic() : nullptr; }
   void SetImage(const TPicture* v);
   const String& ImageName() const { return FImageName; }
   // Loads the picture from the file (a missing or broken file clears it).
@@ -68,7 +71,7 @@ class TqBGImage : public TqBGAddon {
   void Assign(const TPersistent* Source) override;
 
  private:
-  std::unique_ptr<TPicture> FImage;
+  mutable std::unique_ptr<TPicture> FImage;
   String FImageName;
 };
 
@@ -129,8 +132,9 @@ class TqPaintStyle : public TqGenStyle {
   TComponent* Manager = nullptr;
 
   // The bevel of the current look into R of B: the section's bevel with a
-  // section, the soft bevel of the style's own values otherwise.
-  virtual void PaintBevel(TBitmap* B, const TRect& R);
+  // section (drawn through DC when given, else B's canvas), the soft bevel
+  // of the style's own values otherwise.
+  virtual void PaintBevel(TBitmap* B, const TRect& R, HDC DC = nullptr);
   // Follows a controls manager (an IqControlsManagerSource): its shadow and
   // soft corners; a passive-background style also its picture when
   // listening. Anything else is only remembered.

@@ -3,6 +3,7 @@
 
 #include "platform/graphics/DC.h"
 #include "platform/graphics/TBitmap.h"
+#include "platform/graphics/TCanvas.h"
 
 namespace velmora {
 
@@ -48,11 +49,47 @@ bool CacheIsEmpty(const TBitmap* cache) noexcept {
 
 }  // namespace skeleton
 
-bool CopyParentBackground(const TControl& control, const TqCacheInfo& parent, TBitmap* B) {
-  if (!parent.Ready || parent.Bmp == nullptr || B == nullptr) return false;
-  BitBlt(B->Canvas().Handle(), 0, 0, control.Width(), control.Height(), parent.Bmp->Canvas().Handle(),
-         control.Left() + parent.X, control.Top() + parent.Y, SRCCOPY);
+bool CopyParentBackground(const TControl& control, const TqCacheInfo& parent, TCanvas& C) {
+  if (!parent.Ready || parent.Bmp == nullptr) return false;
+  BitBlt(C.BlitHandle(), 0, 0, control.Width(), control.Height(), *parent.Bmp, control.Left() + parent.X,
+         control.Top() + parent.Y, SRCCOPY);
   return true;
+}
+
+namespace {
+
+// The lent canvas and what its context holds between rebuilds.
+struct TCacheCanvasLender {
+  std::unique_ptr<TCanvas> Canvas;
+  TBitmap Idle{1, 1, pf24bit};
+  bool Lent = false;
+};
+
+TCacheCanvasLender& Lender() {
+  static auto* lender = new TCacheCanvasLender;  // for the program's life
+  return *lender;
+}
+
+}  // namespace
+
+TqCacheCanvas::TqCacheCanvas(TBitmap* cache) {
+  TCacheCanvasLender& l = Lender();
+  if (l.Lent) {
+    FCanvas = &cache->Canvas();
+    return;
+  }
+  if (!l.Canvas) l.Canvas = std::make_unique<TCanvas>(CreateCompatibleDC(nullptr));
+  SelectObject(l.Canvas->BlitHandle(), cache->Handle());
+  l.Lent = FLent = true;
+  FCanvas = l.Canvas.get();
+}
+
+TqCacheCanvas::~TqCacheCanvas() {
+  if (!FLent) return;
+  TCacheCanvasLender& l = Lender();
+  // The cache leaves the context: it may go before the next rebuild.
+  SelectObject(l.Canvas->BlitHandle(), l.Idle.Handle());
+  l.Lent = false;
 }
 
 }  // namespace velmora

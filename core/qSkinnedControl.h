@@ -26,6 +26,7 @@
 namespace velmora {
 
 class TBitmap;
+class TCanvas;
 
 // The skeleton's work that does not depend on the control's class.
 namespace skeleton {
@@ -46,9 +47,28 @@ bool CacheIsEmpty(const TBitmap* cache) noexcept;
 
 }  // namespace skeleton
 
-// The parent's published background under the control copied into B (the
-// control's size); false, B untouched, when the parent publishes none.
-bool CopyParentBackground(const TControl& control, const TqCacheInfo& parent, TBitmap* B);
+// The parent's published background under the control copied through C
+// into the cache (the control's size); false, nothing copied, when the
+// parent publishes none.
+bool CopyParentBackground(const TControl& control, const TqCacheInfo& parent, TCanvas& C);
+
+// The canvas a rebuild draws its texts and lines with: one canvas over a
+// memory context into which the cache being rebuilt is selected, so that a
+// cache needs no canvas and context of its own (they cost about as much as
+// a small cache's pixels). A rebuild inside a rebuild draws with the cache's
+// own canvas.
+class TqCacheCanvas {
+ public:
+  explicit TqCacheCanvas(TBitmap* cache);
+  ~TqCacheCanvas();
+  TqCacheCanvas(const TqCacheCanvas&) = delete;
+  TqCacheCanvas& operator=(const TqCacheCanvas&) = delete;
+  TCanvas& Canvas() const noexcept { return *FCanvas; }
+
+ private:
+  TCanvas* FCanvas;
+  bool FLent = false;
+};
 
 // The binding a skinned control creates for itself: a style object takes
 // the control and its kind; a bare skin binding its owner and a cache.
@@ -94,7 +114,8 @@ class TqSkinnedControl : public TBase, public IqStyleHost {
     ++FCacheBuilds;
     HRGN region = skeleton::BeginRegion(*this, *FLook, ShapesWindow());
     try {
-      PaintParts(cache, region);
+      TqCacheCanvas canvas(cache);
+      PaintParts(cache, canvas.Canvas(), region);
     } catch (...) {
       if (region != nullptr) DeleteObject(region);
       throw;
@@ -108,10 +129,11 @@ class TqSkinnedControl : public TBase, public IqStyleHost {
       : TBase(owner), FLook(MakeSkinBinding<TBinding>(this, kindCode)) {}
 
   // ---- what a family paints
-  // Everything the control shows, into its cache B (the control's size).
-  // Region is null, or the window region being cut (see ShapesWindow): the
-  // parts cut what the window must not cover from it.
-  virtual void PaintParts(TBitmap* B, HRGN Region) = 0;
+  // Everything the control shows, into its cache B (the control's size);
+  // C draws on B (texts, lines, fills). Region is null, or the window region
+  // being cut (see ShapesWindow): the parts cut what the window must not
+  // cover from it.
+  virtual void PaintParts(TBitmap* B, TCanvas& C, HRGN Region) = 0;
   // True when the parts cut a window region (masked borders).
   virtual bool ShapesWindow() const { return false; }
   // False while a paint must only copy a stale cache (a fade draws then).

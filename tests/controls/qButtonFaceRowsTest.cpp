@@ -1,14 +1,17 @@
 // A button whose face is one colour a row (a skinned gradient face) lays the
-// face down with its border in one pass. Its cache and window region must be
-// what painting the face first and the border over it gives: a descendant
-// defined here always takes that second way, so each pair of buttons below,
-// equal in everything else, compares the two.
+// face down with its border in one pass, from the rows and the border
+// layouts its shared look keeps. Its cache and window region must be what
+// painting the face first and the border over it part by part gives: a
+// descendant defined here paints that second way, so each pair of buttons
+// below, equal in everything else, compares the two.
 #include <cstring>
 #include <functional>
 
 #include "ButtonTestUtil.h"
 #include "CachePanel.h"
 #include "controls/qCustomButton.h"
+#include "core/qLookFace.h"
+#include "graphics/qGraphUtils.h"
 #include "platform/graphics/Region.h"
 #include "skin/qMaskData.h"
 #include "skin/qSkinManager.h"
@@ -16,10 +19,23 @@
 namespace velmora::test {
 namespace {
 
-// Not one of the pack's classes: its face is painted before its borders.
+// The face painted first, then the border mask part by part (or the bevel).
 class TFacePaintedFirst : public TqButton {
  public:
   using TqButton::TqButton;
+
+ protected:
+  void PaintFaceAndBorders(TBitmap* B, TCanvas&, HRGN region) override {
+    TqActiveBGStyle* style = qLook();
+    const TqStyleLook& look = style->Look();
+    PaintStyleBackground(B, look, style->GetParentCache(), BoundsRect());
+    if (Down()) ShiftFaceDownRight(B);
+    const int state = Down() ? 2 : IsHot() ? 1 : 0;
+    if (look.BorderMask != nullptr && !look.BorderMask->Empty())
+      PaintBordersMaskRegionPartwise(B, look.BorderMask, state, true, look.BorderTransparentColor, region);
+    else
+      style->PaintBevel(B, {0, 0, ClientWidth() - DropDownWidth(), ClientHeight()});
+  }
 };
 
 struct TSetup {
