@@ -141,6 +141,11 @@ class TqSkinnedControl : public TBase, public IqStyleHost {
   // The caption changed.
   virtual void TextChanged() { FLook->Invalidate(); }
 
+  // Nothing to ask for ahead: this paint never takes the control's canvas
+  // (what the custom control's prefetch asks for), and asking for the
+  // binding and the cache ahead measured no faster.
+  void PrefetchPaint() const override {}
+
   void PaintWindow(HDC dc) override {
     if (!skeleton::CanPaint(*this)) return;
     if (FLook->BGChanged && RebuildsOnPaint()) RebuildCache();
