@@ -22,20 +22,16 @@ HRGN BeginRegion(const TControl& control, const TqSkinBinding& binding, bool sha
 namespace {
 
 bool SameAsWindowRegion(HWND hwnd, HRGN region) {
-  HRGN current = CreateRectRgn(0, 0, 0, 0);
-  const bool same = GetWindowRgn(hwnd, current) != ERROR && EqualRgn(region, current);
-  DeleteObject(current);
-  return same;
+  TOwnedRgn current(0, 0, 0, 0);
+  return GetWindowRgn(hwnd, current.Get()) != ERROR && EqualRgn(region, current.Get());
 }
 
 }  // namespace
 
-void ApplyRegion(TWinControl& control, TqSkinBinding& binding, HRGN region) noexcept {
-  if (region == nullptr) return;
-  if (control.HandleAllocated() && !SameAsWindowRegion(control.HandleValue(), region))
-    SetWindowRgn(control.HandleValue(), region, true);  // the window takes it over
-  else
-    DeleteObject(region);
+void ApplyRegion(TWinControl& control, TqSkinBinding& binding, TOwnedRgn region) noexcept {
+  if (region.Get() == nullptr) return;
+  if (control.HandleAllocated() && !SameAsWindowRegion(control.HandleValue(), region.Get()))
+    SetWindowRgn(control.HandleValue(), region.Release(), true);  // the window takes it over
   binding.RegionChanged = false;
 }
 

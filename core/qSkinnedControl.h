@@ -22,6 +22,7 @@
 #include "core/qLookUtil.h"
 #include "core/qSkinBinding.h"
 #include "platform/controls/TWinControl.h"
+#include "platform/graphics/OwnedRgn.h"
 
 namespace velmora {
 
@@ -37,10 +38,10 @@ bool CanPaint(const TControl& control) noexcept;
 // The window region of a rebuild: the whole control when the family shapes
 // its window and the binding asks for a new region, else null.
 HRGN BeginRegion(const TControl& control, const TqSkinBinding& binding, bool shapesWindow);
-// Applies a region cut during a rebuild (null: nothing) and clears
-// RegionChanged. A region equal to the window's own is not applied again:
-// that would repaint the parent under the control for nothing.
-void ApplyRegion(TWinControl& control, TqSkinBinding& binding, HRGN region) noexcept;
+// Applies a region cut during a rebuild and clears RegionChanged. A region
+// equal to the window's own is not applied again: that would repaint the
+// parent under the control for nothing.
+void ApplyRegion(TWinControl& control, TqSkinBinding& binding, TOwnedRgn region) noexcept;
 // The rebuild's end: the cache's pixels changed.
 void EndRebuild(TBitmap* cache) noexcept;
 bool CacheIsEmpty(const TBitmap* cache) noexcept;
@@ -112,15 +113,12 @@ class TqSkinnedControl : public TBase, public IqStyleHost {
     TBitmap* cache = FLook->CacheBmp();
     if (skeleton::CacheIsEmpty(cache)) return;
     ++FCacheBuilds;
-    HRGN region = skeleton::BeginRegion(*this, *FLook, ShapesWindow());
-    try {
+    TOwnedRgn region(skeleton::BeginRegion(*this, *FLook, ShapesWindow()));
+    {
       TqCacheCanvas canvas(cache);
-      PaintParts(cache, canvas.Canvas(), region);
-    } catch (...) {
-      if (region != nullptr) DeleteObject(region);
-      throw;
+      PaintParts(cache, canvas.Canvas(), region.Get());
     }
-    if (region != nullptr) skeleton::ApplyRegion(*this, *FLook, region);
+    if (region.Get() != nullptr) skeleton::ApplyRegion(*this, *FLook, std::move(region));
     skeleton::EndRebuild(cache);
   }
 
