@@ -101,23 +101,27 @@ bool TqCommonData::PrepareCache(int state, bool fillCentre) {
   if (OwnerControl == nullptr) return false;
   try {
     UpdateCacheSize();
-    const TqCacheInfo parent = GetParentCache();
     BeginRegion();
-    TBitmap* cache = CacheBmp();
-    const TRect r = Rect(0, 0, cache->Width(), cache->Height());
-    const TPoint offset{OwnerControl->Left(), OwnerControl->Top()};
-    PaintSkinBackground(SkinIndex, FSkinSection, parent, state, r, offset, cache);
-    // The border mask cuts its key colour out of the region as it paints.
-    if (MaskIndexValid(BorderIndex))
-      PaintBordersMaskRegion(cache, MaskTable[size_t(BorderIndex)].Bmp.get(), state, fillCentre,
-                             MaskTable[size_t(BorderIndex)].TransparentColor,
-                             RegionChanged ? Region : nullptr);
+    PaintSection(state, fillCentre, RegionChanged ? Region : nullptr);
     ApplyRegion();
     BGChanged = false;
     return true;
   } catch (...) {
     return false;
   }
+}
+
+void TqCommonData::PaintSection(int state, bool fillCentre, HRGN region) {
+  TBitmap* cache = CacheBmp();
+  if (OwnerControl == nullptr || cache == nullptr) return;
+  const TqCacheInfo parent = GetParentCache();
+  const TRect r = Rect(0, 0, cache->Width(), cache->Height());
+  const TPoint offset{OwnerControl->Left(), OwnerControl->Top()};
+  PaintSkinBackground(SkinIndex, FSkinSection, parent, state, r, offset, cache);
+  // The border mask cuts its key colour out of the region as it paints.
+  if (MaskIndexValid(BorderIndex))
+    PaintBordersMaskRegion(cache, MaskTable[size_t(BorderIndex)].Bmp.get(), state, fillCentre,
+                           MaskTable[size_t(BorderIndex)].TransparentColor, region);
 }
 
 bool TqCommonData::HandleMessage(TMessage& m) {

@@ -60,6 +60,11 @@ class TqCommonData : public TPersistent, public TqSkinBinding {
   // (BGChanged stays set). Without a valid section nothing is painted: the
   // owner paints from its own properties.
   bool PrepareCache(int state, bool fillCentre = false);
+  // The painting part of it, into the cache as it is sized: the section
+  // background over the parent's and the border mask, which cuts its key
+  // colour out of Region (null: no region). What a control on the control
+  // skeleton paints as its parts.
+  void PaintSection(int state, bool fillCentre, HRGN region);
 
  private:
   void Resolve();

@@ -119,6 +119,7 @@ class TqSkinnedControl : public TBase, public IqStyleHost {
       PaintParts(cache, canvas.Canvas(), region.Get());
     }
     if (region.Get() != nullptr) skeleton::ApplyRegion(*this, *FLook, std::move(region));
+    FLook->BGChanged = false;
     skeleton::EndRebuild(cache);
   }
 
@@ -138,11 +139,6 @@ class TqSkinnedControl : public TBase, public IqStyleHost {
   virtual bool RebuildsOnPaint() const { return true; }
   // The caption changed.
   virtual void TextChanged() { FLook->Invalidate(); }
-
-  // Nothing to ask for ahead: this paint never takes the control's canvas
-  // (what the custom control's prefetch asks for), and asking for the
-  // binding and the cache ahead measured no faster.
-  void PrefetchPaint() const override {}
 
   void PaintWindow(HDC dc) override {
     if (!skeleton::CanPaint(*this)) return;

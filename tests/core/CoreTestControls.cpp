@@ -88,37 +88,20 @@ void TqTestButton::Paint() {
 
 // ---- bound control
 
-TqTestBound::TqTestBound(TComponent* owner) : TCustomControl(owner) {
-  FData = std::make_unique<TqCommonData>(this, true);
-  FData->KindCode = kind::CustomColorBox;
-  FData->ResolveSkin();
+TqTestBound::TqTestBound(TComponent* owner) : TqSkinnedControl(owner, kind::CustomColorBox) {
+  FLook->ResolveSkin();
   SetBounds(0, 0, 60, 40);
 }
 
-TqTestBound::~TqTestBound() {
-  FData.reset();
-}
-
-void TqTestBound::WndProc(TMessage& m) {
-  if (PassToStyle(FData.get(), m)) return;
-  TCustomControl::WndProc(m);
-}
-
-void TqTestBound::Paint() {
-  if (FData->BGChanged) {
-    ++CacheRebuilds;
-    if (SectionIndexValid(FData->SkinIndex)) {
-      FData->PrepareCache(FData->IsHot() ? 1 : 0);
-    } else {
-      // Without a section the control paints from its own colour.
-      FData->UpdateCacheSize();
-      TCanvas& c = FData->CacheBmp()->Canvas();
-      c.Brush().SetColor(Color());
-      c.FillRect(Rect(0, 0, Width(), Height()));
-      FData->BGChanged = false;
-    }
+void TqTestBound::PaintParts(TBitmap*, TCanvas& C, HRGN Region) {
+  ++CacheRebuilds;
+  if (SectionIndexValid(FLook->SkinIndex)) {
+    FLook->PaintSection(FLook->IsHot() ? 1 : 0, false, Region);
+    return;
   }
-  FData->CopyToDC(Canvas()->Handle(), 0, 0, Width(), Height());
+  // Without a section the control paints from its own colour.
+  C.Brush().SetColor(Color());
+  C.FillRect(Rect(0, 0, Width(), Height()));
 }
 
 // ---- edit

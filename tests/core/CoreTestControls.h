@@ -10,6 +10,7 @@
 #include "core/qCommonData.h"
 #include "core/qLookActive.h"
 #include "core/qLookEdits.h"
+#include "core/qSkinnedControl.h"
 #include "platform/controls/Controls.h"
 #include "platform/controls/HeadlessSession.h"
 #include "platform/graphics/TBitmap.h"
@@ -68,21 +69,19 @@ class TqTestButton : public TCustomControl, public IqStyleHost, public IqFadeHos
 };
 
 // A control bound through a bare TqCommonData (kind 9, a colour-box-like
-// control) that paints its section with the border mask cutting its region.
-class TqTestBound : public TCustomControl {
+// control) that stands on the control skeleton and paints its section with
+// the border mask cutting its region, as the families with a bare binding
+// (scroll bars, tabs) do.
+class TqTestBound : public TqSkinnedControl<TCustomControl, TqCommonData> {
   VELMORA_CLASS(TqTestBound, TCustomControl)
  public:
   explicit TqTestBound(TComponent* owner);
-  ~TqTestBound() override;
-  TqCommonData* CommonData() const { return FData.get(); }
+  TqCommonData* CommonData() const { return qLook(); }
   int CacheRebuilds = 0;
 
  protected:
-  void WndProc(TMessage& m) override;
-  void Paint() override;
-
- private:
-  std::unique_ptr<TqCommonData> FData;
+  void PaintParts(TBitmap* B, TCanvas& C, HRGN Region) override;
+  bool ShapesWindow() const override { return SectionIndexValid(FLook->SkinIndex); }
 };
 
 // An edit-like control with a TqLook (kind 3).
