@@ -162,7 +162,7 @@ class TqButtonControl : public TqSkinnedControl<TCustomControl, TqActiveBGStyle>
   void PaintImageListGlyph(TBitmap* B, const TRect& R);
   // A prepared 24-bit glyph picture with its key colour (bottom-left pixel).
   void DrawGlyphBitmap(TBitmap* B, TBitmap* Glyph, const TRect& R, bool disabledList);
-  virtual void PaintCaption(TCanvas& C, TqButtonPlacement& P);
+  virtual void PaintCaption(TBitmap* B, TCanvas& C, TqButtonPlacement& P);
   void PaintDropDown(TBitmap* B, TCanvas& C);
   // The style is invalidated and, with AutoSize, the size adjusted.
   void StyleChanged();

@@ -155,7 +155,7 @@ void TqButtonControl::PaintParts(TBitmap* B, TCanvas& C, HRGN Region) {
     TqButtonPlacement p = Placement();
     FCaptionAlign = p.CaptionAlign;
     if (!p.Glyph.IsEmpty()) PaintGlyph(B, C, p.Glyph);
-    PaintCaption(C, p);
+    PaintCaption(B, C, p);
     PaintDropDown(B, C);
   }
 }
@@ -230,7 +230,7 @@ void TqButtonControl::DrawGlyphBitmap(TBitmap* B, TBitmap* Glyph, const TRect& R
     CopyWithKeyColor(B, Glyph, R.Left, key, R.Top);
 }
 
-void TqButtonControl::PaintCaption(TCanvas& c, TqButtonPlacement& P) {
+void TqButtonControl::PaintCaption(TBitmap* B, TCanvas& c, TqButtonPlacement& P) {
   c.Brush().SetStyle(bsClear);
   AssignFontIfChanged(c.Font(), Font());
   const TSize block = P.Block;
@@ -244,10 +244,10 @@ void TqButtonControl::PaintCaption(TCanvas& c, TqButtonPlacement& P) {
   }
   const unsigned align = FCaptionAlign == 0 ? DT_LEFT : FCaptionAlign == 2 ? DT_RIGHT : DT_CENTER;
   const unsigned format = DT_EXPANDTABS | DT_WORDBREAK | align;
+  const TqStyleLook& look = FLook->Look();
   if (FShowCaption && !Caption().empty()) {
     if (Enabled()) {
       // A skinned button writes in its section's text colour.
-      const TqStyleLook& look = FLook->Look();
       if (look.Section >= 0) c.Font().SetColor(look.FontColor);
       if (IsHot()) {
         c.Font().SetColor(look.HotFontColor);
@@ -257,10 +257,10 @@ void TqButtonControl::PaintCaption(TCanvas& c, TqButtonPlacement& P) {
       SetBkMode(c.Handle(), TRANSPARENT);
       TRect t = r;
       DrawText(c.Handle(), Caption(), &t, format);
-    } else if (SectionIndexValid(FLook->SkinIndex)) {
+    } else if (look.Section >= 0) {
       // A skinned caption fades toward its face instead of the system's
       // embossed look, which shines on a dark face.
-      c.Font().SetColor(DisabledTextColor(GeneralTable[size_t(FLook->SkinIndex)].FontColor, MeanColor(B, r)));
+      c.Font().SetColor(DisabledTextColor(look.FontColor, MeanColor(B, r)));
       c.RequiredState();
       SetBkMode(c.Handle(), TRANSPARENT);
       TRect t = r;

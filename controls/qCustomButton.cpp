@@ -296,8 +296,8 @@ void TqTimerSpeedButton::RepeatTick(TObject*) {
   }
 }
 
-void TqTimerSpeedButton::PaintCaption(TCanvas& C, TqButtonPlacement& P) {
-  TqButtonControl::PaintCaption(C, P);
+void TqTimerSpeedButton::PaintCaption(TBitmap* B, TCanvas& C, TqButtonPlacement& P) {
+  TqButtonControl::PaintCaption(B, C, P);
   if (!FFocusedFrame) return;
   TRect r{3, 3, FWidth - 3, FHeight - 3};
   if (FDown) OffsetRect(r, 1, 1);

@@ -117,7 +117,7 @@ class TqTimerSpeedButton : public TqButtonControl {
  protected:
   void MouseDown(TMouseButtonKind Button, TShiftState Shift, int X, int Y) override;
   void MouseUp(TMouseButtonKind Button, TShiftState Shift, int X, int Y) override;
-  void PaintCaption(TCanvas& C, TqButtonPlacement& P) override;
+  void PaintCaption(TBitmap* B, TCanvas& C, TqButtonPlacement& P) override;
 
  private:
   void RepeatTick(TObject*);
