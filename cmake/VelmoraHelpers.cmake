@@ -1,8 +1,18 @@
 # velmora_add_library(NAME DEPS dep...)
-#   One static library per layer folder, made of every .cpp in the folder and
+#   One library per layer folder (static unless VELMORA_SHARED_LAYERS), made of every .cpp in the folder and
 #   its sub-folders. Headers are included from the project root
 #   ("platform/base/TObject.h", "foundation/qConst.h").
 set(VELMORA_LIBRARIES "" CACHE INTERNAL "")
+# The sanitizer build links its many test programs against shared layer
+# libraries: statically, each instrumented test would carry its own copy of
+# every layer, tens of gigabytes in all. Everything else, and the installed
+# package, stays static.
+option(VELMORA_SHARED_LAYERS "Build the layer libraries as shared libraries" OFF)
+if(VELMORA_SHARED_LAYERS)
+  set(VELMORA_LIBRARY_TYPE SHARED)
+else()
+  set(VELMORA_LIBRARY_TYPE STATIC)
+endif()
 # GCC 12 reports -Wrestrict falsely for std::string concatenation at -O2.
 set(VELMORA_WARNINGS -Wall -Wextra $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
 # ... and -Warray-bounds falsely for the same concatenations in test bodies.
@@ -16,7 +26,7 @@ function(velmora_add_library name)
     # A layer with headers only so far still links.
     set(sources ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
   endif()
-  add_library(${name} STATIC ${sources})
+  add_library(${name} ${VELMORA_LIBRARY_TYPE} ${sources})
   add_library(Velmora::${name} ALIAS ${name})
   target_include_directories(${name} PUBLIC
     $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}>
