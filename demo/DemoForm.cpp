@@ -77,12 +77,7 @@ void TDemoForm::PlatformEditsButtonClick(TObject*) {
 }
 
 TPlatformMenusForm* TDemoForm::PlatformControls() {
-  if (!FPlatform) {
-    FPlatform = Application->CreateForm<TPlatformMenusForm>();
-    // Its window is made before it shows, so that it first appears where
-    // it is placed rather than where it was made.
-    FPlatform->HandleNeeded();
-  }
+  if (!FPlatform) FPlatform = Application->CreateForm<TPlatformMenusForm>();
   return FPlatform;
 }
 

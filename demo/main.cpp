@@ -12,7 +12,7 @@
 // form's picture when the loop ends, VELMORA_GALLERY_SHOT=file the gallery's;
 // VELMORA_E2E=1 prints where the buttons of each form lie on the screen, so
 // a test can click them, and what happens: clicks on the forms' buttons,
-// the active form, the skin selected.
+// the active form and where it believes it lies, the skin selected.
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -159,6 +159,11 @@ int RunInteractive(const TOptions& options) {
       TCustomForm* active = Screen->ActiveForm();
       if (active == last) return;
       last = active;
+      if (active) {
+        const TRect r = active->BoundsRect();
+        std::printf("form-bounds %d %d %d %d %s\n", r.Left, r.Top, r.Width(), r.Height(),
+                    active->Caption().c_str());
+      }
       std::printf("active %s\n", active ? active->Caption().c_str() : "");
       std::fflush(stdout);
       if (active && active != form) PrintButtons("dialog-button", active);

@@ -154,7 +154,9 @@ void TCustomForm::CreateWnd() {
                        r.Width(), r.Height(), FHandle, 0, &ccs);
   }
   if (FMenu) AttachFormMenu(this, FHandle, static_cast<TMenu*>(FMenu));
-  if (FVisible) ShowWindow(FHandle, SW_SHOWNA);
+  // A visible form whose window is made again shows at once; a form being
+  // shown shows once its window is complete and placed.
+  if (FVisible && !FFormState.Contains(fsShowing)) ShowWindow(FHandle, SW_SHOWNA);
 }
 
 void TCustomForm::SetMenu(TComponent* v) {
@@ -323,14 +325,19 @@ void TCustomForm::SetVisible(bool v) {
     return;
   }
   if (v) {
+    // Placed before its window is made, so that the window is made where it
+    // shows and appears once, there.
+    PlaceOnFirstShow();
     FVisible = true;
+    FFormState.Include(fsShowing);
     try {
       HandleNeeded();
     } catch (...) {
+      FFormState.Exclude(fsShowing);
       FVisible = false;  // a form whose window cannot be made stays hidden
       throw;
     }
-    PlaceOnFirstShow();
+    FFormState.Exclude(fsShowing);
     if (!FActiveControl) FActiveControl = FindNextControl(nullptr, true, true, false);
     DoShow();
     if (!FVisible) return;  // OnShow hid it again
@@ -403,6 +410,7 @@ void TCustomForm::CloseModal() {
 TModalResult TCustomForm::ShowModal() {
   if (FVisible || !FEnabled || FFormState.Contains(fsModal) || FFormStyle == fsMDIChild)
     throw EInvalidOperation("ShowModal: the form is already showing");
+  PlaceOnFirstShow();
   HandleNeeded();
   if (HWND cap = GetCapture()) SendMessage(cap, WM_CANCELMODE);
   ReleaseCapture();

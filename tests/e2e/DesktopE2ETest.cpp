@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -221,6 +222,58 @@ TEST_P(Desktop, ModalDialogStaysAboveItsOwner) {
   EXPECT_EQ(LastLine("active "), "active Confirm") << demo->Output();
   ASSERT_TRUE(x->Click(yx, yy));
   EXPECT_TRUE(WaitFor([&] { return x->FindWindow("Confirm") == 0; }, kWait));
+}
+
+// Forms whose windows their first Show makes appear where they are placed,
+// and the native window is where the form believes it is: the main form and
+// the platform page centred on the screen, the gallery where it was designed.
+TEST_P(Desktop, FormsAppearWhereTheyArePlaced) {
+  // The bounds the demo printed for the form of this caption when it became active.
+  auto formBounds = [&](const std::string& caption) -> std::optional<TXSession::TGeometry> {
+    demo->CountLines("form-bounds ");  // reads what the demo printed so far
+    std::istringstream in(demo->Output());
+    std::optional<TXSession::TGeometry> found;
+    for (std::string line; std::getline(in, line);) {
+      TXSession::TGeometry g;
+      std::istringstream fields(line);
+      std::string word, title;
+      if (fields >> word >> g.X >> g.Y >> g.Width >> g.Height && word == "form-bounds" &&
+          std::getline(fields >> std::ws, title) && title == caption)
+        found = g;
+    }
+    return found;
+  };
+  auto same = [](const TXSession::TGeometry& a, const TXSession::TGeometry& b) {
+    return a.X == b.X && a.Y == b.Y && a.Width == b.Width && a.Height == b.Height;
+  };
+  auto centred = [](int w, int h) { return TXSession::TGeometry{(1024 - w) / 2, (768 - h) / 2, w, h}; };
+  auto check = [&](unsigned long id, const std::string& caption, const TXSession::TGeometry& expected) {
+    SCOPED_TRACE(caption);
+    const auto ours = formBounds(caption);
+    ASSERT_TRUE(ours) << demo->Output();
+    EXPECT_TRUE(same(*ours, expected))
+        << "placed at " << ours->X << "," << ours->Y << " " << ours->Width << "x" << ours->Height;
+    EXPECT_TRUE(WaitGeometry(id, [&](const auto& g) { return same(g, *ours); }))
+        << "the window lies elsewhere than its form says";
+  };
+  check(main, "Velmora demo", centred(576, 230));
+  const unsigned long gallery = OpenGallery();
+  ASSERT_NE(gallery, 0u) << demo->Output();
+  check(gallery, "Velmora gallery", {40, 40, 660, 420});
+  // A click on the main form's uncovered corner brings it above the gallery.
+  auto mainAt = x->Geometry(main);
+  ASSERT_TRUE(mainAt);
+  const int mainActive = demo->CountLines("active Velmora demo");
+  ASSERT_TRUE(x->Click(mainAt->X + mainAt->Width - 30, mainAt->Y + mainAt->Height - 20));
+  ASSERT_TRUE(demo->WaitMoreLines("active Velmora demo", mainActive, kWait)) << demo->Output();
+  int px = 0, py = 0;
+  ASSERT_TRUE(ButtonPoint(*demo, "button PlatformButton", &px, &py)) << demo->Output();
+  const int before = demo->CountLines("active Velmora platform controls");
+  ASSERT_TRUE(x->Click(px, py));
+  ASSERT_TRUE(demo->WaitMoreLines("active Velmora platform controls", before, kWait)) << demo->Output();
+  const unsigned long page = x->WaitWindow("Velmora platform controls", kWait);
+  ASSERT_NE(page, 0u) << demo->Output();
+  check(page, "Velmora platform controls", centred(640, 480));
 }
 
 INSTANTIATE_TEST_SUITE_P(Desktops, Desktop, ::testing::Values(TWm::None, TWm::Openbox),

@@ -1,7 +1,9 @@
 // Forms: frame styles from BorderStyle and BorderIcons, placement, closing
 // with OnCloseQuery and OnClose actions, the main form ending Run, activation
 // events and the screen's list of forms.
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "ControlsTestUtil.h"
 
@@ -74,6 +76,60 @@ TEST_F(FormTest, PositionPlacesTheFormOnFirstShow) {
   onMain->Show();
   EXPECT_EQ(onMain->Left(), 100 + (400 - 200) / 2);
   EXPECT_EQ(onMain->Top(), 100 + (300 - 100) / 2);
+}
+
+// A form whose window its first Show makes is placed before that window
+// exists: the window appears once, at the place its position asks for, and
+// is there on the desktop when it first paints.
+TEST_F(FormTest, FirstShowMakesTheWindowWhereTheFormIsPlaced) {
+  TForm* main = MakeForm();  // at (100, 100), 400 x 300
+  Application->SetMainForm(main);
+  main->Show();
+  const TRect work = Screen->WorkAreaRect();
+  struct Case {
+    TPosition Position;
+    TPoint Expected;
+  };
+  const Case cases[] = {
+      {poDesigned, {150, 120}},
+      {poScreenCenter, {work.Left + (work.Width() - 200) / 2, work.Top + (work.Height() - 100) / 2}},
+      {poOwnerFormCenter, {100 + (400 - 200) / 2, 100 + (300 - 100) / 2}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Position);
+    auto* form = new TForm(main);
+    form->SetCaption("placed " + std::to_string(c.Position));
+    form->SetPosition(c.Position);
+    form->SetBounds(150, 120, 200, 100);
+    std::vector<TRect> shownAt;  // the window's rectangle each time it is shown
+    std::optional<TRect> paintedAt, nativeAtPaint;
+    const auto own = form->WindowProc;
+    form->WindowProc = [&, form, own](TMessage& m) {
+      if (m.Msg == WM_SHOWWINDOW && m.WParam) {
+        TRect r;
+        GetWindowRect(form->HandleValue(), &r);
+        shownAt.push_back(r);
+      } else if (m.Msg == WM_PAINT && !paintedAt) {
+        TRect r;
+        GetWindowRect(form->HandleValue(), &r);
+        paintedAt = r;
+        for (TNativeWindow w : session.Desktop().WindowsBottomToTop())
+          if (session.Desktop().NativeTitle(w) == form->Caption() && session.Desktop().NativeVisible(w))
+            nativeAtPaint = session.Desktop().NativeBounds(w);
+      }
+      own(m);
+    };
+    ASSERT_FALSE(form->HandleAllocated());
+    form->Show();
+    session.Flush();
+    const TRect expected = Bounds(c.Expected.X, c.Expected.Y, 200, 100);
+    EXPECT_EQ(form->BoundsRect(), expected);
+    EXPECT_EQ(shownAt, std::vector<TRect>{expected});
+    EXPECT_EQ(paintedAt, expected);
+    EXPECT_EQ(nativeAtPaint, expected);
+    form->WindowProc = own;  // the hook holds this iteration's locals
+    delete form;
+  }
 }
 
 TEST_F(FormTest, CloseActions) {
