@@ -192,24 +192,28 @@ void CountPaint(TWnd* w) {
   ++w->PaintsInPass;
 }
 
-// NC first (synchronously), then WM_PAINT when the client has anything to paint.
-void PaintOne(TWnd* w) {
-  HWND h = w->Handle();
-  CountPaint(w);
+TWnd* PaintFrameThenClientUpdate(TWnd* w) {
   if (w->NcPaintNeeded) {
+    const HWND h = w->Handle();
     w->NcPaintNeeded = false;
     SendMessage(h, WM_NCPAINT, 1);
-    if (!(w = Find(h))) return;
+    if (!(w = Find(h))) return nullptr;
   }
   if (w->Update) {
     w->Update.Intersect(w->Client);
     if (w->Update.IsEmpty()) w->Update.Reset();
   }
-  if (w->Update) {
-    SendMessage(h, WM_PAINT);
-    // A procedure that ignored the paint must not be asked again forever.
-    if ((w = Find(h))) w->Update.Reset(), w->EraseNeeded = false;
-  }
+  return w->Update ? w : nullptr;
+}
+
+// The frame first, then WM_PAINT when the client has anything to paint.
+void PaintOne(TWnd* w) {
+  CountPaint(w);
+  if (!(w = PaintFrameThenClientUpdate(w))) return;
+  const HWND h = w->Handle();
+  SendMessage(h, WM_PAINT);
+  // A procedure that ignored the paint must not be asked again forever.
+  if ((w = Find(h))) w->Update.Reset(), w->EraseNeeded = false;
 }
 
 }  // namespace wnd

@@ -50,18 +50,9 @@ bool TakePaint(MSG* out, HWND filter, bool remove) {
     if (!w) return false;
     if (filter && w->Handle() != filter && !IsChild(filter, w->Handle())) return false;
     if (remove) CountPaint(w);
-    if (w->NcPaintNeeded) {
-      if (!remove) return *out = MakeMsg(w->Handle(), WM_PAINT), true;
-      HWND h = w->Handle();
-      w->NcPaintNeeded = false;
-      SendMessage(h, WM_NCPAINT, 1);
-      if (!(w = Find(h))) continue;
-    }
-    if (w->Update) {
-      w->Update.Intersect(w->Client);
-      if (w->Update.IsEmpty()) w->Update.Reset();
-    }
-    if (!w->Update) continue;
+    // A peek paints no frame: a window whose frame waits has a paint to take.
+    if (!remove && w->NcPaintNeeded) return *out = MakeMsg(w->Handle(), WM_PAINT), true;
+    if (!(w = PaintFrameThenClientUpdate(w))) continue;
     *out = MakeMsg(w->Handle(), WM_PAINT);
     return true;
   }

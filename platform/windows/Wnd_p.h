@@ -283,6 +283,11 @@ inline void SetPaintScheduler(TPaintScheduler s) {
 }
 void PaintOne(TWnd* w);
 void CountPaint(TWnd* w);
+// A window's paint up to its client: the frame (WM_NCPAINT, at once) when it
+// waits, then the update region trimmed to the client. Answers the window
+// when its client has anything to paint, null when not (or when the frame's
+// paint destroyed it).
+TWnd* PaintFrameThenClientUpdate(TWnd* w);
 void MarkDirty(TWnd* top, const TRect& rectInTop);
 void MarkDirty(TWnd* top, HRGN rgnInTop);
 void EnsureSurface(TWnd* top);
