@@ -53,6 +53,35 @@ std::string NotRegular(mode_t mode) {
   return "it is " + KindOfMode(mode) + ", not a regular file";
 }
 
+// Why the system refused to open or make a file, said plainly; the
+// system's own text for the rarer reasons.
+std::string SystemReason(int err, bool making = false) {
+  switch (err) {
+    case ENOENT:
+      return making ? "its folder does not exist" : "it does not exist";
+    case ENOTDIR:
+      return "a part of its path is not a folder";
+    case EACCES:
+    case EPERM:
+      return "permission is denied";
+    case EISDIR:
+      return "it is a folder, not a regular file";
+    case ELOOP:
+      return "its path has too many links";
+    case ENAMETOOLONG:
+      return "its name is too long";
+    case ENOSPC:
+      return "the disk is full";
+    case EROFS:
+      return "the file system is read-only";
+    case EMFILE:
+    case ENFILE:
+      return "too many files are open";
+    default:
+      return std::strerror(err);
+  }
+}
+
 }  // namespace
 
 TFileAccessHook SetFileAccessHook(TFileAccessHook Hook) {
@@ -347,7 +376,7 @@ std::string ReadRegular(std::string_view FileName, int64_t MaxSize, Buffer& Data
   if (::stat(native.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return NotRegular(st.st_mode);
   Notify(TFileAccess::Open, native);
   int fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-  if (fd < 0) return std::strerror(errno);
+  if (fd < 0) return SystemReason(errno);
   // What was opened decides, should the name have changed meanwhile.
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     const mode_t mode = st.st_mode;
@@ -374,7 +403,7 @@ std::string ReadRegular(std::string_view FileName, int64_t MaxSize, Buffer& Data
     if (n < 0) {
       const int err = errno;
       ::close(fd);
-      return std::strerror(err);
+      return SystemReason(err);
     }
     if (n == 0) break;
     used += static_cast<size_t>(n);
@@ -398,7 +427,7 @@ std::string ReadRegularFile(std::string_view FileName, int64_t MaxSize, std::vec
 namespace {
 
 [[noreturn]] void RaiseReadError(std::string_view FileName, const std::string& reason) {
-  const std::string message = "Cannot read file \"" + std::string(FileName) + "\": " + reason;
+  const std::string message = "cannot read the file \"" + std::string(FileName) + "\": " + reason;
   if (reason.rfind("it is larger", 0) == 0) throw EInOutError(message, EFBIG);
   throw EFOpenError(message);
 }
@@ -424,10 +453,18 @@ void WriteFileBytes(std::string_view FileName, const void* Data, size_t Size) {
   Notify(TFileAccess::Create, native);
   std::FILE* f = std::fopen(native.c_str(), "wb");
   if (!f)
-    throw EFCreateError("Cannot create file \"" + std::string(FileName) + "\". " + std::strerror(errno));
+    throw EFCreateError("cannot create the file \"" + std::string(FileName) +
+                        "\": " + SystemReason(errno, true));
+  errno = 0;
   bool ok = Size == 0 || std::fwrite(Data, 1, Size, f) == Size;
-  ok = (std::fclose(f) == 0) && ok;
-  if (!ok) throw EWriteError("Cannot write file \"" + std::string(FileName) + "\"");
+  int err = ok ? 0 : errno;
+  if (std::fclose(f) != 0 && ok) {
+    ok = false;
+    err = errno;
+  }
+  if (!ok)
+    throw EWriteError("cannot write the file \"" + std::string(FileName) +
+                      "\": " + (err ? SystemReason(err) : std::string("not every byte was written")));
 }
 
 std::string ExecutableFileName() {

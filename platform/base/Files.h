@@ -99,11 +99,12 @@ std::string FindInFolderIgnoringCase(std::string_view Folder, std::string_view N
 std::vector<uint8_t> ReadFileBytes(std::string_view FileName, int64_t MaxSize = 256 * 1024 * 1024);
 // The same without raising: "" and the bytes in Data, or the reason without
 // the file's name ("it is a named pipe, not a regular file", "it is larger
-// than 65536 bytes", "No such file or directory"), for callers that name
-// the file themselves.
+// than 65536 bytes", "it does not exist"), for callers that name the file
+// themselves.
 std::string ReadRegularFile(std::string_view FileName, int64_t MaxSize, std::vector<uint8_t>& Data);
 std::string ReadFileText(std::string_view FileName, int64_t MaxSize = 256 * 1024 * 1024);
-// Writes a whole file; raises EFCreateError.
+// Writes a whole file; raises EFCreateError when it cannot be made and
+// EWriteError when its bytes cannot all be written, with the name and the reason.
 void WriteFileBytes(std::string_view FileName, const void* Data, size_t Size);
 
 // What a path leads to, for messages: "a regular file", "a folder", "a

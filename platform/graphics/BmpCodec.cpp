@@ -14,12 +14,12 @@ void RaiseInvalidGraphic(const String& sourceName, const String& reason) {
 }
 
 void CheckImageSize(int64_t width, int64_t height, const String& sourceName) {
-  if (width < 0 || height < 0)
-    RaiseInvalidGraphic(
-        sourceName, "image size " + std::to_string(width) + " x " + std::to_string(height) + " is invalid");
+  const String size = std::to_string(width) + " x " + std::to_string(height) + " pixels";
+  if (width < 0 || height < 0) RaiseInvalidGraphic(sourceName, "a picture cannot be " + size);
   if (width > kMaxImageSide || height > kMaxImageSide || width * height * 3 > kMaxImageBytes)
-    RaiseInvalidGraphic(
-        sourceName, "image size " + std::to_string(width) + " x " + std::to_string(height) + " is too large");
+    RaiseInvalidGraphic(sourceName, "the picture is " + size + "; pictures are limited to " +
+                                        std::to_string(kMaxImageSide) + " pixels a side and " +
+                                        std::to_string(kMaxImageBytes >> 20) + " MB of pixels");
 }
 
 bool IsBmpData(std::span<const uint8_t> data) {

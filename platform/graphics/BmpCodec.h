@@ -55,7 +55,8 @@ struct TBmpInfo {
 [[noreturn]] void RaiseInvalidGraphic(const String& sourceName, const String& reason);
 
 // Checks a width and height against the limits (64-bit arithmetic); raises
-// EInvalidGraphic "image size W x H is too large" or "... is invalid".
+// EInvalidGraphic "the picture is W x H pixels; pictures are limited to ..."
+// or "a picture cannot be W x H pixels" (a negative side).
 void CheckImageSize(int64_t width, int64_t height, const String& sourceName);
 
 // True when the bytes start with the "BM" magic.

@@ -5,7 +5,8 @@
 // give the same bytes. Reading accepts every PNG colour type and depth and
 // gives 24-bit pixels: palettes and grey are expanded, 16-bit samples cut
 // to 8, alpha dropped. Damaged data raises EInvalidGraphic
-// "<source>: PNG error: <reason>"; sizes are limited as for BMP.
+// "<source>: <reason>" ("shot.png: the IDAT chunk fails its checksum");
+// sizes are limited as for BMP.
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -26,7 +27,8 @@ std::vector<uint8_t> EncodePng(const TRgbImage& image);
 TRgbImage DecodePng(std::span<const uint8_t> data, const String& sourceName);
 
 // Files. Reading a missing or unreadable file raises EInvalidGraphic
-// "<file>: cannot open file"; writing raises EFCreateError.
+// "<file>: the file does not exist" or "<file>: the file cannot be read:
+// <reason>"; writing raises EFCreateError or EWriteError with the reason.
 std::vector<uint8_t> ReadImageFile(const String& fileName);
 void WriteImageFile(const String& fileName, std::span<const uint8_t> bytes);
 

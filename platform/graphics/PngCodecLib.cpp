@@ -6,7 +6,6 @@
 
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <memory>
 #include <string>
 
@@ -35,30 +34,66 @@ struct Reader {
   ~Reader() { png_destroy_read_struct(&Png, &Info, nullptr); }
 };
 
-// libpng puts the chunk's name before a chunk's error ("IHDR: ...", or
-// "[0a 1b ...]: ..." for bytes that are no letters). The format's own chunk
-// names stay; any other name is four bytes of the file, which no message
-// shows.
+// libpng words its errors its own way, some with a chunk's name before them
+// ("IHDR: ...", or "[0a 1b ...]: ..." for a name that is no letters). They
+// are read for what kind of failure they are and said in our words; a chunk
+// is named only when it is one of the format's own, since any other name is
+// four bytes of the file, which no message shows.
+// The text after a chunk's name, or the whole message when there is none.
 png_const_charp WithoutChunkName(png_const_charp message) {
-  const char* colon = std::strstr(message, ": ");
-  if (!colon) return message;
-  const std::string name(message, size_t(colon - message));
+  if (message[0] == '[')
+    if (const char* end = std::strstr(message, "]: ")) return end + 3;
+  if (strnlen(message, 4) == 4 && std::strncmp(message + 4, ": ", 2) == 0) return message + 6;
+  return message;
+}
+
+const char* KnownChunk(png_const_charp message) {
   static const char* const kKnown[] = {"IHDR", "PLTE", "IDAT", "IEND", "tRNS", "cHRM", "gAMA",
                                        "iCCP", "sBIT", "sRGB", "tEXt", "zTXt", "iTXt", "bKGD",
                                        "hIST", "pHYs", "sPLT", "tIME", "eXIf", "acTL", "fcTL",
                                        "fdAT", "oFFs", "pCAL", "sCAL", "sTER", "cICP"};
+  if (strnlen(message, 4) < 4 || std::strncmp(message + 4, ": ", 2) != 0) return nullptr;
   for (const char* known : kKnown)
-    if (name == known) return message;
-  bool chunkName = name.size() == 4 || (!name.empty() && name[0] == '[');
-  for (size_t i = 0; chunkName && name[0] != '[' && i < name.size(); ++i)
-    chunkName = (name[i] >= 'A' && name[i] <= 'Z') || (name[i] >= 'a' && name[i] <= 'z');
-  return chunkName ? colon + 2 : message;
+    if (std::strncmp(message, known, 4) == 0) return known;
+  return nullptr;
+}
+
+void DescribeFailure(png_const_charp message, char* out, size_t size) {
+  const char* chunk = KnownChunk(message);
+  char where[24] = "a PNG chunk";
+  if (chunk) std::snprintf(where, sizeof where, "the %s chunk", chunk);
+  const png_const_charp text = WithoutChunkName(message);
+  auto has = [text](const char* word) { return strcasestr(text, word) != nullptr; };
+  const bool header = (chunk && std::strcmp(chunk, "IHDR") == 0) || has("IHDR");
+  if (has("CRC"))
+    std::snprintf(out, size, "%s fails its checksum", where);
+  else if (has("user limit"))
+    std::snprintf(out, size, "the picture is more than %d pixels wide or high", int(kMaxImageSide));
+  else if (has("memory"))
+    std::snprintf(out, size, "there is not enough memory for it");
+  else if (has("too large") || has("too long"))
+    std::snprintf(out, size, "%s is larger than the codec allows", where);
+  else if (has("truncated") || has("not enough") || has("read error"))
+    std::snprintf(out, size, "the PNG file is cut short");
+  else if (has("too much") || has("extra"))
+    std::snprintf(out, size, "the PNG file holds more picture data than its size needs");
+  else if (has("missing") || has("out of place") || has("before") || has("after") || has("duplicate") ||
+           has("multiple"))
+    std::snprintf(out, size, "the PNG file's chunks are missing or out of order");
+  else if (has("chunk type"))
+    std::snprintf(out, size, "a PNG chunk has an invalid name");
+  else if (header)
+    std::snprintf(out, size, "the PNG header (IHDR) describes no valid picture");
+  else if (has("palette") || (chunk && (std::strcmp(chunk, "PLTE") == 0 || std::strcmp(chunk, "tRNS") == 0)))
+    std::snprintf(out, size, "the PNG palette is invalid");
+  else
+    std::snprintf(out, size, "the PNG picture data is damaged");
 }
 
 template <class Holder>
 void KeepMessage(png_structp png, png_const_charp message) {
   auto* h = static_cast<Holder*>(png_get_error_ptr(png));
-  std::snprintf(h->Message, sizeof h->Message, "%s", WithoutChunkName(message));
+  DescribeFailure(message, h->Message, sizeof h->Message);
   png_longjmp(png, 1);
 }
 
@@ -80,14 +115,14 @@ void OnWrite(png_structp png, png_bytep data, size_t length) {
   } catch (...) {
     failed = true;
   }
-  if (failed) png_error(png, "out of memory");
+  if (failed) png_error(png, "out of memory");  // read for its kind only
 }
 
 void OnFlush(png_structp) {}
 
 void OnRead(png_structp png, png_bytep data, size_t length) {
   auto* r = static_cast<Reader*>(png_get_io_ptr(png));
-  if (r->Size - r->Pos < length) png_error(png, "data is truncated");
+  if (r->Size - r->Pos < length) png_error(png, "truncated");
   std::memcpy(data, r->Data + r->Pos, length);
   r->Pos += length;
 }
@@ -141,15 +176,15 @@ bool IsPngData(std::span<const uint8_t> data) {
 std::vector<uint8_t> EncodePng(const uint8_t* pixels, int width, int height, ptrdiff_t stride,
                                int bytesPerPixel) {
   CheckImageSize(width, height, "");
-  if (width == 0 || height == 0) throw EInvalidGraphic("cannot write an empty PNG image");
+  if (width == 0 || height == 0) throw EInvalidGraphic("a PNG picture cannot be written without pixels");
   Writer w;
   w.Png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &w, OnWriteError, OnWarning);
   if (w.Png) w.Info = png_create_info_struct(w.Png);
-  if (!w.Info) throw EOutOfResources("PNG error: cannot create the writer");
+  if (!w.Info) throw EOutOfResources("there is not enough memory to write a PNG picture");
   std::vector<png_bytep> rows(static_cast<size_t>(height));
   for (int y = 0; y < height; ++y) rows[size_t(y)] = const_cast<png_bytep>(pixels + y * stride);
   if (!GuardedWrite(&w, rows.data(), width, height, bytesPerPixel == 4))
-    throw EInvalidGraphic(String("PNG error: ") + w.Message);
+    throw EInvalidGraphic(String("the PNG picture cannot be written: ") + w.Message);
   return std::move(w.Out);
 }
 
@@ -173,55 +208,53 @@ static bool ChunksFit(std::span<const uint8_t> data) {
 }
 
 TRgbImage DecodePng(std::span<const uint8_t> data, const String& sourceName) {
-  if (data.empty()) RaiseInvalidGraphic(sourceName, "PNG data is empty");
-  if (!IsPngData(data)) RaiseInvalidGraphic(sourceName, "not a PNG file (bad signature)");
+  if (data.empty()) RaiseInvalidGraphic(sourceName, "the file is empty");
+  if (!IsPngData(data))
+    RaiseInvalidGraphic(sourceName, "no PNG picture: the file does not start with the PNG signature");
   Reader r;
   r.Data = data.data();
   r.Size = data.size();
   r.Png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &r, OnReadError, OnWarning);
   if (r.Png) r.Info = png_create_info_struct(r.Png);
-  if (!r.Info) throw EOutOfResources("PNG error: cannot create the reader");
+  if (!r.Info) throw EOutOfResources("there is not enough memory to read a PNG picture");
   // A chunk may claim any size, and libpng allocates what it claims: each
   // must fit in the data. Text, colour profiles and suggested palettes
   // (which may also be compressed to expand) are skipped unread; no side
   // may pass the codecs' limit.
-  if (!ChunksFit(data)) RaiseInvalidGraphic(sourceName, "PNG error: data is truncated");
+  if (!ChunksFit(data)) RaiseInvalidGraphic(sourceName, "a PNG chunk is longer than the rest of the file");
   static const png_byte kSkipped[] = {'t', 'E', 'X', 't', 0, 'z', 'T', 'X', 't', 0, 'i', 'T', 'X', 't', 0,
                                       'i', 'C', 'C', 'P', 0, 's', 'P', 'L', 'T', 0, 'e', 'X', 'I', 'f', 0};
   png_set_keep_unknown_chunks(r.Png, PNG_HANDLE_CHUNK_NEVER, kSkipped, int(sizeof kSkipped / 5));
   png_set_chunk_malloc_max(r.Png, png_alloc_size_t(8) << 20);
   png_set_user_limits(r.Png, png_uint_32(kMaxImageSide), png_uint_32(kMaxImageSide));
   png_uint_32 width = 0, height = 0;
-  if (!GuardedReadHeader(&r, &width, &height))
-    RaiseInvalidGraphic(sourceName, String("PNG error: ") + r.Message);
+  if (!GuardedReadHeader(&r, &width, &height)) RaiseInvalidGraphic(sourceName, r.Message);
   CheckImageSize(width, height, sourceName);
 
   TRgbImage image;
   image.Width = int(width);
   image.Height = int(height);
   if (png_get_rowbytes(r.Png, r.Info) != image.RowBytes())
-    RaiseInvalidGraphic(sourceName, "PNG error: unexpected row layout");
+    RaiseInvalidGraphic(sourceName, "the PNG rows do not decode to the picture's width");
   image.Pixels.resize(image.RowBytes() * image.Height);
   std::vector<png_bytep> rows(static_cast<size_t>(image.Height));
   for (int y = 0; y < image.Height; ++y) rows[size_t(y)] = image.Row(y);
-  if (!GuardedReadImage(&r, rows.data())) RaiseInvalidGraphic(sourceName, String("PNG error: ") + r.Message);
+  if (!GuardedReadImage(&r, rows.data())) RaiseInvalidGraphic(sourceName, r.Message);
   return image;
 }
 
 std::vector<uint8_t> ReadImageFile(const String& fileName) {
-  if (!FileExists(fileName)) RaiseInvalidGraphic(fileName, "cannot open file");
+  if (!FileExists(fileName)) RaiseInvalidGraphic(fileName, "the file does not exist");
   // A file far larger than any allowed picture is refused unread; only
   // regular files are read.
   std::vector<uint8_t> bytes;
   const String reason = ReadRegularFile(fileName, kMaxImageBytes + (int64_t(64) << 20), bytes);
-  if (!reason.empty()) RaiseInvalidGraphic(fileName, "cannot read file: " + reason);
+  if (!reason.empty()) RaiseInvalidGraphic(fileName, "the file cannot be read: " + reason);
   return bytes;
 }
 
 void WriteImageFile(const String& fileName, std::span<const uint8_t> bytes) {
-  std::ofstream out(ToNativePath(fileName), std::ios::binary | std::ios::trunc);
-  if (out) out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-  if (!out) throw EFCreateError("Cannot create file \"" + fileName + "\"");
+  WriteFileBytes(fileName, bytes.data(), bytes.size());
 }
 
 }  // namespace velmora

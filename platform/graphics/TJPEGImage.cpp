@@ -2,6 +2,7 @@
 #include "platform/graphics/TJPEGImage.h"
 
 #include <algorithm>
+#include <string>
 
 #include "platform/base/Exceptions.h"
 #include "platform/base/Properties.h"
@@ -70,7 +71,9 @@ void TJPEGImage::LoadFromBytes(std::span<const uint8_t> data, const String& sour
 
 void TJPEGImage::LoadFromStream(TStream& stream) {
   const int64_t remaining = stream.Size() - stream.Position();
-  if (remaining > kMaxImageBytes) throw EInvalidGraphic("JPEG data is too large");
+  if (remaining > kMaxImageBytes)
+    throw EInvalidGraphic("the JPEG data is larger than the " + std::to_string(kMaxImageBytes >> 20) +
+                          " MB a picture may take");
   std::vector<uint8_t> data(static_cast<size_t>(std::max<int64_t>(remaining, 0)));
   stream.ReadBuffer(data.data(), int64_t(data.size()));
   LoadFromBytes(data, "");

@@ -5,9 +5,10 @@
 // BmpCodec.h). Decoding always uses the integer slow transform with fancy
 // upsampling, so pixels are the same on every machine; greyscale decoding
 // takes the decoder's luminance and gives three equal channels. Damaged data
-// raises EInvalidGraphic "<source>: JPEG error: <libjpeg's reason>"; data
-// that libjpeg would only warn about (a truncated file, a bad Huffman code)
-// is refused the same way rather than shown padded with grey.
+// raises EInvalidGraphic "<source>: <reason>" ("back.jpg: the JPEG file ends
+// before its picture does"); data that libjpeg would only warn about (a
+// truncated file, a bad Huffman code) is refused the same way rather than
+// shown padded with grey.
 #include <cstdint>
 #include <memory>
 #include <span>

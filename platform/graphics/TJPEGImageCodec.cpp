@@ -46,32 +46,55 @@ struct ErrorManager {
   char Message[JMSG_LENGTH_MAX] = {};
 };
 
-// libjpeg's text for an error without its parameters: some of them are
-// bytes of the file ("Not a JPEG file: starts with 0x.. 0x.."), and no
+// What a libjpeg error code means, in our words. libjpeg's own texts are
+// not used: some carry bytes of the file ("starts with 0x.. 0x.."), and no
 // message shows what a file holds.
-void MessageWithoutParameters(j_common_ptr info, char* out) {
-  const int code = info->err->msg_code;
-  if (code == JERR_NO_SOI) {
-    std::snprintf(out, JMSG_LENGTH_MAX, "not a JPEG file");
-    return;
+const char* Reason(int code) {
+  switch (code) {
+    case JERR_NO_SOI:
+      return "no JPEG picture: the file does not start with a JPEG start marker";
+    case JERR_IMAGE_TOO_BIG:
+    case JERR_WIDTH_OVERFLOW:
+      return "the picture is too large for the JPEG codec";
+    case JERR_INPUT_EOF:
+    case JERR_INPUT_EMPTY:
+    case JWRN_JPEG_EOF:
+      return "the JPEG file ends before its picture does";
+    case JERR_OUT_OF_MEMORY:
+      return "the picture needs more memory than the JPEG codec allows";
+    case JERR_NO_IMAGE:
+    case JERR_EMPTY_IMAGE:
+      return "the JPEG file holds no picture";
+    case JERR_SOI_DUPLICATE:
+    case JERR_SOF_DUPLICATE:
+    case JERR_SOF_NO_SOS:
+    case JERR_SOS_NO_SOF:
+    case JERR_EOI_EXPECTED:
+      return "the JPEG file's markers are out of order";
+    case JERR_NO_HUFF_TABLE:
+    case JERR_NO_QUANT_TABLE:
+      return "the JPEG file lacks a table its picture needs";
+    case JERR_SOF_UNSUPPORTED:
+    case JERR_ARITH_NOTIMPL:
+    case JERR_BAD_PRECISION:
+    case JERR_NOT_COMPILED:
+    case JERR_NOTIMPL:
+    case JERR_CONVERSION_NOTIMPL:
+    case JERR_CCIR601_NOTIMPL:
+    case JERR_FRACT_SAMPLE_NOTIMPL:
+    case JERR_BAD_J_COLORSPACE:
+    case JERR_BAD_IN_COLORSPACE:
+    case JERR_COMPONENT_COUNT:
+      return "the JPEG picture is coded in a way the codec does not read";
+    default:
+      return "the JPEG picture data is damaged";
   }
-  if (code == JERR_IMAGE_TOO_BIG) {
-    std::snprintf(out, JMSG_LENGTH_MAX, "image too large");
-    return;
-  }
-  const char* text =
-      code > 0 && code <= info->err->last_jpeg_message ? info->err->jpeg_message_table[code] : nullptr;
-  size_t n = text ? std::strcspn(text, "%") : 0;
-  while (n > 0 && std::strchr(" :=(,", text[n - 1])) --n;
-  if (n < 8)
-    std::snprintf(out, JMSG_LENGTH_MAX, "damaged data (libjpeg error %d)", code);
-  else
-    std::snprintf(out, JMSG_LENGTH_MAX, "%.*s", int(n), text);
 }
 
 void OnError(j_common_ptr info) {
   auto* err = reinterpret_cast<ErrorManager*>(info->err);
-  if (err->Message[0] == 0) MessageWithoutParameters(info, err->Message);
+  if (err->Message[0] == 0)
+    std::snprintf(err->Message, sizeof err->Message, "%s", Reason(info->err->msg_code));
   longjmp(err->Jump, 1);
 }
 
@@ -90,7 +113,7 @@ void OnProgress(j_common_ptr info) {
   if (!info->is_decompressor) return;
   if (reinterpret_cast<j_decompress_ptr>(info)->input_scan_number > kMaxScans) {
     auto* err = reinterpret_cast<ErrorManager*>(info->err);
-    std::snprintf(err->Message, sizeof err->Message, "too many scans");
+    std::snprintf(err->Message, sizeof err->Message, "the JPEG file has more than %d scans", kMaxScans);
     longjmp(err->Jump, 1);
   }
 }
@@ -265,18 +288,18 @@ void CmykToBgr(const uint8_t* src, uint8_t* dst, int width, bool gray) {
 }
 
 [[noreturn]] void Fail(const ErrorManager& err, const String& sourceName) {
-  RaiseInvalidGraphic(sourceName, String("JPEG error: ") + err.Message);
+  RaiseInvalidGraphic(sourceName, err.Message);
 }
 
 std::unique_ptr<Decoder> OpenDecoder(std::span<const uint8_t> data, const String& sourceName) {
-  if (data.empty()) RaiseInvalidGraphic(sourceName, "JPEG data is empty");
+  if (data.empty()) RaiseInvalidGraphic(sourceName, "the file is empty");
   auto d = std::make_unique<Decoder>();
   d->Info.err = &d->Err.Base;
   InstallErrorManager(d->Err);
   if (!GuardedReadHeader(d.get(), data.data(), data.size())) Fail(d->Err, sourceName);
   CheckImageSize(d->Info.image_width, d->Info.image_height, sourceName);
   if (d->Info.image_width == 0 || d->Info.image_height == 0)
-    RaiseInvalidGraphic(sourceName, "JPEG image has no pixels");
+    RaiseInvalidGraphic(sourceName, "the JPEG picture has no pixels");
   return d;
 }
 
@@ -323,12 +346,12 @@ TRgbImage DecodeJpeg(std::span<const uint8_t> data, bool grayscale, const String
 std::vector<uint8_t> EncodeJpeg(const uint8_t* pixels, int width, int height, ptrdiff_t stride, int quality,
                                 bool grayscale) {
   CheckImageSize(width, height, "");
-  if (width == 0 || height == 0) throw EInvalidGraphic("cannot write an empty JPEG image");
+  if (width == 0 || height == 0) throw EInvalidGraphic("a JPEG picture cannot be written without pixels");
   auto e = std::make_unique<Encoder>();
   e->Info.err = &e->Err.Base;
   InstallErrorManager(e->Err);
   if (!GuardedEncode(e.get(), pixels, width, height, stride, std::clamp(quality, 1, 100), grayscale))
-    throw EInvalidGraphic(String("JPEG error: ") + e->Err.Message);
+    throw EInvalidGraphic(String("the JPEG picture cannot be written: ") + e->Err.Message);
   return std::vector<uint8_t>(e->Buffer, e->Buffer + e->Size);
 }
 

@@ -2,6 +2,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "platform/base/Exceptions.h"
 #include "platform/base/Files.h"
@@ -114,13 +117,31 @@ TEST_F(FolderFixture, CaseInsensitiveLookup) {
 TEST_F(FolderFixture, WholeFileReadsAreBounded) {
   EXPECT_EQ(ReadFileBytes(root_ + "/Skins/readme.txt").size(), 2u);
   EXPECT_THROW(ReadFileBytes(root_ + "/Skins/readme.txt", 1), EInOutError);
-  try {
-    ReadFileBytes(root_ + "/none.bmp");
-    FAIL();
-  } catch (const EFOpenError& e) {
-    EXPECT_NE(e.Message().find("none.bmp"), std::string::npos);
-  }
+  EXPECT_THROW(ReadFileBytes(root_ + "/none.bmp"), EFOpenError);
   EXPECT_THROW(ReadFileBytes(root_ + "/Skins"), EFOpenError) << "a folder is not a file";
+}
+
+// Each refusal names the file and says why.
+TEST_F(FolderFixture, FileErrorsNameTheFileAndTheReason) {
+  auto message = [](const std::function<void()>& act) {
+    try {
+      act();
+    } catch (const Exception& e) {
+      return e.Message();
+    }
+    return std::string("no error");
+  };
+  const std::string quoted = "\"" + root_;
+  EXPECT_EQ(message([&] { ReadFileBytes(root_ + "/none.bmp"); }),
+            "cannot read the file " + quoted + "/none.bmp\": it does not exist");
+  EXPECT_EQ(message([&] { ReadFileText(root_ + "/Skins"); }),
+            "cannot read the file " + quoted + "/Skins\": it is a folder, not a regular file");
+  EXPECT_EQ(message([&] { ReadFileBytes(root_ + "/Skins/readme.txt", 1); }),
+            "cannot read the file " + quoted + "/Skins/readme.txt\": it is larger than 1 bytes");
+  EXPECT_EQ(message([&] { WriteFileBytes(root_ + "/no/such/x.bin", "x", 1); }),
+            "cannot create the file " + quoted + "/no/such/x.bin\": its folder does not exist");
+  std::vector<uint8_t> data;
+  EXPECT_EQ(ReadRegularFile(root_ + "/readme.txt", 10, data), "it does not exist");
 }
 
 // Sizes around the buffer's first size and the limit, and a file whose

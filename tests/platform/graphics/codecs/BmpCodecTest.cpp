@@ -102,11 +102,11 @@ TEST(BmpCodec, TenBitFieldsScaleDown) {
 // 10-bit 3 are nearer 1 than 0 (cutting to the top bits gives 0).
 TEST(BmpCodec, WideFieldsRoundToNearest) {
   BmpFileFields s{.HeaderSize = 56,
-            .Width = 1,
-            .Height = 1,
-            .Bits = 32,
-            .Compression = 3,
-            .Masks = {0xFFFF0000, 0x0000FFC0, 0x0000003F}};
+                  .Width = 1,
+                  .Height = 1,
+                  .Bits = 32,
+                  .Compression = 3,
+                  .Masks = {0xFFFF0000, 0x0000FFC0, 0x0000003F}};
   const uint32_t px = (0x00FFu << 16) | (3u << 6) | 32u;
   s.Pixels = {uint8_t(px), uint8_t(px >> 8), uint8_t(px >> 16), uint8_t(px >> 24)};
   EXPECT_EQ(Colors(Decode(s)), (Pixels{0x010182}));
@@ -221,12 +221,15 @@ std::vector<BadCase> BadCases() {
       {"pixels short", Truncate(BuildBmp(ok24), 54 + 10),
        "the BMP file ends inside its pixel rows: 10 of 14 bytes are there"},
       {"huge side", with(ok24, [](BmpFileFields& s) { s.Width = 40000; }),
-       "image size 40000 x 2 is too large"},
+       "the picture is 40000 x 2 pixels; pictures are limited to 32768 pixels a side and 512 MB of pixels"},
       {"huge area", with(ok24, [](BmpFileFields& s) { s.Width = s.Height = 20000; }),
-       "image size 20000 x 20000 is too large"},
-      {"negative width", with(ok24, [](BmpFileFields& s) { s.Width = -5; }), "image size -5 x 2 is invalid"},
+       "the picture is 20000 x 20000 pixels; pictures are limited to 32768 pixels a side and 512 MB of "
+       "pixels"},
+      {"negative width", with(ok24, [](BmpFileFields& s) { s.Width = -5; }),
+       "a picture cannot be -5 x 2 pixels"},
       {"min height", with(ok24, [](BmpFileFields& s) { s.Height = INT32_MIN; }),
-       "image size 2 x 2147483648 is too large"},
+       "the picture is 2 x 2147483648 pixels; pictures are limited to 32768 pixels a side and 512 MB of "
+       "pixels"},
       {"depth", with(ok24, [](BmpFileFields& s) { s.Bits = 7; }),
        "a BMP picture of 7 bits a pixel cannot use compression method 0"},
       {"rle depth", with(rle, [](BmpFileFields& s) { s.Bits = 24; }),

@@ -47,7 +47,7 @@ TEST(CodecFiles, MissingFileNamesTheFile) {
     ReadImageFile("/nonexistent/x.bmp");
     FAIL();
   } catch (const EInvalidGraphic& e) {
-    EXPECT_EQ(e.Message(), "/nonexistent/x.bmp: cannot open file");
+    EXPECT_EQ(e.Message(), "/nonexistent/x.bmp: the file does not exist");
   }
 }
 

@@ -99,11 +99,11 @@ TEST(JpegCodec, DamagedDataIsRefusedWithTheFileAndReason) {
   std::vector<uint8_t> garbled = good;
   for (size_t i = garbled.size() / 2; i < garbled.size() - 2; ++i) garbled[i] = 0xA5;
   const Case cases[] = {
-      {"empty", {}, "JPEG data is empty"},
-      {"not jpeg", {'B', 'M', 0, 0, 0}, "JPEG error: not a JPEG file"},
-      {"truncated", truncated, "JPEG error: Premature end of JPEG file"},
-      {"marker only", noImage, "JPEG error: "},
-      {"garbled", garbled, "JPEG error: "},
+      {"empty", {}, "the file is empty"},
+      {"not jpeg", {'B', 'M', 0, 0, 0}, "no JPEG picture: the file does not start with a JPEG start marker"},
+      {"truncated", truncated, "the JPEG file ends before its picture does"},
+      {"marker only", noImage, "the JPEG file holds no picture"},
+      {"garbled", garbled, "the JPEG picture data is damaged"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -111,8 +111,7 @@ TEST(JpegCodec, DamagedDataIsRefusedWithTheFileAndReason) {
       DecodeJpeg(c.Bytes, false, "skin/back.jpg");
       ADD_FAILURE() << "accepted";
     } catch (const EInvalidGraphic& e) {
-      EXPECT_EQ(e.Message().rfind(std::string("skin/back.jpg: ") + c.Reason, 0), 0u) << e.Message();
-      EXPECT_EQ(e.Message().find("0x"), std::string::npos) << "no bytes of the file: " << e.Message();
+      EXPECT_EQ(e.Message(), std::string("skin/back.jpg: ") + c.Reason);
     }
   }
 }
@@ -140,7 +139,9 @@ TEST(JpegCodec, AbsurdDimensionsAreRefusedBeforeDecoding) {
     ReadJpegInfo(file, "big.jpg");
     FAIL();
   } catch (const EInvalidGraphic& e) {
-    EXPECT_EQ(e.Message(), "big.jpg: image size 16 x 40000 is too large");
+    EXPECT_EQ(e.Message(),
+              "big.jpg: the picture is 16 x 40000 pixels; pictures are limited to 32768 pixels a side and "
+              "512 MB of pixels");
   }
 }
 

@@ -75,7 +75,7 @@ TEST(JpegImage, DamagedDataRaisesAndKeepsTheImage) {
     jpg.LoadFromBytes(cut, "skin/back.jpg");
     FAIL();
   } catch (const EInvalidGraphic& e) {
-    EXPECT_EQ(e.Message(), "skin/back.jpg: JPEG error: Premature end of JPEG file");
+    EXPECT_EQ(e.Message(), "skin/back.jpg: the JPEG file ends before its picture does");
   }
   EXPECT_EQ(jpg.Data(), good);
   EXPECT_EQ(jpg.Width(), 16);
@@ -98,7 +98,7 @@ TEST(JpegImage, StreamRoundTripAndFileErrorsNameTheFile) {
     back.LoadFromFile(path);
     FAIL();
   } catch (const EInvalidGraphic& e) {
-    EXPECT_EQ(e.Message().rfind(path + ": JPEG error: ", 0), 0u) << e.Message();
+    EXPECT_EQ(e.Message(), path + ": the JPEG file ends before its picture does");
   }
   std::filesystem::remove(path);
 }

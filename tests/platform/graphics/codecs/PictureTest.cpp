@@ -69,7 +69,7 @@ TEST_F(PictureTest, UnloadableFilesRaiseAndKeepThePicture) {
       {File("x", junk), "x: unknown picture file extension (none)"},
       {File("bad.bmp", junk), "bad.bmp: no BMP picture: the file does not start with \"BM\""},
       {File("empty.jpg", {}), "empty.jpg: the file is empty"},
-      {(dir_ / "missing.bmp").string(), "missing.bmp: cannot open file"},
+      {(dir_ / "missing.bmp").string(), "missing.bmp: the file does not exist"},
   };
   for (const Case& c : cases) {
     try {

@@ -43,17 +43,27 @@ TEST(PngCodec, DamagedDataIsRefused) {
   const std::vector<uint8_t> good = EncodePng(Ramp(8, 8));
   std::vector<uint8_t> badCrc = good;
   badCrc[20] ^= 0xFF;  // inside the IHDR chunk
+  // After the signature (8 bytes) and IHDR (25), an empty chunk whose name
+  // is no letters: the message must not show those bytes.
+  std::vector<uint8_t> oddChunk = good;
+  const uint8_t odd[] = {0, 0, 0, 0, 0x01, 0x9A, 0x7F, 0x20, 0xDE, 0xAD, 0xBE, 0xEF};
+  oddChunk.insert(oddChunk.begin() + 33, std::begin(odd), std::end(odd));
+  std::vector<uint8_t> lastChunkCut(good.begin(), good.end() - 12);  // IEND gone
   struct Case {
     const char* Name;
     std::vector<uint8_t> Bytes;
     const char* Message;
   };
   const Case cases[] = {
-      {"empty", {}, "shot.png: PNG data is empty"},
-      {"signature", {'B', 'M', 1, 2, 3, 4, 5, 6, 7}, "shot.png: not a PNG file (bad signature)"},
-      {"truncated", std::vector<uint8_t>(good.begin(), good.begin() + good.size() - 20),
-       "shot.png: PNG error: data is truncated"},
-      {"crc", badCrc, "shot.png: PNG error: IHDR: CRC error"},
+      {"empty", {}, "shot.png: the file is empty"},
+      {"signature",
+       {'B', 'M', 1, 2, 3, 4, 5, 6, 7},
+       "shot.png: no PNG picture: the file does not start with the PNG signature"},
+      {"chunk cut", std::vector<uint8_t>(good.begin(), good.begin() + good.size() - 20),
+       "shot.png: a PNG chunk is longer than the rest of the file"},
+      {"crc", badCrc, "shot.png: the IHDR chunk fails its checksum"},
+      {"odd chunk name", oddChunk, "shot.png: a PNG chunk has an invalid name"},
+      {"no end", lastChunkCut, "shot.png: the PNG file is cut short"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -62,6 +72,7 @@ TEST(PngCodec, DamagedDataIsRefused) {
       ADD_FAILURE() << "accepted";
     } catch (const EInvalidGraphic& e) {
       EXPECT_EQ(e.Message(), c.Message);
+      EXPECT_EQ(e.Message().find_first_of("[]"), std::string::npos) << "no bytes of the file";
     }
   }
 }
