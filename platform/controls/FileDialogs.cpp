@@ -8,8 +8,10 @@
 #include "platform/base/Properties.h"
 #include "platform/base/SysUtils.h"
 #include "platform/controls/FileDialogs_p.h"
-#include "platform/controls/Menus.h"
 #include "platform/controls/TButton.h"
+#include "platform/controls/TCustomComboBox.h"
+#include "platform/controls/TCustomEdit.h"
+#include "platform/controls/TCustomListBox.h"
 #include "platform/controls/TLabel.h"
 #include "platform/controls/TSpeedButton.h"
 
@@ -107,8 +109,26 @@ String DialogStartFolder(const String& Wanted) {
 
 namespace {
 
+// The icon a dialog's list shows before an entry: a folder or a sheet.
+void DrawEntryIcon(TCanvas& c, const TRect& r, bool folder) {
+  const int x = r.Left + 3, y = r.Top + (r.Height() - 12) / 2;
+  if (folder) {
+    c.Brush().SetColor(RGB(0xE0, 0xB0, 0x30));
+    c.FillRect({x, y + 2, x + 14, y + 12});
+    c.FillRect({x, y, x + 6, y + 2});
+    c.Brush().SetColor(RGB(0x80, 0x60, 0x10));
+    c.FrameRect({x, y + 2, x + 14, y + 12});
+  } else {
+    c.Brush().SetColor(clWhite);
+    c.FillRect({x + 2, y, x + 12, y + 12});
+    c.Brush().SetColor(clBtnShadow);
+    c.FrameRect({x + 2, y, x + 12, y + 12});
+  }
+}
+
 // What the open, save, picture and folder forms share: the folder shown,
-// the path box, the list and the buttons.
+// the path box, the list of its entries and the buttons. The list is a list
+// box drawn by the form: an icon and the name of each entry.
 class TFileDialogForm : public TForm {
   VELMORA_CLASS(TFileDialogForm, TForm)
  public:
@@ -149,7 +169,7 @@ class TFileDialogForm : public TForm {
                : picture      ? String("Open picture")
                               : String("Open"));
     AddLabel("Look in:", 8, 12);
-    FPathBox = new TDialogTextBox(this);
+    FPathBox = new TEdit(this);
     FPathBox->SetName("PathBox");
     FPathBox->SetParent(this);
     FPathBox->SetBounds(76, 8, width - 76 - 44, 22);
@@ -159,13 +179,18 @@ class TFileDialogForm : public TForm {
     FUp->SetCaption("Up");
     FUp->SetBounds(width - 40, 8, 32, 22);
     FUp->OnClick = [this](TObject*) { GoUp(); };
-    FList = new TDialogFileList(this);
+    FList = new TListBox(this);
     FList->SetName("FileList");
     FList->SetParent(this);
     FList->SetBounds(8, 38, picture ? width - 8 - 170 : width - 16, 226);
+    FList->SetStyle(lbOwnerDrawFixed);
+    FList->SetItemHeight(18);
     FList->SetMultiSelect(FFile && FFile->AllowMultiSelect);
-    FList->OnChange = [this](TObject*) { SelectionChanged(); };
-    FList->OnOpen = [this](TObject*) { Accept(); };
+    FList->OnDrawItem = [this](TWinControl*, int i, TRect r, TOwnerDrawState state) {
+      DrawEntry(i, r, state);
+    };
+    FList->OnClick = [this](TObject*) { SelectionChanged(); };
+    FList->OnDblClick = [this](TObject*) { Accept(); };
     FList->OnKeyDown = [this](TObject*, int& key, TShiftState) {
       if (key == VK_BACK) {
         GoUp();
@@ -182,7 +207,7 @@ class TFileDialogForm : public TForm {
     int y = 274;
     if (nameBox) {
       AddLabel(FolderMode() ? "New folder:" : "File name:", 8, y + 4);
-      FNameBox = new TDialogTextBox(this);
+      FNameBox = new TEdit(this);
       FNameBox->SetName("NameBox");
       FNameBox->SetParent(this);
       FNameBox->SetBounds(96, y, width - 96 - 96, 22);
@@ -190,29 +215,18 @@ class TFileDialogForm : public TForm {
     }
     if (FFile) {
       AddLabel("Files of type:", 8, y + 34);
-      FTypeButton = new TSpeedButton(this);
-      FTypeButton->SetName("TypeButton");
-      FTypeButton->SetParent(this);
-      FTypeButton->SetBounds(96, y + 30, width - 96 - 96, 22);
-      FTypeButton->SetMargin(4);
-      FTypeMenu = new TPopupMenu(this);
-      FTypeMenu->SetName("TypeMenu");
+      FTypeBox = new TComboBox(this);
+      FTypeBox->SetName("TypeBox");
+      FTypeBox->SetParent(this);
+      FTypeBox->SetStyle(csDropDownList);
+      FTypeBox->SetBounds(96, y + 30, width - 96 - 96, 22);
       const auto filters = ParseFilter(FFile->Filter);
-      for (size_t i = 0; i < filters.size(); ++i) {
-        auto* item = new TMenuItem(this);
-        item->SetCaption(filters[i].first);
-        item->SetRadioItem(true);
-        item->SetGroupIndex(1);
-        const int index = static_cast<int>(i) + 1;
-        item->OnClick = [this, index](TObject*) { SetFilterIndex(index); };
-        FTypeMenu->Items()->Add(item);
-      }
-      FTypeButton->OnClick = [this](TObject*) {
-        const TPoint p = FTypeButton->ClientToScreen({0, FTypeButton->Height()});
-        FTypeMenu->Popup(p.X, p.Y);
-      };
+      for (const auto& f : filters) FTypeBox->Items()->Add(f.first);
+      if (filters.empty()) FTypeBox->Items()->Add("All files");
       FFilterIndex =
           filters.empty() ? 1 : std::clamp(FFile->FilterIndex, 1, static_cast<int>(filters.size()));
+      FTypeBox->SetItemIndex(FFilterIndex - 1);
+      FTypeBox->OnSelect = [this](TObject*) { SetFilterIndex(FTypeBox->ItemIndex() + 1); };
     }
     FOk = AddButton("OKButton", FolderMode() ? "OK" : FFile->Save ? "&Save" : "&Open", width - 88, y);
     FOk->SetDefault(true);
@@ -227,25 +241,20 @@ class TFileDialogForm : public TForm {
                                       : FFile->InitialDir)
                                : FDir->Folder;
     Navigate(DialogStartFolder(start));
-    SetActiveControl(FNameBox ? static_cast<TWinControl*>(FNameBox) : FList);
+    SetActiveControl(FNameBox           ? static_cast<TWinControl*>(FNameBox)
+                     : FList->Enabled() ? static_cast<TWinControl*>(FList)
+                                        : static_cast<TWinControl*>(FPathBox));
   }
 
   void SetFilterIndex(int index) {
+    if (index < 1) return;
     FFilterIndex = index;
     UpdateFilter();
     Refresh();
   }
 
   void UpdateFilter() {
-    if (!FFile) return;
-    FMasks = FilterMasks(FFile->Filter, FFilterIndex);
-    const auto filters = ParseFilter(FFile->Filter);
-    if (FTypeButton)
-      FTypeButton->SetCaption(FFilterIndex <= static_cast<int>(filters.size())
-                                  ? filters[static_cast<size_t>(FFilterIndex - 1)].first
-                                  : String("All files"));
-    for (int i = 0; FTypeMenu && i < FTypeMenu->Items()->Count(); ++i)
-      FTypeMenu->Items()->Items(i)->SetChecked(i + 1 == FFilterIndex);
+    if (FFile) FMasks = FilterMasks(FFile->Filter, FFilterIndex);
   }
 
   void Navigate(const String& folder) {
@@ -255,11 +264,49 @@ class TFileDialogForm : public TForm {
     Refresh();
   }
 
+  // Lists the folder again; a folder that cannot be read shows a note in
+  // place of its entries, in a list that takes no choice.
   void Refresh() {
     bool readable = true;
-    auto entries =
-        ListDialogFolder(FFolder, FMasks, FolderMode(), FFile ? FFile->ShowHidden : false, &readable);
-    FList->SetEntries(std::move(entries), readable);
+    FEntries = ListDialogFolder(FFolder, FMasks, FolderMode(), FFile ? FFile->ShowHidden : false, &readable);
+    FReadable = readable;
+    TStrings* items = FList->Items();
+    items->Clear();
+    for (const TFileEntry& e : FEntries) items->Add(e.Name);
+    if (!readable) items->Add("This folder cannot be read.");
+    FList->SetEnabled(readable);
+  }
+
+  const TFileEntry* Entry(int i) const {
+    return FReadable && i >= 0 && i < static_cast<int>(FEntries.size()) ? &FEntries[static_cast<size_t>(i)]
+                                                                        : nullptr;
+  }
+
+  // An entry's row: the canvas comes with the row's colours (highlighted
+  // when selected).
+  void DrawEntry(int i, const TRect& r, TOwnerDrawState state) {
+    TCanvas& c = *FList->Canvas();
+    const TColor text = c.Font().Color();
+    c.FillRect(r);
+    const TFileEntry* e = Entry(i);
+    TRect t{r.Left + 22, r.Top, r.Right - 2, r.Bottom};
+    UINT format = DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS;
+    String caption;
+    TColor color = text;
+    if (!e) {  // the note of a folder that cannot be read
+      t = r;
+      format = DT_SINGLELINE | DT_VCENTER | DT_CENTER | DT_NOPREFIX;
+      caption = FList->Items()->Strings(i);
+      color = clGrayText;
+    } else {
+      DrawEntryIcon(c, r, e->Folder);
+      caption = e->Unreadable ? e->Name + " (cannot be read)" : e->Name;
+      if (e->Unreadable && !state.Contains(odSelected)) color = clGrayText;
+    }
+    c.RequiredState();
+    SetBkMode(c.Handle(), TRANSPARENT);
+    SetTextColor(c.Handle(), color);
+    DrawText(c.Handle(), caption, &t, format);
   }
 
   void GoUp() {
@@ -267,19 +314,14 @@ class TFileDialogForm : public TForm {
     Navigate(parent.empty() ? String("/") : parent);
   }
 
-  String Selected() const {
-    const int i = FList->ItemIndex();
-    return i >= 0 && i < static_cast<int>(FList->Entries().size())
-               ? FList->Entries()[static_cast<size_t>(i)].Name
-               : String();
-  }
+  // The entry the list's focus is on (null: none).
+  const TFileEntry* FocusedEntry() const { return Entry(FList->ItemIndex()); }
 
   void SelectionChanged() {
-    const std::vector<int> chosen = FList->SelectedIndexes();
     std::vector<String> files;
-    for (int i : chosen)
-      if (!FList->Entries()[static_cast<size_t>(i)].Folder)
-        files.push_back(FList->Entries()[static_cast<size_t>(i)].Name);
+    for (int i = 0; i < static_cast<int>(FEntries.size()); ++i)
+      if (FList->Selected(i) && !FEntries[static_cast<size_t>(i)].Folder)
+        files.push_back(FEntries[static_cast<size_t>(i)].Name);
     if (!FFile || files.empty()) return;
     if (FNameBox) {
       if (files.size() == 1) {
@@ -324,6 +366,12 @@ class TFileDialogForm : public TForm {
         MessageDlg("The folder " + wanted + " does not exist.", mtWarning, {mbOK});
       return;
     }
+    // Enter on a folder in the list opens it.
+    const TFileEntry* focused = FocusedEntry();
+    if (ActiveControl() == FList && focused && focused->Folder && !FolderMode()) {
+      OpenFolder(focused->Name);
+      return;
+    }
     if (FolderMode()) {
       AcceptFolder();
       return;
@@ -331,8 +379,7 @@ class TFileDialogForm : public TForm {
     std::vector<String> names = TypedNames();
     if (names.empty()) {
       // Nothing typed: a selected folder opens.
-      const int i = FList->ItemIndex();
-      if (i >= 0 && FList->Entries()[static_cast<size_t>(i)].Folder) OpenFolder(Selected());
+      if (focused && focused->Folder) OpenFolder(focused->Name);
       return;
     }
     if (names.size() == 1) {
@@ -403,8 +450,8 @@ class TFileDialogForm : public TForm {
           return;
         }
       }
-    } else if (FList->ItemIndex() >= 0) {
-      chosen = JoinPath(FFolder, Selected());
+    } else if (const TFileEntry* focused = FocusedEntry()) {
+      chosen = JoinPath(FFolder, focused->Name);
     }
     FDir->Folder = chosen;
     SetModalResult(mrOk);
@@ -412,15 +459,16 @@ class TFileDialogForm : public TForm {
 
   TFileDialogRequest* FFile;
   TFolderDialogRequest* FDir;
-  TDialogTextBox* FPathBox = nullptr;
-  TDialogTextBox* FNameBox = nullptr;
-  TDialogFileList* FList = nullptr;
+  TEdit* FPathBox = nullptr;
+  TEdit* FNameBox = nullptr;
+  TListBox* FList = nullptr;
   TDialogPreview* FPreview = nullptr;
   TSpeedButton* FUp = nullptr;
-  TSpeedButton* FTypeButton = nullptr;
-  TPopupMenu* FTypeMenu = nullptr;
+  TComboBox* FTypeBox = nullptr;
   TButton* FOk = nullptr;
   String FFolder;
+  std::vector<TFileEntry> FEntries;  // what the list shows, row by row
+  bool FReadable = true;
   int FFilterIndex = 1;
   std::vector<String> FMasks{"*"};
 };

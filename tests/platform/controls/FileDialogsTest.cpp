@@ -13,6 +13,9 @@
 #include "platform/base/Streams.h"
 #include "platform/controls/FileDialogs.h"
 #include "platform/controls/FileDialogs_p.h"
+#include "platform/controls/TCustomComboBox.h"
+#include "platform/controls/TCustomEdit.h"
+#include "platform/controls/TCustomListBox.h"
 #include "platform/controls/TSpeedButton.h"
 #include "platform/graphics/TBitmap.h"
 
@@ -48,20 +51,26 @@ class FileDialogsTest : public ControlsTest {
     for (const TFileEntry& e : entries) names.push_back(e.Name);
     return names;
   }
+  // What a dialog's list shows.
+  std::vector<String> Names(const TListBox* list) {
+    std::vector<String> names;
+    for (int i = 0; i < list->Count(); ++i) names.push_back(list->Items()->Strings(i));
+    return names;
+  }
   template <class T>
   T* Find(TForm* form, const char* name) {
     auto* c = dynamic_cast<T*>(form->FindComponent(name));
     EXPECT_NE(c, nullptr) << name;
     return c;
   }
-  TPoint ListItem(TDialogFileList* list, const String& name) {
-    for (size_t i = 0; i < list->Entries().size(); ++i)
-      if (list->Entries()[i].Name == name) {
-        const TRect r = list->ItemRect(static_cast<int>(i));
-        return ScreenAt(list, r.Left + 30, r.Top + r.Height() / 2);
-      }
-    ADD_FAILURE() << name << " is not listed";
-    return {};
+  TPoint ListItem(TListBox* list, const String& name) {
+    const int i = list->Items()->IndexOf(name);
+    if (i < 0) {
+      ADD_FAILURE() << name << " is not listed";
+      return {};
+    }
+    const TRect r = list->ItemRect(i);
+    return ScreenAt(list, r.Left + 30, r.Top + r.Height() / 2);
   }
   fs::path dir;
 };
@@ -102,6 +111,14 @@ TEST_F(FileDialogsTest, UnreadableFoldersAreShownAsSuch) {
   bool readable = true;
   EXPECT_TRUE(ListDialogFolder((dir / "locked").string(), {"*"}, false, false, &readable).empty());
   EXPECT_FALSE(readable);
+  // A dialog started there says so in a list that takes no choice.
+  TFolderDialogRequest request;
+  request.Folder = (dir / "locked").string();
+  std::unique_ptr<TForm> form(CreateFolderDialogForm(request));
+  auto* list = Find<TListBox>(form.get(), "FileList");
+  EXPECT_EQ(Names(list), std::vector<String>{"This folder cannot be read."});
+  EXPECT_FALSE(list->Enabled());
+  EXPECT_EQ(form->ActiveControl(), Find<TEdit>(form.get(), "PathBox"));
 }
 
 TEST_F(FileDialogsTest, EachDialogAsksTheService) {
@@ -147,21 +164,21 @@ TEST_F(FileDialogsTest, PictureDialogDrivenThroughItsControls) {
   std::vector<String> previewed;
   request.OnSelectionChange = [&](const std::string& f) { previewed.push_back(f); };
   std::unique_ptr<TForm> form(CreateFileDialogForm(request));
-  auto* list = Find<TDialogFileList>(form.get(), "FileList");
-  auto* path = Find<TDialogTextBox>(form.get(), "PathBox");
-  auto* name = Find<TDialogTextBox>(form.get(), "NameBox");
+  auto* list = Find<TListBox>(form.get(), "FileList");
+  auto* path = Find<TEdit>(form.get(), "PathBox");
+  auto* name = Find<TEdit>(form.get(), "NameBox");
   auto* preview = Find<TDialogPreview>(form.get(), "Preview");
   TUserScript user(session.Desktop());
   user.Then([&] {
         EXPECT_EQ(path->Text(), dir.string());
-        EXPECT_EQ(Names(list->Entries()), (std::vector<String>{"A", "b", "B.BMP", "c.jpg", "z.bmp"}));
+        EXPECT_EQ(Names(list), (std::vector<String>{"A", "b", "B.BMP", "c.jpg", "z.bmp"}));
         // Into a folder with a double click, and up again.
         const TPoint a = ListItem(list, "A");
         session.Desktop().DoubleClick(a.X, a.Y);
       })
       .Then([&] {
         EXPECT_EQ(path->Text(), (dir / "A").string());
-        EXPECT_TRUE(list->Entries().empty());
+        EXPECT_EQ(list->Count(), 0);
         Click(Find<TSpeedButton>(form.get(), "UpButton"));
       })
       .Then([&] {
@@ -188,6 +205,69 @@ TEST_F(FileDialogsTest, PictureDialogDrivenThroughItsControls) {
                                             (dir / "z.bmp").string()}));
 }
 
+// The list selects as a list box does (a click, Shift and Ctrl, Home and
+// the typed first letter), Enter opens a folder and Backspace goes up, the
+// filter box takes the arrow keys, and several chosen files come back.
+TEST_F(FileDialogsTest, ListAndFilterTakeTheMouseAndKeysAndSeveralFilesAreChosen) {
+  TFileDialogRequest request;
+  request.AllowMultiSelect = true;
+  request.Filter = "All files|*|Pictures|*.bmp;*.jpg";
+  request.InitialDir = dir.string();
+  std::unique_ptr<TForm> form(CreateFileDialogForm(request));
+  auto* list = Find<TListBox>(form.get(), "FileList");
+  auto* path = Find<TEdit>(form.get(), "PathBox");
+  auto* name = Find<TEdit>(form.get(), "NameBox");
+  auto* types = Find<TComboBox>(form.get(), "TypeBox");
+  THeadlessBackend& desk = session.Desktop();
+  auto click = [&](const String& entry, int modifier = 0) {
+    desk.Advance(1000);  // no double click with the click before
+    const TPoint p = ListItem(list, entry);
+    if (modifier) desk.KeyDown(modifier);
+    desk.Click(p.X, p.Y);
+    if (modifier) desk.KeyUp(modifier);
+  };
+  TUserScript user(desk);
+  user.Then([&] {
+        EXPECT_EQ(Names(list), (std::vector<String>{"A", "b", "a.txt", "B.BMP", "c.jpg", "z.bmp"}));
+        click("a.txt");
+        click("c.jpg", VK_SHIFT);
+      })
+      .Then([&] {
+        EXPECT_EQ(name->Text(), "\"a.txt\" \"B.BMP\" \"c.jpg\"");
+        desk.KeyPress(VK_HOME);  // the folder A: the names stay
+        desk.KeyPress(VK_RETURN);
+      })
+      .Then([&] {
+        EXPECT_EQ(path->Text(), (dir / "A").string());
+        desk.KeyPress(VK_BACK);
+      })
+      .Then([&] {
+        EXPECT_EQ(path->Text(), dir.string());
+        EXPECT_EQ(types->Text(), "All files");
+        types->SetFocus();
+        desk.KeyPress(VK_DOWN);
+      })
+      .Then([&] {
+        EXPECT_EQ(types->Text(), "Pictures");
+        EXPECT_EQ(Names(list), (std::vector<String>{"A", "b", "B.BMP", "c.jpg", "z.bmp"}));
+        click("z.bmp");
+        desk.TypeText("c");  // the first letter finds the entry
+      })
+      .Then([&] {
+        EXPECT_EQ(list->ItemIndex(), list->Items()->IndexOf("c.jpg"));
+        EXPECT_EQ(name->Text(), "c.jpg");
+        click("z.bmp", VK_CONTROL);
+      })
+      .Then([&] {
+        EXPECT_EQ(name->Text(), "\"c.jpg\" \"z.bmp\"");
+        Click(Find<TButton>(form.get(), "OKButton"));
+      });
+  EXPECT_EQ(form->ShowModal(), mrOk);
+  EXPECT_EQ(user.StepsRun(), user.StepCount());
+  EXPECT_EQ(request.Files, (std::vector<String>{(dir / "c.jpg").string(), (dir / "z.bmp").string()}));
+  EXPECT_EQ(request.FilterIndex, 2);
+}
+
 TEST_F(FileDialogsTest, SaveAsksBeforeReplacingAndAddsTheDefaultExtension) {
   TFileDialogRequest request;
   request.Save = true;
@@ -200,8 +280,13 @@ TEST_F(FileDialogsTest, SaveAsksBeforeReplacingAndAddsTheDefaultExtension) {
   session.Dialogs().QueueAnswer(mrNo);
   session.Dialogs().QueueAnswer(mrYes);
   TUserScript user(session.Desktop());
-  user.Then([&] { session.Desktop().TypeText("a"); })  // "a" + ".txt" exists
-      .Then([&] { Click(ok); })                        // the question, answered No: stays open
+  user.Then([&] {
+        // Typed, then mended: the name box edits as any edit does.
+        session.Desktop().TypeText("xa");
+        session.Desktop().KeyPress(VK_HOME);
+        session.Desktop().KeyPress(VK_DELETE);
+      })
+      .Then([&] { Click(ok); })  // "a" + ".txt" exists: the question, answered No, keeps it open
       .Then([&] {
         EXPECT_EQ(session.Dialogs().Messages.size(), 1u);
         Click(ok);  // asked again, answered Yes
@@ -217,7 +302,7 @@ TEST_F(FileDialogsTest, OpenRefusesAMissingFileAndAFolderCanBeMade) {
   request.FileMustExist = true;
   request.InitialDir = (dir / "missing").string();  // starts in the current folder
   std::unique_ptr<TForm> form(CreateFileDialogForm(request));
-  EXPECT_EQ(Find<TDialogTextBox>(form.get(), "PathBox")->Text(), GetCurrentDir());
+  EXPECT_EQ(Find<TEdit>(form.get(), "PathBox")->Text(), GetCurrentDir());
   TUserScript user(session.Desktop());
   user.Then([&] { session.Desktop().TypeText((dir / "nothing.txt").string()); })
       .Then([&] { Click(Find<TButton>(form.get(), "OKButton")); })
@@ -230,8 +315,7 @@ TEST_F(FileDialogsTest, OpenRefusesAMissingFileAndAFolderCanBeMade) {
   folder.Folder = dir.string();
   folder.AllowCreate = folder.PerformCreate = true;
   std::unique_ptr<TForm> chooser(CreateFolderDialogForm(folder));
-  EXPECT_EQ(Names(Find<TDialogFileList>(chooser.get(), "FileList")->Entries()),
-            (std::vector<String>{"A", "b"}));
+  EXPECT_EQ(Names(Find<TListBox>(chooser.get(), "FileList")), (std::vector<String>{"A", "b"}));
   TUserScript maker(session.Desktop());
   maker.Then([&] { session.Desktop().TypeText("made"); }).Then([&] {
     Click(Find<TButton>(chooser.get(), "OKButton"));
