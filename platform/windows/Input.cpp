@@ -525,19 +525,17 @@ static TWnd* DeepestAtUncached(TPoint screen, const std::vector<TWnd*>& skip) {
 // One mouse event asks for the window under the same point several times;
 // the answer holds while no window moved, changed shape, state or stacking.
 TWnd* DeepestAt(TPoint screen, const std::vector<TWnd*>& skip) {
-  static TPoint lastPoint;
-  static uint64_t lastEpoch = 0;
-  static uintptr_t lastId = 0;
-  const uint64_t epoch = S().GeometryEpoch;
   if (!skip.empty()) return DeepestAtUncached(screen, skip);
-  if (lastEpoch == epoch && lastPoint == screen) {
-    if (!lastId) return nullptr;
-    if (TWnd* w = Find(reinterpret_cast<HWND>(lastId))) return w;
+  auto& last = S().LastHit;
+  const uint64_t epoch = S().GeometryEpoch;
+  if (last.Epoch == epoch && last.Point == screen) {
+    if (!last.Id) return nullptr;
+    if (TWnd* w = Find(reinterpret_cast<HWND>(last.Id))) return w;
   }
   TWnd* w = DeepestAtUncached(screen, skip);
-  lastPoint = screen;
-  lastEpoch = epoch;
-  lastId = w ? w->Id : 0;
+  last.Point = screen;
+  last.Epoch = epoch;
+  last.Id = w ? w->Id : 0;
   return w;
 }
 

@@ -207,6 +207,13 @@ struct TState {
   // Windows that may have something to paint (a superset, pruned as they are
   // found clean), so that finding the next paint need not visit every window.
   std::vector<uintptr_t> PaintCandidates;
+  // The deepest window found under a point (0: none), which holds while the
+  // geometry epoch stays: one mouse event asks for it several times.
+  struct {
+    TPoint Point;
+    uint64_t Epoch = 0;
+    uintptr_t Id = 0;
+  } LastHit;
   TPaintScheduler Scheduler = TPaintScheduler::Candidates;
 };
 
