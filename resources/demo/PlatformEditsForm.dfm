@@ -5,7 +5,7 @@ object PlatformEditsForm: TPlatformEditsForm
   Height = 340
   BorderStyle = bsSingle
   BorderIcons = [biSystemMenu, biMinimize]
-  Caption = 'Velmora platform controls'
+  Caption = 'Velmora platform controls: editing'
   Position = poDesigned
   OnCreate = FormCreate
   object NameLabel: TLabel

@@ -3,7 +3,7 @@ object PlatformMenusForm: TPlatformMenusForm
   Top = 0
   Width = 640
   Height = 480
-  Caption = 'Velmora platform controls'
+  Caption = 'Velmora platform controls: menus and more'
   Menu = MainMenu1
   PopupMenu = PopupMenu1
   Position = poScreenCenter

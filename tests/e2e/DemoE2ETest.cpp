@@ -191,8 +191,8 @@ TEST_P(DemoE2E, PlatformEditTypingAndComboDropDown) {
   ASSERT_TRUE(demo->WaitLine("edits-control NameEdit ", deadline, &edit)) << demo->Output();
   ASSERT_TRUE(demo->WaitLine("edits-combo-button FruitCombo ", deadline, &button)) << demo->Output();
   ASSERT_TRUE(demo->WaitLine("edits-combo-item FruitCombo 4 ", deadline, &item)) << demo->Output();
-  ASSERT_TRUE(WaitWindow(*x, "Velmora platform controls"));
-  ASSERT_TRUE(demo->WaitLine("active Velmora platform controls", deadline, nullptr)) << demo->Output();
+  ASSERT_TRUE(WaitWindow(*x, "Velmora platform controls: editing"));
+  ASSERT_TRUE(demo->WaitLine("active Velmora platform controls: editing", deadline, nullptr)) << demo->Output();
   ASSERT_TRUE(ClickAt(*x, edit));
   ASSERT_TRUE(x->Key("End"));
   ASSERT_TRUE(x->Do({"xdotool", "type", "--delay", "30", " 1815"}));

@@ -268,12 +268,12 @@ TEST_P(Desktop, FormsAppearWhereTheyArePlaced) {
   ASSERT_TRUE(demo->WaitMoreLines("active Velmora demo", mainActive, kWait)) << demo->Output();
   int px = 0, py = 0;
   ASSERT_TRUE(ButtonPoint(*demo, "button PlatformButton", &px, &py)) << demo->Output();
-  const int before = demo->CountLines("active Velmora platform controls");
+  const int before = demo->CountLines("active Velmora platform controls: menus and more");
   ASSERT_TRUE(x->Click(px, py));
-  ASSERT_TRUE(demo->WaitMoreLines("active Velmora platform controls", before, kWait)) << demo->Output();
-  const unsigned long page = x->WaitWindow("Velmora platform controls", kWait);
+  ASSERT_TRUE(demo->WaitMoreLines("active Velmora platform controls: menus and more", before, kWait)) << demo->Output();
+  const unsigned long page = x->WaitWindow("Velmora platform controls: menus and more", kWait);
   ASSERT_NE(page, 0u) << demo->Output();
-  check(page, "Velmora platform controls", centred(640, 480));
+  check(page, "Velmora platform controls: menus and more", centred(640, 480));
 }
 
 INSTANTIATE_TEST_SUITE_P(Desktops, Desktop, ::testing::Values(TWm::None, TWm::Openbox),

@@ -122,7 +122,7 @@ const TCase kCases[] = {
        s.MakeFolder("OptionsPipe");
        ::mkfifo(s.PathOf("OptionsPipe/Options.dat").c_str(), 0600);
      },
-     "Options.dat\": it is a named pipe, not a regular file", "cannot read: cannot read the file", 1, false},
+     "Options.dat\": it is a named pipe, not a regular file", "error: cannot read the file", 1, false},
     {"OptionsLinkOut",
      [](const TScratchFolder& s, const std::string& out) {
        WriteFileBytes(out + "/private.ini", "[Secret]\nPassword=swordfish\n", 29);

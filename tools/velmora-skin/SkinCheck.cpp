@@ -308,7 +308,7 @@ std::vector<TqSkinProblem> CheckSkinFolder(const std::string& folder) {
     }
     return InLineOrder(std::move(problems));
   } catch (const Exception& e) {
-    return {{"Options.dat", "", "", 0, "cannot read: " + e.Message(), true}};
+    return {{"Options.dat", "", "", 0, e.Message(), true}};
   }
 }
 
