@@ -4,6 +4,8 @@
 #include "platform/graphics/DC.h"
 #include "platform/graphics/TBitmap.h"
 #include "platform/graphics/TCanvas.h"
+#include "skin/qMaskData.h"
+#include "skin/qSectionPaint.h"
 
 namespace velmora {
 
@@ -44,6 +46,32 @@ bool CacheIsEmpty(const TBitmap* cache) noexcept {
 }
 
 }  // namespace skeleton
+
+bool SkinIsActive() noexcept {
+  return SkinData.Active;
+}
+
+uint64_t SkinGeneration() noexcept {
+  return SkinData.Generation();
+}
+
+TqSectionPart ResolveSectionPart(const String& section) {
+  TqSectionPart p;
+  const int index = FindSectionIndex(section);
+  if (!SectionIndexValid(index)) return p;
+  p.Section = index;
+  p.Normal = SectionItemLook(index, section, 0);
+  p.Hot = SectionItemLook(index, section, 1);
+  const TqGeneralData& row = GeneralTable[size_t(index)];
+  p.Color = row.PaintingColor;
+  p.ReservedBoolean = row.ReservedBoolean;
+  const int glyph = FindMaskIndex(index, SkinUpperCase(section), "GLYPHMASK");
+  if (MaskIndexValid(glyph)) {
+    p.Glyph = MaskTable[size_t(glyph)].Bmp.get();
+    p.GlyphKey = MaskTable[size_t(glyph)].TransparentColor;
+  }
+  return p;
+}
 
 bool CopyParentBackground(const TControl& control, const TqCacheInfo& parent, TCanvas& C) {
   if (!parent.Ready || parent.Bmp == nullptr) return false;

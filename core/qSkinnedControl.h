@@ -8,6 +8,8 @@
 //                  paints its parts into it, cutting the window region when
 //                  RegionChanged); then one block copy of it to the window
 //   erase          nothing: the copy covers the whole control
+//   (a family that leaves its window to the platform for a while, see
+//   PaintsItself, is erased by the platform then and copies nothing)
 //   text change    the family's TextChanged (a repaint by default)
 //   every other    to the binding first (skin messages, QM_GETCACHE, focus,
 //   message        mouse), then to the platform
@@ -21,6 +23,7 @@
 
 #include "core/qLookUtil.h"
 #include "core/qSkinBinding.h"
+#include "graphics/qPaintLooks.h"
 #include "platform/controls/TWinControl.h"
 #include "platform/graphics/OwnedRgn.h"
 
@@ -48,6 +51,29 @@ bool CacheIsEmpty(const TBitmap* cache) noexcept;
 
 }  // namespace skeleton
 
+// ---- skins, for the families (they read the skin through the core only)
+
+// True while the skin tables hold a complete skin.
+bool SkinIsActive() noexcept;
+// Counts the changes of the skin tables; what was resolved from them holds
+// while the count stays.
+uint64_t SkinGeneration() noexcept;
+
+// A part of a control that paints from a skin section of its own (the
+// buttons, track and slider of a scroll bar), resolved from the active skin.
+// The looks point into the skin tables: resolve again when SkinGeneration
+// moves.
+struct TqSectionPart {
+  int Section = -1;          // -1: no such section or no skin; the part is not painted
+  TqItemLook Normal;         // state 0
+  TqItemLook Hot;            // states 1 and 2
+  TColor Color = 0;          // the face colour of the normal set
+  TBitmap* Glyph = nullptr;  // the section's "GLYPHMASK" (inherited), not owned
+  TColor GlyphKey = SkinTransparentColor;
+  bool ReservedBoolean = false;  // the section's free flag
+};
+TqSectionPart ResolveSectionPart(const String& section);
+
 // The parent's published background under the control copied through C
 // into the cache (the control's size); false, nothing copied, when the
 // parent publishes none.
@@ -73,9 +99,11 @@ class TqCacheCanvas {
 
 // The binding a skinned control creates for itself: a style object takes
 // the control and its kind; a bare skin binding its owner and a cache.
+// (A bare binding's (owner, with-cache flag) would take the kind for the
+// flag, so the style objects are told apart by their base.)
 template <class TBinding>
 std::unique_ptr<TBinding> MakeSkinBinding(TControl* control, int kindCode) {
-  if constexpr (std::is_constructible_v<TBinding, TControl*, int>) {
+  if constexpr (std::is_base_of_v<TqGenStyle, TBinding>) {
     return std::make_unique<TBinding>(control, kindCode);
   } else {
     auto binding = std::make_unique<TBinding>(control, true);
@@ -139,9 +167,13 @@ class TqSkinnedControl : public TBase, public IqStyleHost {
   virtual bool RebuildsOnPaint() const { return true; }
   // The caption changed.
   virtual void TextChanged() { FLook->Invalidate(); }
+  // False while the control leaves its window to the platform (a scroll
+  // bar without a skin): the platform erases it and the cache is neither
+  // rebuilt nor copied.
+  virtual bool PaintsItself() const { return true; }
 
   void PaintWindow(HDC dc) override {
-    if (!skeleton::CanPaint(*this)) return;
+    if (!skeleton::CanPaint(*this) || !PaintsItself()) return;
     if (FLook->BGChanged && RebuildsOnPaint()) RebuildCache();
     FLook->CopyToDC(dc, 0, 0, this->Width(), this->Height());
   }
@@ -149,6 +181,7 @@ class TqSkinnedControl : public TBase, public IqStyleHost {
   void WndProc(TMessage& m) override {
     switch (m.Msg) {
       case WM_ERASEBKGND:
+        if (!PaintsItself()) break;
         m.Result = 1;
         return;
       case CM_TEXTCHANGED:

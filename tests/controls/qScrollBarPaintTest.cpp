@@ -1,0 +1,254 @@
+// What the scroll bar shows, read back from the screen: each part in its
+// section's face and state, the glyphs centred (the slider's pressed one
+// moved by a pixel), the track over the background behind the bar, a
+// disabled bar faded without a slider, stretched buttons, and the shipped
+// skins' parts as their sections paint them.
+#include "CachePanel.h"
+#include "ScrollBarTestUtil.h"
+#include "graphics/qGraphUtils.h"
+#include "platform/graphics/TBitmap.h"
+#include "skin/qSectionPaint.h"
+
+namespace velmora::test {
+
+class qScrollBarPaintTest : public ScrollBarTest {
+ protected:
+  // The glyph's state at the centre of a rectangle of the bar.
+  int GlyphStateAt(const TqScrollBar* bar, const TRect& r, int shift = 0) {
+    const TColor c = ControlPixel(bar, r.Left + r.Width() / 2 + shift, r.Top + r.Height() / 2 + shift);
+    for (int state = 0; state < 3; ++state)
+      if (c == GlyphColor(state)) return state;
+    return -1;
+  }
+};
+
+TEST_F(qScrollBarPaintTest, EveryPartShowsItsSectionAndState) {
+  TScrollSkin skin;
+  TForm* form = SkinnedForm(skin);
+  for (TScrollBarKind kind : {sbHorizontal, sbVertical}) {
+    TqScrollBar* bar = kind == sbHorizontal ? Bar(form, 200, 16) : Bar(form, 16, 200, sbVertical);
+    const bool v = kind == sbVertical;
+    auto at = [v](int along, int across) { return v ? TPoint{across, along} : TPoint{along, across}; };
+    auto pixel = [&](int along, int across = 1) {
+      const TPoint p = at(along, across);
+      return ControlPixel(bar, p.X, p.Y);
+    };
+    bar->SetPosition(50);  // slider 93..107, track split at 100
+    SCOPED_TRACE(v ? "vertical" : "horizontal");
+    EXPECT_EQ(pixel(2), kFirstButton.Normal);
+    EXPECT_EQ(pixel(197), kSecondButton.Normal);
+    EXPECT_EQ(pixel(50), kFirstTrack.Normal);
+    EXPECT_EQ(pixel(92), kFirstTrack.Normal);
+    EXPECT_EQ(pixel(100, 0), kSlider.Normal);
+    EXPECT_EQ(pixel(108), kSecondTrack.Normal);
+    EXPECT_EQ(pixel(150), kSecondTrack.Normal);
+    TqScrollBarLayout l = bar->Layout();
+    EXPECT_EQ(GlyphStateAt(bar, l.FirstButton), 0);
+    EXPECT_EQ(GlyphStateAt(bar, l.SecondButton), 0);
+    EXPECT_EQ(GlyphStateAt(bar, l.Slider), 0);
+    // Hover the slider: it and the track are hot, the buttons normal.
+    TPoint p = at(100, 8);
+    MoveTo(bar, p.X, p.Y);
+    EXPECT_EQ(pixel(100, 0), kSlider.Hot);
+    EXPECT_EQ(GlyphStateAt(bar, l.Slider), 1);
+    EXPECT_EQ(pixel(50), kFirstTrack.Hot);
+    EXPECT_EQ(pixel(150), kSecondTrack.Hot);
+    EXPECT_EQ(pixel(2), kFirstButton.Normal);
+    // Pressed, the slider's glyph moves one pixel right and down.
+    session.Desktop().MouseDown(ScreenAt(bar, p.X, p.Y).X, ScreenAt(bar, p.X, p.Y).Y);
+    EXPECT_EQ(GlyphStateAt(bar, l.Slider, 1), 2);
+    const TPoint corner = at((v ? l.Slider.Top : l.Slider.Left) + 4, 5);
+    EXPECT_EQ(ControlPixel(bar, corner.X, corner.Y), kSlider.Hot) << "the glyph left its unshifted place";
+    session.Desktop().MouseUp(ScreenAt(bar, p.X, p.Y).X, ScreenAt(bar, p.X, p.Y).Y);
+    // A pressed arrow shows its hot face and its pressed glyph.
+    p = at(197, 8);
+    PressAt(bar, p.X, p.Y);
+    l = bar->Layout();
+    EXPECT_EQ(pixel(197), kSecondButton.Hot);
+    EXPECT_EQ(GlyphStateAt(bar, l.SecondButton), 2);
+    EXPECT_EQ(pixel(2), kFirstButton.Normal);
+    ReleaseAt(bar, p.X, p.Y);
+    EXPECT_EQ(GlyphStateAt(bar, l.SecondButton), 1);
+    delete bar;
+  }
+}
+
+TEST_F(qScrollBarPaintTest, TheTrackLiesOverTheBackgroundBehindTheBar) {
+  TScrollSkin skin;
+  skin.Sections["SCROLLBAR1H"]["PaintingTransparency"] = "100";
+  skin.Sections.erase("SCROLLBAR2H");  // a part without a section shows what lies behind
+  TForm* form = SkinnedForm(skin);
+  auto* panel = new TCachePanel(form);
+  panel->ControlStyle().Include(csAcceptsControls);  // its children are clipped from its paint
+  panel->SetParent(form);
+  panel->SetBounds(10, 10, 300, 200);
+  panel->Fill();
+  auto* bar = new TqScrollBar(form);
+  bar->SetParent(panel);
+  bar->SetBounds(30, 40, 200, 16);
+  bar->SetPosition(50);
+  session.Flush();
+  for (int x : {20, 60, 90, 110, 150, 180})
+    for (int y : {0, 7, 15})
+      EXPECT_EQ(ControlPixel(bar, x, y), panel->PatternAt(30 + x, 40 + y)) << x << "," << y;
+  EXPECT_EQ(ControlPixel(bar, 2, 1), kFirstButton.Normal);
+  // With a background owner the picture comes from the owner, placed as
+  // the bar's sibling.
+  auto* owner = new TCachePanel(form);
+  owner->SetParent(form);
+  owner->SetBounds(5, 5, 10, 10);
+  owner->Cache.SetPixelFormat(pf24bit);
+  owner->Cache.SetSize(300, 200);
+  owner->Cache.Canvas().Brush().SetColor(clLime);
+  owner->Cache.Canvas().FillRect({0, 0, 300, 200});
+  owner->Cache.Canvas().Brush().SetColor(clPurple);
+  owner->Cache.Canvas().FillRect({25 + 60, 35, 25 + 61, 51});  // one column under x = 60
+  bar->SetBackgroundOwner(owner);
+  session.Flush();
+  EXPECT_EQ(ControlPixel(bar, 60, 8), ColorToRGB(clPurple));
+  EXPECT_EQ(ControlPixel(bar, 61, 8), ColorToRGB(clLime));
+  delete owner;  // the bar forgets it and paints over its parent again
+  EXPECT_EQ(bar->BackgroundOwner(), nullptr);
+  EXPECT_EQ(ControlPixel(bar, 60, 8), panel->PatternAt(90, 48));
+}
+
+TEST_F(qScrollBarPaintTest, ADisabledBarFadesWithoutASlider) {
+  TScrollSkin skin;
+  TForm* form = SkinnedForm(skin);
+  TqScrollBar* bar = Bar(form, 200, 16);
+  bar->SetPosition(0);
+  const TColor slider = ControlPixel(bar, 23, 1);
+  ASSERT_EQ(slider, kSlider.Normal);
+  bar->SetEnabled(false);
+  session.Flush();
+  // Split in the middle, the slider gone, every pixel moved toward the
+  // first track's colour.
+  const TColor first = ControlPixel(bar, 23, 1), second = ControlPixel(bar, 150, 1);
+  EXPECT_EQ(ControlPixel(bar, 99, 1), first);
+  EXPECT_NE(ControlPixel(bar, 100, 1), first);
+  auto between = [](TColor c, TColor from, TColor to) {
+    for (int shift : {0, 8, 16}) {
+      const int a = (from >> shift) & 0xFF, b = (to >> shift) & 0xFF, x = (c >> shift) & 0xFF;
+      if (x < std::min(a, b) - 1 || x > std::max(a, b) + 1) return false;
+    }
+    return c != from || from == to;
+  };
+  EXPECT_TRUE(between(first, kFirstTrack.Normal, kFirstTrack.Normal));
+  EXPECT_TRUE(between(second, kSecondTrack.Normal, kFirstTrack.Normal));
+  EXPECT_TRUE(between(ControlPixel(bar, 2, 1), kFirstButton.Normal, kFirstTrack.Normal));
+  // The fade covers the last column and row as well, and nothing beyond.
+  EXPECT_TRUE(between(ControlPixel(bar, 199, 15), kSecondButton.Normal, kFirstTrack.Normal));
+  EXPECT_NE(ControlPixel(bar, 199, 15), kSecondButton.Normal);
+  EXPECT_EQ(ControlPixel(form, 20 + 200, 30 + 8),
+            form->Color() == clBtnFace ? ColorToRGB(clBtnFace) : ColorToRGB(form->Color()));
+  // Pressing a disabled bar does nothing.
+  PressAt(bar, 190, 8);
+  ReleaseAt(bar, 190, 8);
+  EXPECT_EQ(bar->Position(), 0);
+}
+
+TEST_F(qScrollBarPaintTest, AStretchedButtonIsPaintedToItsMaskButHitAsUsual) {
+  TScrollSkin skin;
+  // A 24 x 16 mask state of one opaque colour per state.
+  skin.Images["Long.bmp"] =
+      MakeImage(72, 32, [](int x, int y) { return y >= 16 ? TColor(0) : RGB(100 + 40 * (x / 24), 0, 100); });
+  skin.Sections["SCROLLBTNLEFT"]["BORDERSMASK"] = "Long.bmp";
+  skin.Sections["SCROLLBTNLEFT"]["RESERVEDBOOLEAN"] = "TRUE";
+  TForm* form = SkinnedForm(skin);
+  TqScrollBar* bar = Bar(form, 200, 16);
+  bar->SetPosition(100);
+  const TqScrollBarLayout l = bar->Layout();
+  EXPECT_EQ(l.FirstButtonPaint, (TRect{0, 0, 24, 16}));
+  EXPECT_EQ(l.FirstButton, (TRect{0, 0, 16, 16}));
+  EXPECT_EQ(ControlPixel(bar, 20, 1), RGB(100, 0, 100));  // painted over the track
+  // The glyph stays centred on the button itself.
+  EXPECT_EQ(GlyphStateAt(bar, l.FirstButton), 0);
+  // A press at x = 20 is on the track, not the button.
+  bar->SetLargeChange(10);
+  PressAt(bar, 20, 8);
+  EXPECT_EQ(bar->PartState(spFirstButton), 0);
+  EXPECT_EQ(bar->Position(), 90);
+  ReleaseAt(bar, 20, 8);
+  // The second button has no such mask: no stretch.
+  EXPECT_EQ(l.SecondButtonPaint, l.SecondButton);
+}
+
+TEST_F(qScrollBarPaintTest, AGlyphAsLongAsItsPartIsLeftOut) {
+  TScrollSkin skin;
+  skin.Images["Wide.bmp"] =
+      MakeImage(48, 12, [](int x, int y) { return y >= 6 ? TColor(0) : GlyphColor(x / 16); });
+  skin.Sections["SCROLLBTNRIGHT"]["GLYPHMASK"] = "Wide.bmp";  // 16 wide: as long as the button
+  skin.Sections["SCROLLSLIDERH"]["GLYPHMASK"] = "Wide.bmp";   // longer than the 14-pixel slider
+  TForm* form = SkinnedForm(skin);
+  TqScrollBar* bar = Bar(form, 200, 16);
+  bar->SetPosition(50);
+  const TqScrollBarLayout l = bar->Layout();
+  EXPECT_EQ(ControlPixel(bar, 192, 8), kSecondButton.Normal);
+  EXPECT_EQ(ControlPixel(bar, 100, 8), kSlider.Normal);
+  EXPECT_EQ(GlyphStateAt(bar, l.FirstButton), 0);
+  // A glyph taller than the bar is left out too (it would start above it).
+  TqScrollBar* thin = Bar(form, 200, 5);
+  thin->SetTop(80);
+  session.Flush();
+  EXPECT_EQ(ControlPixel(thin, 8, 2), kFirstButton.Normal);
+}
+
+// The shipped skins: each part is exactly what its section paints over the
+// part beneath it, with its glyph where the bar puts it.
+TEST_F(qScrollBarPaintTest, ShippedSkinsPaintEachPartFromItsSection) {
+  TForm* form = MakeForm();
+  manager = new TqSkinManager(form);
+  manager->SetSkinDirectory(String(VELMORA_SOURCE_DIR) + "/skins");
+  form->Show();
+  for (const char* name : {"Daylight", "Nightfall", "TransSkin01"}) {
+    manager->SetSkinName(name);
+    manager->SetActive(true);
+    ASSERT_TRUE(SkinData.Active) << name;
+    for (TScrollBarKind kind : {sbHorizontal, sbVertical}) {
+      const bool v = kind == sbVertical;
+      TqScrollBar* bar = v ? Bar(form, 17, 200, sbVertical) : Bar(form, 200, 17);
+      bar->SetPosition(50);
+      session.Flush();
+      SCOPED_TRACE(std::string(name) + (v ? " vertical" : " horizontal"));
+      const TqScrollBarLayout l = bar->Layout();
+      for (TqScrollPart part : {spFirstButton, spSecondButton, spSlider}) {
+        const char* section = v ? (part == spFirstButton    ? "SCROLLBTNTOP"
+                                   : part == spSecondButton ? "SCROLLBTNBOTTOM"
+                                                            : "SCROLLSLIDERV")
+                                : (part == spFirstButton    ? "SCROLLBTNLEFT"
+                                   : part == spSecondButton ? "SCROLLBTNRIGHT"
+                                                            : "SCROLLSLIDERH");
+        const int index = FindSectionIndex(section);
+        ASSERT_GE(index, 0) << section;
+        const TRect r = part == spFirstButton    ? l.FirstButtonPaint
+                        : part == spSecondButton ? l.SecondButtonPaint
+                                                 : l.Slider;
+        ASSERT_FALSE(r.IsEmpty());
+        // The reference: the section's face is opaque in every shipped
+        // skin, so the part is what the section paints on its own, with
+        // its glyph centred.
+        ASSERT_EQ(GeneralTable[size_t(index)].PaintingTransparency, 0) << section;
+        TBitmap ref(r.Width(), r.Height(), pf24bit);
+        PaintItem(index, section, {}, true, 0, Rect(0, 0, r.Width(), r.Height()), {0, 0}, &ref);
+        const int glyph = FindMaskIndex(index, section, "GLYPHMASK");
+        if (MaskIndexValid(glyph)) {
+          TBitmap* g = MaskTable[size_t(glyph)].Bmp.get();
+          const int gw = g->Width() / 3, gh = g->Height() / 2;
+          if ((v ? gh : gw) < (v ? r.Height() : r.Width()))
+            DrawGlyphMask(&ref, g, {(r.Width() - gw) / 2, (r.Height() - gh) / 2},
+                          MaskTable[size_t(glyph)].TransparentColor, 0);
+        }
+        int differing = 0;
+        for (int y = 0; y < r.Height(); ++y)
+          for (int x = 0; x < r.Width(); ++x) {
+            const uint8_t* q = ref.ScanLine(y) + x * 3;
+            differing += RGB(q[2], q[1], q[0]) != ControlPixel(bar, r.Left + x, r.Top + y);
+          }
+        EXPECT_EQ(differing, 0) << section;
+      }
+      delete bar;
+    }
+  }
+}
+
+}  // namespace velmora::test
