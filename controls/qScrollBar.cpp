@@ -303,10 +303,7 @@ void TqScrollBar::MouseUp(TMouseButtonKind Button, TShiftState Shift, int X, int
     if (Interactive()) {
       Release({X, Y});
     } else {
-      // The skin went or the bar was disabled during the press: nothing
-      // of the press may outlive it.
-      StopRepeat();
-      if (MouseCapture()) SetMouseCapture(false);
+      CancelPress();  // the skin went during the press
     }
   }
   TqSkinnedControl::MouseUp(Button, Shift, X, Y);
@@ -412,6 +409,18 @@ void TqScrollBar::Release(TPoint p) {
   if (MouseCapture()) SetMouseCapture(false);
 }
 
+void TqScrollBar::CancelPress() {
+  StopRepeat();
+  // A drag that held its change back ends with it.
+  if (FChangeSuppressed) EndSlide();
+  for (uint8_t& state : FPartState)
+    if (state != 0) {
+      state = 0;
+      FNeedsRepaint = true;
+    }
+  if (MouseCapture()) SetMouseCapture(false);
+}
+
 void TqScrollBar::MouseEntered() {
   // A drag that comes back keeps its slider pressed.
   if (FPartState[spSlider] != 2) {
@@ -467,7 +476,7 @@ void TqScrollBar::StopRepeat() {
 
 void TqScrollBar::RepeatTick() {
   if (!Interactive()) {
-    StopRepeat();
+    CancelPress();
     return;
   }
   switch (FRepeatKind) {
@@ -605,6 +614,10 @@ void TqScrollBar::Dispatch(TMessage& m) {
       break;
     case CM_MOUSELEAVE:
       if (Interactive()) MouseLeft();
+      break;
+    case CM_ENABLEDCHANGED:
+      // Nothing of a press outlives the bar's being disabled.
+      if (!Enabled()) CancelPress();
       break;
     case CN_HSCROLL:
     case CN_VSCROLL:

@@ -198,6 +198,8 @@ class TqScrollBar : public TqSkinnedControl<TWinControl, TqCommonData> {
   void Press(TPoint p);
   void Track(TPoint p);
   void Release(TPoint p);
+  // Ends a press without a release: no timer, nothing pressed or hot.
+  void CancelPress();
   void MouseEntered();
   void MouseLeft();
   void StartSlide();

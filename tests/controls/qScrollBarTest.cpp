@@ -241,6 +241,33 @@ TEST_F(qScrollBarTest, ADragWhoseReleaseWentElsewhereEndsOnTheNextTick) {
   EXPECT_EQ(bar->Position(), pos);
 }
 
+TEST_F(qScrollBarTest, APressEndsWhenTheBarIsDisabledOrTheSkinGoes) {
+  TScrollSkin skin;
+  TForm* form = SkinnedForm(skin);
+  TqScrollBar* bar = Bar(form, 200, 16);
+  bar->SetSmooth(false);
+  Listen(bar);
+  PressAt(bar, 23, 8);
+  MoveTo(bar, 100, 8);
+  bar->SetEnabled(false);
+  EXPECT_EQ(bar->PartState(spSlider), 0);
+  EXPECT_EQ(bar->RepeatTimer(), nullptr);
+  EXPECT_EQ(GetCapture(), nullptr);
+  ASSERT_EQ(changes.size(), 1u);  // the held change is not lost
+  EXPECT_EQ(changes[0], (std::pair{0, 50}));
+  ReleaseAt(bar, 100, 8);
+  bar->SetEnabled(true);
+  // An arrow held while the skin goes stops repeating and shows nothing pressed.
+  PressAt(bar, 190, 8);
+  EXPECT_EQ(bar->Position(), 51);
+  manager->SetActive(false);
+  session.Desktop().Advance(500);
+  EXPECT_EQ(bar->Position(), 51);
+  EXPECT_EQ(bar->PartState(spSecondButton), 0);
+  ReleaseAt(bar, 190, 8);
+  EXPECT_EQ(bar->Position(), 51);
+}
+
 TEST_F(qScrollBarTest, KeysMoveTheBarSkinnedOrNot) {
   TScrollSkin skin;
   TForm* form = SkinnedForm(skin);
