@@ -5,8 +5,10 @@
 // skins' parts as their sections paint them.
 #include "CachePanel.h"
 #include "ScrollBarTestUtil.h"
+#include "controls/qScrollBarLooks.h"
 #include "graphics/qGraphUtils.h"
 #include "platform/graphics/TBitmap.h"
+#include "skin/qMaskData.h"
 #include "skin/qSectionPaint.h"
 
 namespace velmora::test {
@@ -193,9 +195,61 @@ TEST_F(qScrollBarPaintTest, AGlyphAsLongAsItsPartIsLeftOut) {
   EXPECT_EQ(ControlPixel(thin, 8, 2), kFirstButton.Normal);
 }
 
-// The shipped skins: each part is exactly what its section paints over the
-// part beneath it, with its glyph where the bar puts it.
-TEST_F(qScrollBarPaintTest, ShippedSkinsPaintEachPartFromItsSection) {
+// The shipped skins, read back whole: the track parts over the form's
+// colour (the form publishes no picture), the buttons and the slider over
+// the track, each glyph centred on its part, in the states a hover and a
+// press give, and a part without a section left out. The reference is
+// drawn from the sections with the graphics layer's painters over the
+// bar's own layout.
+class qScrollBarShippedSkinsTest : public qScrollBarPaintTest {
+ protected:
+  std::unique_ptr<TBitmap> Reference(const TqScrollBar* bar) {
+    const bool v = bar->Kind() == sbVertical;
+    const TqScrollBarLayout l = bar->Layout();
+    auto owned = std::make_unique<TBitmap>(bar->Width(), bar->Height(), pf24bit);
+    TBitmap& ref = *owned;
+    ref.Canvas().Brush().SetColor(bar->Color());
+    ref.Canvas().FillRect({0, 0, bar->Width(), bar->Height()});
+    auto paint = [&](TqScrollPart part, const TRect& r, const TRect& glyphArea, const TqCacheInfo& below,
+                     TPoint offset) {
+      const String name = TqScrollBarLooks::SectionName(part, v);
+      const int index = FindSectionIndex(name);
+      if (index < 0 || r.IsEmpty()) return;
+      const int state = bar->PartState(part);
+      PaintItem(index, name, below, true, state, r, offset, &ref);
+      if (part == spFirstTrack || part == spSecondTrack) return;
+      const int glyph = FindMaskIndex(index, SkinUpperCase(name), "GLYPHMASK");
+      if (!MaskIndexValid(glyph)) return;
+      TBitmap* g = MaskTable[size_t(glyph)].Bmp.get();
+      const int gw = g->Width() / 3, gh = g->Height() / 2;
+      if ((v ? gh : gw) >= (v ? glyphArea.Height() : glyphArea.Width())) return;
+      const int shift = part == spSlider && state == 2 ? 1 : 0;
+      DrawGlyphMask(&ref, g,
+                    {glyphArea.Left + (glyphArea.Width() - gw) / 2 + shift,
+                     glyphArea.Top + (glyphArea.Height() - gh) / 2 + shift},
+                    MaskTable[size_t(glyph)].TransparentColor, state);
+    };
+    paint(spFirstTrack, l.FirstTrack, {}, {}, {0, 0});
+    paint(spSecondTrack, l.SecondTrack, {}, {}, {0, 0});
+    const TqCacheInfo self{&ref, 0, 0, true};
+    paint(spFirstButton, l.FirstButtonPaint, l.FirstButton, self, l.FirstButtonPaint.TopLeft());
+    paint(spSecondButton, l.SecondButtonPaint, l.SecondButton, self, l.SecondButtonPaint.TopLeft());
+    paint(spSlider, l.Slider, l.Slider, self, l.Slider.TopLeft());
+    return owned;
+  }
+  int Differing(const TqScrollBar* bar) {
+    const std::unique_ptr<TBitmap> ref = Reference(bar);
+    int differing = 0;
+    for (int y = 0; y < bar->Height(); ++y)
+      for (int x = 0; x < bar->Width(); ++x) {
+        const uint8_t* q = ref->ScanLine(y) + x * 3;
+        differing += RGB(q[2], q[1], q[0]) != ControlPixel(bar, x, y);
+      }
+    return differing;
+  }
+};
+
+TEST_F(qScrollBarShippedSkinsTest, EveryPartIsPaintedFromItsSection) {
   TForm* form = MakeForm();
   manager = new TqSkinManager(form);
   manager->SetSkinDirectory(String(VELMORA_SOURCE_DIR) + "/skins");
@@ -208,44 +262,23 @@ TEST_F(qScrollBarPaintTest, ShippedSkinsPaintEachPartFromItsSection) {
       const bool v = kind == sbVertical;
       TqScrollBar* bar = v ? Bar(form, 17, 200, sbVertical) : Bar(form, 200, 17);
       bar->SetPosition(50);
-      session.Flush();
       SCOPED_TRACE(std::string(name) + (v ? " vertical" : " horizontal"));
-      const TqScrollBarLayout l = bar->Layout();
-      for (TqScrollPart part : {spFirstButton, spSecondButton, spSlider}) {
-        const char* section = v ? (part == spFirstButton    ? "SCROLLBTNTOP"
-                                   : part == spSecondButton ? "SCROLLBTNBOTTOM"
-                                                            : "SCROLLSLIDERV")
-                                : (part == spFirstButton    ? "SCROLLBTNLEFT"
-                                   : part == spSecondButton ? "SCROLLBTNRIGHT"
-                                                            : "SCROLLSLIDERH");
-        const int index = FindSectionIndex(section);
-        ASSERT_GE(index, 0) << section;
-        const TRect r = part == spFirstButton    ? l.FirstButtonPaint
-                        : part == spSecondButton ? l.SecondButtonPaint
-                                                 : l.Slider;
-        ASSERT_FALSE(r.IsEmpty());
-        // The reference: the section's face is opaque in every shipped
-        // skin, so the part is what the section paints on its own, with
-        // its glyph centred.
-        ASSERT_EQ(GeneralTable[size_t(index)].PaintingTransparency, 0) << section;
-        TBitmap ref(r.Width(), r.Height(), pf24bit);
-        PaintItem(index, section, {}, true, 0, Rect(0, 0, r.Width(), r.Height()), {0, 0}, &ref);
-        const int glyph = FindMaskIndex(index, section, "GLYPHMASK");
-        if (MaskIndexValid(glyph)) {
-          TBitmap* g = MaskTable[size_t(glyph)].Bmp.get();
-          const int gw = g->Width() / 3, gh = g->Height() / 2;
-          if ((v ? gh : gw) < (v ? r.Height() : r.Width()))
-            DrawGlyphMask(&ref, g, {(r.Width() - gw) / 2, (r.Height() - gh) / 2},
-                          MaskTable[size_t(glyph)].TransparentColor, 0);
-        }
-        int differing = 0;
-        for (int y = 0; y < r.Height(); ++y)
-          for (int x = 0; x < r.Width(); ++x) {
-            const uint8_t* q = ref.ScanLine(y) + x * 3;
-            differing += RGB(q[2], q[1], q[0]) != ControlPixel(bar, r.Left + x, r.Top + y);
-          }
-        EXPECT_EQ(differing, 0) << section;
-      }
+      for (TqScrollPart part : {spFirstButton, spSecondButton, spSlider})
+        EXPECT_GE(FindSectionIndex(TqScrollBarLooks::SectionName(part, v)), 0) << part;
+      EXPECT_EQ(Differing(bar), 0) << "at rest";
+      const TPoint centre = v ? TPoint{8, 100} : TPoint{100, 8};
+      MoveTo(bar, centre.X, centre.Y);
+      ASSERT_EQ(bar->PartState(spSlider), 1);
+      EXPECT_EQ(Differing(bar), 0) << "slider hot";
+      session.Desktop().MouseDown(ScreenAt(bar, centre.X, centre.Y).X, ScreenAt(bar, centre.X, centre.Y).Y);
+      ASSERT_EQ(bar->PartState(spSlider), 2);
+      EXPECT_EQ(Differing(bar), 0) << "slider pressed";
+      ReleaseAt(bar, centre.X, centre.Y);
+      const TPoint arrow = v ? TPoint{8, 195} : TPoint{195, 8};
+      PressAt(bar, arrow.X, arrow.Y);
+      ASSERT_EQ(bar->PartState(spSecondButton), 2);
+      EXPECT_EQ(Differing(bar), 0) << "arrow pressed";
+      ReleaseAt(bar, arrow.X, arrow.Y);
       delete bar;
     }
   }
