@@ -95,12 +95,11 @@ int ScrollPositionAt(const TqScrollBarMetrics& m, const TqScrollBarLayout& l, in
 }
 
 intptr_t ScrollMessageWParam(int code, int position) noexcept {
-  return static_cast<intptr_t>(static_cast<uint64_t>(MakeLong(code, 0)) |
-                               static_cast<uint64_t>(static_cast<uint32_t>(position)) << 32);
+  return ScrollWParam(code, position);
 }
 
 int ScrollMessagePosition(intptr_t wParam) noexcept {
-  return static_cast<int32_t>(static_cast<uint64_t>(wParam) >> 32);
+  return ScrollPosOf(wParam);
 }
 
 }  // namespace velmora

@@ -165,10 +165,7 @@ void TCustomEdit::HandleScroll(int bar, intptr_t wParam) {
   SCROLLINFO si;
   si.fMask = SIF_ALL;
   if (!h || !GetScrollInfo(h, bar, &si)) return;
-  // The thumb position comes whole from the bar's tracking position when it
-  // matches the 16 bits of the message.
-  int pos = static_cast<int16_t>(HiWord(wParam));
-  if ((si.nTrackPos & 0xFFFF) == (pos & 0xFFFF)) pos = si.nTrackPos;
+  const int pos = ScrollPosOf(wParam);
   if (bar == SB_VERT) {
     const int vis = VisibleRows();
     switch (code) {

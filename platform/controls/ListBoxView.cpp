@@ -130,8 +130,7 @@ void TCustomListBox::HandleScroll(int bar, intptr_t wParam) {
   SCROLLINFO si;
   si.fMask = SIF_ALL;
   if (!GetScrollInfo(HandleValue(), bar, &si)) return;
-  int pos = static_cast<int16_t>(HiWord(wParam));
-  if ((si.nTrackPos & 0xFFFF) == (pos & 0xFFFF)) pos = si.nTrackPos;  // the whole value when it is the bar's
+  const int pos = ScrollPosOf(wParam);
   if (bar == SB_VERT) {
     const int page = VisibleCount();
     switch (code) {

@@ -198,7 +198,7 @@ void TScrollingWinControl::Dispatch(TMessage& m) {
       int bar = m.Msg == WM_HSCROLL ? SB_HORZ : SB_VERT;
       SCROLLINFO si;
       si.fMask = SIF_TRACKPOS | SIF_POS;
-      int pos = static_cast<int16_t>(HiWord(m.WParam));
+      int pos = ScrollPosOf(m.WParam);
       if (HandleAllocated() && GetScrollInfo(HandleValue(), bar, &si)) pos = si.nTrackPos;
       (m.Msg == WM_HSCROLL ? FHorzScrollBar : FVertScrollBar)->ScrollMessage(LoWord(m.WParam), pos);
       return;

@@ -163,7 +163,7 @@ void OnScroll(HWND client, int bar, WPARAM wp) {
       break;
     case SB_THUMBPOSITION:
     case SB_THUMBTRACK:
-      pos = static_cast<int16_t>(HiWord(wp));
+      pos = ScrollPosOf(wp);
       break;
     case SB_TOP:
       pos = si.nMin;

@@ -41,6 +41,19 @@ inline int GetXLParam(intptr_t lp) {
 inline int GetYLParam(intptr_t lp) {
   return static_cast<int32_t>(static_cast<uint64_t>(lp) >> 32);
 }
+// WM_HSCROLL and WM_VSCROLL carry the scroll code in the low word of WParam
+// and the position whole in its high 32 bits: a 16-bit word would lose every
+// position past 65535 (a list of a million items, a tall scroll box).
+inline intptr_t ScrollWParam(int code, int pos) {
+  return static_cast<intptr_t>(static_cast<uint64_t>(code & 0xFFFF) |
+                               (static_cast<uint64_t>(static_cast<uint32_t>(pos)) << 32));
+}
+inline int ScrollCodeOf(intptr_t wp) {
+  return static_cast<int>(static_cast<uint64_t>(wp) & 0xFFFF);
+}
+inline int ScrollPosOf(intptr_t wp) {
+  return static_cast<int32_t>(static_cast<uint64_t>(wp) >> 32);
+}
 
 // ---- Window messages ------------------------------------------------------
 constexpr uint32_t WM_NULL = 0x0000;

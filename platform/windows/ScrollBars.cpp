@@ -124,7 +124,7 @@ int ScrollPartAt(const TWnd* w, int bar, const TRect& r, TPoint p) {
 namespace {
 
 void SendScroll(HWND h, int bar, int code, int pos) {
-  SendMessage(h, bar == SB_HORZ ? WM_HSCROLL : WM_VSCROLL, MakeLong(code, pos), 0);
+  SendMessage(h, bar == SB_HORZ ? WM_HSCROLL : WM_VSCROLL, ScrollWParam(code, pos), 0);
 }
 
 // The repeat timer has no window; the pressed bar is the loop's.

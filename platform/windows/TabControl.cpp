@@ -378,7 +378,7 @@ void MouseDown(HWND h, TPoint p) {
     const int step = back.Contains(p) ? -1 : ahead.Contains(p) ? 1 : 0;
     if (step) {
       const int first = std::clamp(s->First + step, 0, static_cast<int>(s->Items.size()) - 1);
-      SendMessage(h, WM_HSCROLL, MakeLong(SB_THUMBPOSITION, first), 0);
+      SendMessage(h, WM_HSCROLL, ScrollWParam(SB_THUMBPOSITION, first), 0);
       return;
     }
   }
@@ -566,7 +566,7 @@ LRESULT TabControlProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
       return DefWindowProc(h, msg, wp, lp);
     case WM_HSCROLL:
       if (LoWord(wp) == SB_THUMBPOSITION && lp == 0) {
-        s->First = HiWord(wp);
+        s->First = ScrollPosOf(wp);
         Invalidate(h, *s);
       }
       return 0;

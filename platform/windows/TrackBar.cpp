@@ -113,9 +113,7 @@ TPoint ToAxis(HWND h, TPoint p) {
 void Notify(HWND h, int code, int pos) {
   HWND parent = GetParent(h);
   if (!parent || !(StyleOf(h) & WS_CHILD)) return;
-  const WPARAM wp =
-      MakeLong(code, 0) | static_cast<WPARAM>(static_cast<uint64_t>(static_cast<uint32_t>(pos)) << 32);
-  SendMessage(parent, Vertical(h) ? WM_VSCROLL : WM_HSCROLL, wp, HwndToInt(h));
+  SendMessage(parent, Vertical(h) ? WM_VSCROLL : WM_HSCROLL, ScrollWParam(code, pos), HwndToInt(h));
 }
 
 void Redraw(HWND h) {

@@ -165,7 +165,7 @@ TEST_F(ListBoxTest, ScrollBarWheelAndTopIndex) {
   EXPECT_EQ(l->TopIndex(), 3);
   l->Perform(WM_VSCROLL, SB_PAGEDOWN);
   EXPECT_EQ(l->TopIndex(), 3 + l->VisibleCount());
-  l->Perform(WM_VSCROLL, MakeLong(SB_THUMBPOSITION, 38));
+  l->Perform(WM_VSCROLL, ScrollWParam(SB_THUMBPOSITION, 38));
   EXPECT_EQ(l->TopIndex(), 40 - l->VisibleCount());  // never past the last page
   // Choosing an item by keys brings it into view.
   l->SetFocus();

@@ -160,7 +160,7 @@ TEST_F(MemoTest, ScrollBarsFollowTheText) {
   EXPECT_EQ(m->Perform(EM_GETFIRSTVISIBLELINE), 0);
   m->Perform(WM_VSCROLL, SB_LINEDOWN);
   EXPECT_EQ(m->Perform(EM_GETFIRSTVISIBLELINE), 1);
-  m->Perform(WM_VSCROLL, MakeLong(SB_THUMBPOSITION, 7));
+  m->Perform(WM_VSCROLL, ScrollWParam(SB_THUMBPOSITION, 7));
   EXPECT_EQ(GetScrollPos(m->Handle(), SB_VERT), 7);
   m->Perform(EM_LINESCROLL, 0, -3);
   EXPECT_EQ(m->Perform(EM_GETFIRSTVISIBLELINE), 4);

@@ -129,7 +129,7 @@ TEST_F(MdiTest, ScrollBarsAppearWhenChildrenReachBeyondAndScrollThem) {
   EXPECT_GT(si.nMax, cr.Height());
   TRect before;
   GetWindowRect(a, &before);
-  SendMessage(Client, WM_VSCROLL, MakeLong(SB_THUMBPOSITION, 50), 0);
+  SendMessage(Client, WM_VSCROLL, ScrollWParam(SB_THUMBPOSITION, 50), 0);
   TRect after;
   GetWindowRect(a, &after);
   EXPECT_EQ(after.Top, before.Top - 50);

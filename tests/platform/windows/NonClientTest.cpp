@@ -157,6 +157,30 @@ TEST_F(NonClientTest, ScrollBarsSendScrollMessages) {
   EXPECT_EQ(codes[codes.size() - 2], SB_THUMBPOSITION);
 }
 
+// A range of a million rows: the position in the message is the whole one,
+// equal to the bar's own, never cut to 16 bits.
+TEST_F(NonClientTest, ThumbPositionsPast65535TravelWhole) {
+  SCROLLINFO si;
+  si.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+  si.nMin = 0;
+  si.nMax = 999999;
+  si.nPage = 10;
+  si.nPos = 0;
+  SetScrollInfo(Wnd, SB_VERT, &si, true);
+  SCROLLBARINFO info;
+  ASSERT_TRUE(GetScrollBarInfo(Wnd, OBJID_VSCROLL, &info));
+  Log().clear();
+  const int thumbTop = info.rcScrollBar.Top + info.xyThumbTop;
+  Desk->Drag(100 + 287, thumbTop + 2, 100 + 287, info.rcScrollBar.Top + 100);
+  int last = -1;
+  for (const TLogEntry& e : Log())
+    if (e.Msg == WM_VSCROLL && ScrollCodeOf(e.WParam) == SB_THUMBPOSITION) last = ScrollPosOf(e.WParam);
+  ASSERT_GT(last, 65535);
+  EXPECT_LT(last, 1000000);
+  EXPECT_EQ(ScrollPosOf(ScrollWParam(SB_THUMBTRACK, -70000)), -70000);
+  EXPECT_EQ(ScrollCodeOf(ScrollWParam(SB_THUMBTRACK, -70000)), SB_THUMBTRACK);
+}
+
 TEST_F(NonClientTest, ScrollBarsHideWhenNothingScrolls) {
   SCROLLINFO si;
   si.fMask = SIF_RANGE | SIF_PAGE;
