@@ -79,58 +79,6 @@ TArt FilledBorder(const TLook& look, int cw, int ch, TColor top, TColor bottom) 
   return art;
 }
 
-TArt HighlightBorder(const TLook& look, int cw, int ch, TColor top, TColor bottom) {
-  TArt art = FilledBorder(look, cw, ch, top, bottom);
-  art.Fill(0, 0, 3 * cw, 3 * ch, top, 255);
-  return art;
-}
-
-TArt TitleBorder(const TLook& look, int cw, int ch) {
-  const int w = 3 * cw, h = 3 * ch;
-  TArt art(kStates * w, h, look.TitleTop, 0);
-  for (int s = 0; s < kStates; ++s) {
-    const int x0 = s * w;
-    // State 0 is the inactive form: a paler title.
-    const TColor top = s == 0 ? Mix(look.TitleTop, look.FormBack, 160) : look.TitleTop;
-    const TColor bottom = s == 0 ? Mix(look.TitleBottom, look.FormBack, 160) : look.TitleBottom;
-    art.FillVertical(x0, 0, x0 + w, h, top, bottom);
-    art.Fill(x0, 0, x0 + w, 1, look.Outer, 0);
-    art.Fill(x0, 0, x0 + 1, h, look.Outer, 0);
-    art.Fill(x0 + w - 1, 0, x0 + w, h, look.Outer, 0);
-    Corners(art, look, x0, 0, x0 + w, h + cw, cw / 2, look.Outer);
-  }
-  return art;
-}
-
-TArt ArrowGlyph(const TLook& look, int sw, int sh, TArrow direction) {
-  TArt art(kStates * sw, sh);
-  const bool across = direction == arLeft || direction == arRight;
-  const int len = (across ? sw : sh) / 2, half = len;  // the triangle's height and half base
-  for (int s = 0; s < kStates; ++s) {
-    const TColor c = s == 0 ? look.Glyph : look.GlyphHot;
-    const int cx = s * sw + sw / 2, cy = sh / 2;
-    for (int i = 0; i < len; ++i) {
-      const int reach = (half * (i + 1)) / len - (s == 2 ? 0 : 0);
-      const int step = i - len / 2;
-      switch (direction) {
-        case arLeft:
-          art.Fill(cx + step, cy - reach / 2, cx + step + 1, cy + (reach + 1) / 2, c);
-          break;
-        case arRight:
-          art.Fill(cx - step, cy - reach / 2, cx - step + 1, cy + (reach + 1) / 2, c);
-          break;
-        case arUp:
-          art.Fill(cx - reach / 2, cy + step, cx + (reach + 1) / 2, cy + step + 1, c);
-          break;
-        case arDown:
-          art.Fill(cx - reach / 2, cy - step, cx + (reach + 1) / 2, cy - step + 1, c);
-          break;
-      }
-    }
-  }
-  return art;
-}
-
 TArt CheckGlyph(const TLook& look, bool radio, bool checked) {
   const int sw = 16, sh = 18;
   TArt art(kStates * sw, sh);
@@ -187,47 +135,6 @@ TArt GripGlyph(const TLook& look, int sw, int sh) {
           art.Fill(s * sw + x, y, s * sw + x + 1, y + 1, look.Light);
           art.Fill(s * sw + x + 1, y + 1, s * sw + x + 2, y + 2, look.Glyph);
         }
-  return art;
-}
-
-TArt CaptionButton(const TLook& look, TCaptionIcon icon) {
-  const int sw = 21, sh = 21;
-  TArt art(kStates * sw, sh);
-  for (int s = 0; s < kStates; ++s) {
-    const int x0 = s * sw;
-    const TColor hotFace = icon == ciClose ? Rgb(200, 60, 50) : look.FaceHot;
-    const TColor face = StateOf(s, Mix(look.TitleTop, look.TitleBottom, 128), hotFace, look.FaceDown);
-    art.Fill(x0 + 2, 2, x0 + sw - 2, sh - 2, face, s == 0 ? 128 : 0);
-    art.Frame(x0 + 2, 2, x0 + sw - 2, sh - 2, look.Outer, s == 0 ? 128 : 0);
-    art.CutCorners(x0 + 2, 2, x0 + sw - 2, sh - 2, 2, kMagenta, 255);
-    const TColor ink = s == 0 ? look.TitleText : look.HotText;
-    const int l = x0 + 6, t = 6, r = x0 + sw - 7, b = sh - 7;
-    switch (icon) {
-      case ciMin:
-        art.Fill(l, b - 1, r + 1, b + 1, ink);
-        break;
-      case ciMax:
-        art.Frame(l, t, r + 1, b + 1, ink);
-        art.Fill(l, t, r + 1, t + 2, ink);
-        break;
-      case ciNorm:
-        art.Frame(l + 3, t, r + 1, b - 2, ink);
-        art.Frame(l, t + 3, r - 2, b + 1, ink);
-        art.Fill(l, t + 3, r - 2, t + 5, ink);
-        break;
-      case ciClose:
-        art.Line(l, t, r - 1, b - 1, ink, 2);
-        art.Line(r - 1, t, l, b - 1, ink, 2);
-        break;
-      case ciHelp:
-        art.Frame(l + 2, t, r - 1, t + 4, ink);
-        art.Fill(l + 2, t + 3, r - 1, t + 5, face, s == 0 ? 128 : 0);
-        art.Fill(r - 2, t, r - 1, t + 5, ink);
-        art.Fill(x0 + sw / 2, t + 4, x0 + sw / 2 + 2, b - 2, ink);
-        art.Fill(x0 + sw / 2, b - 1, x0 + sw / 2 + 2, b + 1, ink);
-        break;
-    }
-  }
   return art;
 }
 

@@ -21,10 +21,12 @@ inline constexpr const char* kNeutralSkinName = "Neutral (internal)";
 // Every file of one look's skin folder ("Options.dat" first).
 std::vector<TGeneratedFile> GenerateSkin(const std::string& look);
 
-// Writes skins/<name>/... and resources/skins/Neutral.txt below root.
+// Writes skins/<name>/... and resources/skins/Neutral.txt below root, and
+// removes the files of those skin folders that it does not draw.
 void WriteAll(const std::string& root);
 // Compares what WriteAll would write with the files below root; returns the
-// paths that differ or are missing (empty when everything matches).
+// paths that differ, are missing or are not drawn by us (empty when
+// everything matches).
 std::vector<std::string> CheckAll(const std::string& root);
 
 }  // namespace velmora::skingen

@@ -22,33 +22,55 @@ TSection& Root(std::vector<TSection>& out, const std::string& name) {
   return out.back();
 }
 
+// One band from top to bottom: a gently shaded face.
+std::string Shade(TColor top, TColor bottom) {
+  return std::to_string(top) + ";" + std::to_string(bottom) + ";100;0;0";
+}
+
+// The window of a form: its face and frame (FORM, with the title buttons'
+// pictures), the title (FORMTITLE: state 0 inactive, the hot set active),
+// the menu line and the menus.
 void FormParts(const TLook& l, std::vector<TSection>& out) {
+  const TWindowLook& w = l.Win;
   TSection& form = Root(out, "FORM")
                        .Key("PaintingColor", l.FormBack)
                        .Key("FONTCOLOR", l.Text)
-                       .Key("BORDERSMASK", "FormFrame.bmp")
-                       .Key("TITLEBAR", "TitleBar.bmp")
-                       .Key("BICONMIN", "BiconMin.bmp")
-                       .Key("BICONMAX", "BiconMax.bmp")
-                       .Key("BICONNORM", "BiconNorm.bmp")
-                       .Key("BICONCLOSE", "BiconClose.bmp")
-                       .Key("BICONHELP", "BiconHelp.bmp");
+                       .Key("BORDERSMASK", "FormFrame.bmp");
+  if (w.ButtonShelf) form.Key("TITLEBAR", "TitleBar.bmp");
+  form.Key("BICONMIN", "BiconMin.bmp")
+      .Key("BICONMAX", "BiconMax.bmp")
+      .Key("BICONNORM", "BiconNorm.bmp")
+      .Key("BICONCLOSE", "BiconClose.bmp")
+      .Key("BICONHELP", "BiconHelp.bmp");
   if (l.Background) form.Key("ImagePercent", "100").Key("IMAGEFILE", "Background.jpg");
   Root(out, "FORMTITLE")
-      .Key("PaintingColor", l.TitleTop)
-      .Key("FONTCOLOR", l.InactiveTitleText)
-      .Key("HOTFONTCOLOR", l.TitleText)
+      .Key("PaintingColor", Mix(w.TitleTop[0], w.TitleBottom[0], 128))
+      .Key("GradientPercent", "100")
+      .Key("GradientData", Shade(w.TitleTop[0], w.TitleBottom[0]))
+      .Key("HotPaintingColor", Mix(w.TitleTop[1], w.TitleBottom[1], 128))
+      .Key("HotGradientPercent", "100")
+      .Key("HotGradientData", Shade(w.TitleTop[1], w.TitleBottom[1]))
+      .Key("FONTCOLOR", w.TitleText[0])
+      .Key("HOTFONTCOLOR", w.TitleText[1])
       .Key("BORDERSMASK", "Title.bmp");
+  // The menu line shows the form's face and frame through it; the rule
+  // below it comes from its mask. Its items are MENUITEM with the line's
+  // text colours: HOTFONTCOLOR is the selected item's.
   Root(out, "MENULINE")
       .Key("PaintingColor", l.FormBack)
+      .Key("PaintingTransparency", "100")
       .Key("FONTCOLOR", l.Text)
-      .Key("HOTFONTCOLOR", l.HotText);
+      .Key("HOTFONTCOLOR", w.MenuHotText)
+      .Key("BORDERSMASK", "MenuLine.bmp");
   Root(out, "MAINMENU").Key("PaintingColor", l.Window).Key("BORDERSMASK", "Edit.bmp");
+  // An item shows what lies behind it (the popup or the menu line); when
+  // selected, its mask lays a rounded plate under the text.
   Root(out, "MENUITEM")
       .Key("PaintingColor", l.Window)
-      .Key("HotPaintingColor", l.Accent)
+      .Key("PaintingTransparency", "100")
+      .Key("HotPaintingColor", w.MenuHot)
       .Key("FONTCOLOR", l.WindowText)
-      .Key("HOTFONTCOLOR", l.AccentText)
+      .Key("HOTFONTCOLOR", w.MenuHotText)
       .Key("BORDERSMASK", "MenuItem.bmp");
   Root(out, "MDIAREA").Key("PaintingColor", Mix(l.FormBack, l.Dark, 64));
 }
@@ -96,19 +118,30 @@ void Buttons(const TLook& l, std::vector<TSection>& out) {
 }
 
 void Bars(const TLook& l, std::vector<TSection>& out) {
-  Root(out, "TqScrollBar")
-      .Key("PaintingColor", Mix(l.Face, l.Dark, 48))
-      .Key("BORDERSMASK", "ScrollTrack.bmp");
+  const TPartsLook& p = l.Parts;
+  // The bar itself paints nothing: its five parts do.
+  Root(out, "TqScrollBar").Key("PaintingColor", p.Track[0]).Key("PaintingTransparency", "100");
+  // The track, split at the slider's centre; hot while the pointer is over
+  // the bar, pressed (the mask) on the side being paged through.
+  Root(out, "SCROLLBAR1H")
+      .Key("PaintingColor", p.Track[0])
+      .Key("HotPaintingColor", p.Track[1])
+      .Key("BORDERSMASK", "ScrollPaged.bmp");
+  for (const char* part : {"SCROLLBAR2H", "SCROLLBAR1V", "SCROLLBAR2V"}) Child(out, part, "SCROLLBAR1H");
+  // Buttons and slider lie over the track: only their masks and arrows show.
   Root(out, "SCROLLBTNLEFT")
-      .Key("PaintingColor", l.Face)
-      .Key("HotPaintingColor", l.FaceHot)
+      .Key("PaintingColor", p.Track[0])
+      .Key("PaintingTransparency", "100")
       .Key("BORDERSMASK", "ScrollBtn.bmp")
       .Key("GLYPHMASK", "ArrowLeft.bmp");
   Child(out, "SCROLLBTNRIGHT", "SCROLLBTNLEFT").Key("GLYPHMASK", "ArrowRight.bmp");
   Child(out, "SCROLLBTNTOP", "SCROLLBTNLEFT").Key("GLYPHMASK", "ArrowUp.bmp");
   Child(out, "SCROLLBTNBOTTOM", "SCROLLBTNLEFT").Key("GLYPHMASK", "ArrowDown.bmp");
-  Child(out, "SCROLLSLIDERH", "SCROLLBTNLEFT").Key("GLYPHMASK", "Ridges.bmp");
-  Child(out, "SCROLLSLIDERV", "SCROLLSLIDERH");
+  Root(out, "SCROLLSLIDERH")
+      .Key("PaintingColor", p.Track[0])
+      .Key("PaintingTransparency", "100")
+      .Key("BORDERSMASK", "ScrollThumbH.bmp");
+  Child(out, "SCROLLSLIDERV", "SCROLLSLIDERH").Key("BORDERSMASK", "ScrollThumbV.bmp");
   Root(out, "TqTrackBar")
       .Key("PaintingTransparency", "100")
       .Key("FONTCOLOR", l.Text)
@@ -166,24 +199,30 @@ void Containers(const TLook& l, std::vector<TSection>& out) {
   Root(out, "TqSplitter").Key("PaintingColor", l.Outer).Key("HotPaintingColor", l.OuterHot);
 }
 
+// Edits, memos, list boxes and combo boxes: a face, a focused face and a
+// three-pixel frame from the mask (state 2 while focused); the bevel keys
+// describe the same frame for painters without the mask.
 void Editors(const TLook& l, std::vector<TSection>& out) {
+  const TPartsLook& p = l.Parts;
   Root(out, "TqEdit")
-      .Key("PaintingColor", l.Window)
-      .Key("HotPaintingColor", l.Window)
+      .Key("PaintingColor", p.EditFace)
+      .Key("HotPaintingColor", p.EditFocusFace)
       .Key("FONTCOLOR", l.WindowText)
       .Key("HOTFONTCOLOR", l.WindowText)
-      .Key("PaintingColorBorderTop", l.Dark)
-      .Key("PaintingColorBorderBottom", l.Light)
-      .Key("SelectionColor", l.Window)
-      .Key("SelectionBorderBevel", "2")
-      .Key("SelectionBorderWidth", "1")
-      .Key("BORDERSMASK", "Edit.bmp");
+      .Key("PaintingBevel", "4")
+      .Key("PaintingBevelWidth", "1")
+      .Key("PaintingColorBorderTop", l.Light)
+      .Key("PaintingColorBorderBottom", l.Outer)
+      .Key("SelectionColor", p.EditFocusFace)
+      .Key("SelectionBorderBevel", "4")
+      .Key("SelectionBorderWidth", "2")
+      .Key("BORDERSMASK", "Editor.bmp");
   for (const char* name : {"TqMemo", "TqMaskEdit", "TqListBox", "TqComboEdit", "TqCalcEdit", "TqCurrencyEdit",
                            "TqSpinEdit", "TqDateEdit"})
     Child(out, name, "TqEdit");
   Child(out, "TqFilenameEdit", "TqComboEdit");
   Child(out, "TqDirectoryEdit", "TqComboEdit");
-  Child(out, "TqComboBox", "TqEdit").Key("GLYPHMASK", "ArrowDown.bmp");
+  Child(out, "TqComboBox", "TqEdit").Key("GLYPHMASK", "ComboArrow.bmp");
   Child(out, "TqComboBoxEx", "TqComboBox");
   Child(out, "TqColorBox", "TqComboBox");
   Root(out, "TqLabel")

@@ -39,10 +39,10 @@ constexpr const char* kStateNames[] = {"normal", "hot", "pressed", "disabled"};
 
 // The parts the painters look up by name besides the controls' classes
 // (Tq...); other sections matter through the controls that inherit them.
-constexpr const char* kParts[] = {"FORM",         "FORMTITLE",       "MENULINE",      "MAINMENU",
-                                  "MENUITEM",     "MDIAREA",         "SCROLLBTNLEFT", "SCROLLBTNRIGHT",
-                                  "SCROLLBTNTOP", "SCROLLBTNBOTTOM", "SCROLLSLIDERH", "SCROLLSLIDERV",
-                                  "CalcPanel"};
+constexpr const char* kParts[] = {
+    "FORM",          "FORMTITLE",      "MENULINE",     "MAINMENU",        "MENUITEM",      "MDIAREA",
+    "SCROLLBTNLEFT", "SCROLLBTNRIGHT", "SCROLLBTNTOP", "SCROLLBTNBOTTOM", "SCROLLSLIDERH", "SCROLLSLIDERV",
+    "SCROLLBAR1H",   "SCROLLBAR2H",    "SCROLLBAR1V",  "SCROLLBAR2V",     "CalcPanel"};
 
 double Channel(int c) {
   const double v = c / 255.0;
