@@ -15,13 +15,18 @@ size_t Mix(size_t h, uint64_t v) noexcept {
   return (h ^ size_t(v)) * 1099511628211ull;
 }
 
+bool SameBevelLook(const TqBevelLook& a, const TqBevelLook& b) noexcept {
+  return a.FirstColor == b.FirstColor && a.SecondColor == b.SecondColor && a.Kind == b.Kind &&
+         a.Soft == b.Soft && a.Width == b.Width && a.BaseColor == b.BaseColor && a.Hot == b.Hot;
+}
+
 }  // namespace
 
 bool SameLook(const TqStyleLook& a, const TqStyleLook& b) noexcept {
-  return a.Hot == b.Hot && a.Color == b.Color && a.Bevel == b.Bevel && a.BevelWidth == b.BevelWidth &&
-         a.GradientPercent == b.GradientPercent && a.Gradient == b.Gradient &&
-         a.ImagePercent == b.ImagePercent && a.Image == b.Image && a.Transparency == b.Transparency &&
-         a.FontColor == b.FontColor && a.HotFontColor == b.HotFontColor &&
+  return SameBevelLook(a.SectionBevel, b.SectionBevel) && a.Hot == b.Hot && a.Color == b.Color &&
+         a.Bevel == b.Bevel && a.BevelWidth == b.BevelWidth && a.GradientPercent == b.GradientPercent &&
+         a.Gradient == b.Gradient && a.ImagePercent == b.ImagePercent && a.Image == b.Image &&
+         a.Transparency == b.Transparency && a.FontColor == b.FontColor && a.HotFontColor == b.HotFontColor &&
          a.FadingEnabled == b.FadingEnabled && a.FadingIterations == b.FadingIterations &&
          a.FadingIntervalIn == b.FadingIntervalIn && a.FadingIntervalOut == b.FadingIntervalOut &&
          a.BorderMask == b.BorderMask && a.BorderTransparentColor == b.BorderTransparentColor &&
@@ -30,13 +35,27 @@ bool SameLook(const TqStyleLook& a, const TqStyleLook& b) noexcept {
 
 size_t HashOfLook(const TqStyleLook& l) noexcept {
   size_t h = 14695981039346656037ull;
-  for (uint64_t v :
-       {uint64_t(l.Hot), uint64_t(uint32_t(l.Color)), uint64_t(l.Bevel), uint64_t(l.BevelWidth),
-        uint64_t(l.GradientPercent), uint64_t(l.ImagePercent), uint64_t(l.Transparency),
-        uint64_t(uint32_t(l.FontColor)), uint64_t(uint32_t(l.HotFontColor)), uint64_t(l.FadingEnabled),
-        uint64_t(l.FadingIterations), uint64_t(l.FadingIntervalIn), uint64_t(l.FadingIntervalOut),
-        uint64_t(reinterpret_cast<uintptr_t>(l.Image)), uint64_t(reinterpret_cast<uintptr_t>(l.BorderMask)),
-        uint64_t(uint32_t(l.BorderTransparentColor)), uint64_t(uint32_t(l.Section))})
+  for (uint64_t v : {uint64_t(l.Hot),
+                     uint64_t(uint32_t(l.Color)),
+                     uint64_t(l.Bevel),
+                     uint64_t(l.BevelWidth),
+                     uint64_t(l.GradientPercent),
+                     uint64_t(l.ImagePercent),
+                     uint64_t(l.Transparency),
+                     uint64_t(uint32_t(l.FontColor)),
+                     uint64_t(uint32_t(l.HotFontColor)),
+                     uint64_t(l.FadingEnabled),
+                     uint64_t(l.FadingIterations),
+                     uint64_t(l.FadingIntervalIn),
+                     uint64_t(l.FadingIntervalOut),
+                     uint64_t(reinterpret_cast<uintptr_t>(l.Image)),
+                     uint64_t(reinterpret_cast<uintptr_t>(l.BorderMask)),
+                     uint64_t(uint32_t(l.BorderTransparentColor)),
+                     uint64_t(uint32_t(l.Section)),
+                     uint64_t(uint32_t(l.SectionBevel.FirstColor)),
+                     uint64_t(uint32_t(l.SectionBevel.SecondColor)),
+                     uint64_t(uint32_t(l.SectionBevel.Kind)),
+                     uint64_t(l.SectionBevel.Width)})
     h = Mix(h, v);
   for (const TqGradientStep& s : l.Gradient)
     h = Mix(Mix(Mix(h, uint32_t(s.StartColor)), uint32_t(s.EndColor)),

@@ -58,7 +58,8 @@ struct TqStyleLook {
   bool ShowFocus = false;
 };
 
-// Equal looks paint alike (the section's bevel follows from its row).
+// Equal looks paint alike. The bevel is compared as well: it follows from
+// the row for a section, but an editor's own bevel is its own.
 bool SameLook(const TqStyleLook& a, const TqStyleLook& b) noexcept;
 size_t HashOfLook(const TqStyleLook& look) noexcept;
 

@@ -75,7 +75,7 @@ void TqHotPainting::Assign(const TPersistent* Source) {
   TPersistent::Assign(Source);
 }
 
-TqHotStyle::TqHotStyle(TqGenStyle* owner)
+TqHotStyle::TqHotStyle(IqLookOwner* owner)
     : FHotPainting(std::make_unique<TqHotPainting>(owner)),
       FHotBackground(std::make_unique<TqHotBackground>(owner)) {}
 TqHotStyle::~TqHotStyle() = default;

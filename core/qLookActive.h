@@ -14,7 +14,7 @@ namespace velmora {
 class TqHotPainting : public TPersistent {
   VELMORA_CLASS(TqHotPainting, TPersistent)
  public:
-  explicit TqHotPainting(TqGenStyle* owner) : FOwner(owner) {}
+  explicit TqHotPainting(IqLookOwner* owner) : FOwner(owner) {}
   TColor Color() const { return FColor; }
   void SetColor(TColor v);
   TColor FontColor() const { return FFontColor; }
@@ -30,7 +30,7 @@ class TqHotPainting : public TPersistent {
   void Assign(const TPersistent* Source) override;
 
  private:
-  TqGenStyle* FOwner;
+  IqLookOwner* FOwner;
   TColor FColor = 13612943;
   TColor FFontColor = clBlack;
   TFontStyles FFontStyle;
@@ -42,7 +42,7 @@ class TqHotPainting : public TPersistent {
 class TqHotStyle : public TPersistent {
   VELMORA_CLASS(TqHotStyle, TPersistent)
  public:
-  explicit TqHotStyle(TqGenStyle* owner);
+  explicit TqHotStyle(IqLookOwner* owner);
   ~TqHotStyle() override;
   TqHotPainting* HotPainting() const { return FHotPainting.get(); }
   TqHotBackground* HotBackground() const { return FHotBackground.get(); }

@@ -160,7 +160,7 @@ void TqBGGradient::Assign(const TPersistent* Source) {
   TPersistent::Assign(Source);
 }
 
-TqHotBackground::TqHotBackground(TqGenStyle* owner)
+TqHotBackground::TqHotBackground(IqLookOwner* owner)
     : FOwner(owner),
       FImage(std::make_unique<TqBGImage>(this)),
       FGradient(std::make_unique<TqBGGradient>(this)) {}

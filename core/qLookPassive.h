@@ -93,15 +93,15 @@ class TqBGGradient : public TqBGAddon {
 class TqHotBackground : public TPersistent {
   VELMORA_CLASS(TqHotBackground, TPersistent)
  public:
-  explicit TqHotBackground(TqGenStyle* owner);
+  explicit TqHotBackground(IqLookOwner* owner);
   ~TqHotBackground() override;
   TqBGImage* Image() const { return FImage.get(); }
   TqBGGradient* Gradient() const { return FGradient.get(); }
-  TqGenStyle* Owner() const { return FOwner; }
+  IqLookOwner* Owner() const { return FOwner; }
   void Assign(const TPersistent* Source) override;
 
  private:
-  TqGenStyle* FOwner;
+  IqLookOwner* FOwner;
   std::unique_ptr<TqBGImage> FImage;
   std::unique_ptr<TqBGGradient> FGradient;
 };
@@ -109,7 +109,7 @@ class TqHotBackground : public TPersistent {
 class TqBackground : public TqHotBackground {
   VELMORA_CLASS(TqBackground, TqHotBackground)
  public:
-  explicit TqBackground(TqGenStyle* owner) : TqHotBackground(owner) {}
+  explicit TqBackground(IqLookOwner* owner) : TqHotBackground(owner) {}
   bool ListenMSG() const { return FListenMSG; }
   void SetListenMSG(bool v) { FListenMSG = v; }
 

@@ -169,7 +169,18 @@ class TqEffects : public TPersistent {
   std::unique_ptr<TqShadow> FShadow;
 };
 
-class TqGenStyle : public TPersistent, public TqSkinBinding {
+// What owns the published sub-objects of a look (a control's style object,
+// a passive paint style) and keeps the looks resolved from their values:
+// each sub-object tells it when one of its values changed.
+class IqLookOwner {
+ public:
+  virtual void SubObjectChanged() = 0;
+
+ protected:
+  ~IqLookOwner() = default;
+};
+
+class TqGenStyle : public TPersistent, public TqSkinBinding, public IqLookOwner {
   VELMORA_CLASS(TqGenStyle, TPersistent)
  public:
   // The control owns the style; a style of a tab sheet (kind 57) has no cache.
@@ -233,8 +244,9 @@ class TqGenStyle : public TPersistent, public TqSkinBinding {
   // look changed, or the section was resolved again.
   void LooksChanged() noexcept;
   // One lookup routine: with a valid section the row's values (hot ones
-  // when hot and HasHotVariant()), otherwise OwnLook(hot).
-  TqStyleLook ResolveLook(bool hot) const;
+  // when hot and HasHotVariant()), otherwise OwnLook(hot). A family whose
+  // section answers other keys (the editors) resolves its own.
+  virtual TqStyleLook ResolveLook(bool hot) const;
   // Individual getters (each resolves the current look).
   TColor GetColor() const { return Look().Color; }
   TqControlBevel GetBevel() const { return Look().Bevel; }
@@ -250,7 +262,7 @@ class TqGenStyle : public TPersistent, public TqSkinBinding {
   TBitmap* GetBorderMask() const;
 
   // Called by sub-objects when a value that the face shows changed.
-  void SubObjectChanged() {
+  void SubObjectChanged() override {
     LooksChanged();
     Invalidate();
   }
