@@ -79,10 +79,17 @@ TNcLayout NcLayout(const TWnd* w, const TRect& size) {
   if (h) c.Bottom -= cyh;
   c.Right = std::max(c.Left, c.Right);
   c.Bottom = std::max(c.Top, c.Bottom);
+  l.Client = c;
+  // A window that took more room for a frame of its own (its WM_NCCALCSIZE
+  // shrank this client further) keeps its bars beside the client it chose:
+  // its frame goes around the bars too.
+  const TRect& own = w->Client;
+  if (size == WindowBoundsInOwnCoords(w) && own != c && own.Left >= c.Left && own.Top >= c.Top &&
+      own.Right <= c.Right && own.Bottom <= c.Bottom)
+    c = own;
   if (v) l.VScroll = {c.Right, c.Top, c.Right + cxv, c.Bottom};
   if (h) l.HScroll = {c.Left, c.Bottom, c.Right, c.Bottom + cyh};
   if (v && h) l.SizeBox = {c.Right, c.Bottom, c.Right + cxv, c.Bottom + cyh};
-  l.Client = c;
   return l;
 }
 
