@@ -10,6 +10,7 @@
 #include "platform/graphics/DC.h"
 #include "platform/graphics/OwnedRgn.h"
 #include "platform/graphics/TBitmap.h"
+#include "platform/windows/ControlMessages.h"
 #include "skin/qMaskData.h"
 
 namespace velmora {
@@ -124,21 +125,21 @@ void TqEditorSelection::Assign(const TPersistent* Source) {
 
 // ---- the bevel routine
 
-void PaintEditorBevel(HDC dc, const TRect& R, const TqEditorBevelLook& look) noexcept {
-  if (dc == nullptr || look.Bevel == ebNone || look.Width <= 0) return;
-  try {
-    // Line bevel kinds: 0 raised, 1 lowered, 2 flat in the first colour, 3 in the second.
-    static constexpr int kKind[] = {-1, 0, 1, 2, 3};
-    DrawBevel(dc, look.Top, look.Bottom, look.Soft, kKind[look.Bevel], look.Width, R, look.Base);
-    if (look.SunkenFrame) {
-      TRect r = R;
-      int w = 1;
-      DrawBevelRect(dc, r, clBtnShadow, w, clWhite);
-      w = 1;
-      DrawBevelRect(dc, r, cl3DDkShadow, w, cl3DLight);
-    }
-  } catch (...) {
-  }
+TqBevelLook EditorBevelLook(TqEditorBevel Bevel, int Width, TColor Top, TColor Bottom, TColor Face,
+                            bool Sunken) noexcept {
+  // The line bevel's kinds: 0 raised, 1 lowered, 2 flat in the first colour,
+  // 3 flat in the second.
+  static constexpr int kKind[] = {-1, 0, 1, 2, 3};
+  TqBevelLook look;
+  look.FirstColor = Top;
+  look.SecondColor = Bottom;
+  look.Kind = Bevel <= ebAsBottomBorder && Width > 0 ? kKind[Bevel] : -1;
+  look.Width = Width;
+  look.BaseColor = Face;
+  // The line painter frames a hot bevel of width 2 or more like a sunken
+  // standard control.
+  look.Hot = Sunken;
+  return look;
 }
 
 // ---- TqEditorStyle
@@ -156,72 +157,75 @@ TqEditorStyle::TqEditorStyle(TControl* control, int kindCode)
 }
 TqEditorStyle::~TqEditorStyle() = default;
 
-TColor TqEditorStyle::FaceColor() const {
-  const bool section = SectionIndexValid(SkinIndex);
-  const TqGeneralData* row = section ? &GeneralTable[size_t(SkinIndex)] : nullptr;
-  if (IsHot() && EffectiveMode().Contains(msColor))
-    return ColorToRGB(row ? row->SelectionColor : FSelection->Color());
-  return ColorToRGB(row ? row->PaintingColor : FPainting->Color());
+TqStyleLook TqEditorStyle::ResolveLook(bool hot) const {
+  hot = hot && HasHotVariant();
+  const TModeSelection mode = hot ? EffectiveMode() : TModeSelection{};
+  const TqGeneralData* row = SectionIndexValid(SkinIndex) ? &GeneralTable[size_t(SkinIndex)] : nullptr;
+  // Text colours, pictures and the section come as for every style; the
+  // face and the frame are the editor's own.
+  TqStyleLook look = TqGenStyle::ResolveLook(hot);
+  if (mode.Contains(msColor))
+    look.Color = ColorToRGB(row != nullptr ? row->SelectionColor : FSelection->Color());
+  else
+    look.Color = ColorToRGB(row != nullptr ? row->PaintingColor : FPainting->Color());
+  const TColor top = ColorToRGB(row != nullptr ? row->PaintingColorBorderTop : FPainting->ColorBorderTop());
+  const TColor bottom =
+      ColorToRGB(row != nullptr ? row->PaintingColorBorderBottom : FPainting->ColorBorderBottom());
+  if (mode.Contains(msBorder)) {
+    const TqEditorBevel bevel = row != nullptr ? row->SelectionBorderBevel : FSelection->Border()->Bevel();
+    const int width = row != nullptr ? row->SelectionBorderWidth : FSelection->Border()->Width();
+    look.SectionBevel =
+        EditorBevelLook(bevel, width, top, bottom, look.Color, bevel == ebLowered && width > 1);
+  } else {
+    // A section's bevel ordinal names the same edge kinds.
+    const TqEditorBevel bevel = row != nullptr
+                                    ? TqEditorBevel(std::min<int>(row->PaintingBevel, ebAsBottomBorder))
+                                    : FPainting->Bevel();
+    const int width = row != nullptr ? row->PaintingBevelWidth : FPainting->BevelWidth();
+    look.SectionBevel = EditorBevelLook(bevel, width, top, bottom, look.Color, false);
+  }
+  return look;
 }
 
-TqEditorBevelLook TqEditorStyle::ResolveBevel() const {
-  const TqGeneralData* row = SectionIndexValid(SkinIndex) ? &GeneralTable[size_t(SkinIndex)] : nullptr;
-  TqEditorBevelLook b;
-  b.Top = ColorToRGB(row ? row->PaintingColorBorderTop : FPainting->ColorBorderTop());
-  b.Bottom = ColorToRGB(row ? row->PaintingColorBorderBottom : FPainting->ColorBorderBottom());
-  b.Soft = SoftControl();
-  b.Base = FaceColor();
-  if (!IsHot() || !EffectiveMode().Contains(msBorder)) {
-    // The section's bevel ordinal names the same edge kinds.
-    b.Bevel = row ? TqEditorBevel(std::min<int>(row->PaintingBevel, ebAsBottomBorder)) : FPainting->Bevel();
-    b.Width = row ? row->PaintingBevelWidth : FPainting->BevelWidth();
-    return b;
-  }
-  b.Bevel = row ? row->SelectionBorderBevel : FSelection->Border()->Bevel();
-  b.Width = row ? row->SelectionBorderWidth : FSelection->Border()->Width();
-  b.SunkenFrame = b.Bevel == ebLowered && b.Width > 1;
+TqBevelLook TqEditorStyle::FrameBevel() const {
+  TqBevelLook b = Look().SectionBevel;
+  b.Soft = SoftControl();  // not part of the kept look: read as it is now
   return b;
 }
 
 void TqEditorStyle::PaintBevel(HDC dc, const TRect& R) {
-  PaintEditorBevel(dc, R, ResolveBevel());
-}
-
-TqStyleLook TqEditorStyle::OwnLook(bool hot) const {
-  TqStyleLook look = TqGenStyle::OwnLook(hot);
-  look.Color = FPainting->Color();
-  return look;
+  PaintBevelLook(FrameBevel(), R, dc);
 }
 
 void TqEditorStyle::PaintBorderTo(HDC dc) {
   if (dc == nullptr || FControl == nullptr) return;
   const int w = FControl->Width(), h = FControl->Height();
   if (w <= 0 || h <= 0) return;
-  const TColor face = FaceColor();
   try {
-    PaintScrollGround(dc, face);
-    if (SectionIndexValid(SkinIndex) && MaskIndexValid(BorderIndex) && CacheBmp() != nullptr) {
-      const TqMaskData& mask = MaskTable[size_t(BorderIndex)];
+    TqKeptLook& kept = KeptLook();
+    const TqStyleLook& look = kept.Look();
+    PaintScrollGround(dc, look.Color);
+    if (look.BorderMask != nullptr && !look.BorderMask->Empty() && CacheBmp() != nullptr) {
       UpdateCacheSize();
       TBitmap* cache = CacheBmp();
       TCanvas& c = cache->Canvas();
       c.Brush().SetStyle(bsSolid);
-      c.Brush().SetColor(face);
+      c.Brush().SetColor(look.Color);
       c.FillRect(Rect(0, 0, w, h));
       TOwnedRgn rgn(0, 0, w, h);
       const int state = Focused ? 2 : IsHot() ? 1 : 0;
-      PaintBordersMaskRegion(cache, mask.Bmp.get(), state, false, mask.TransparentColor, rgn.Get());
+      PaintBordersMaskRegion(cache, look.BorderMask, state, false, look.BorderTransparentColor, rgn.Get(),
+                             &kept.BorderLayouts());
       // Only the frame strips go to the window; the client paints itself.
-      HDC src = c.Handle();
+      HDC src = cache->Canvas().Handle();
       BitBlt(dc, 0, 0, w, 3, src, 0, 0, SRCCOPY);
       BitBlt(dc, 0, 0, 3, h, src, 0, 0, SRCCOPY);
       BitBlt(dc, 0, h - 3, w, 3, src, 0, h - 3, SRCCOPY);
       BitBlt(dc, w - 3, 0, 3, h, src, w - 3, 0, SRCCOPY);
-      ApplyRegion(rgn.Release());
-      RegionChanged = false;
+      ApplyBorderRegion(rgn.Release());
       return;
     }
-    HBRUSH brush = CreateSolidBrush(face);
+    HBRUSH brush = CreateSolidBrush(look.Color);
     const TRect strips[] = {Rect(0, 0, w, 3), Rect(0, 0, 3, h), Rect(0, h - 3, w, h), Rect(w - 3, 0, w, h)};
     for (const TRect& r : strips) FillRect(dc, r, brush);
     DeleteObject(brush);
@@ -230,22 +234,47 @@ void TqEditorStyle::PaintBorderTo(HDC dc) {
   }
 }
 
+void TqEditorStyle::ApplyBorderRegion(HRGN rgn) {
+  auto* wc = dynamic_cast<TWinControl*>(FControl);
+  // The same shape again is left alone: applying a region repaints the
+  // window, and the frame would be painted over and over.
+  if (!RegionChanged && wc != nullptr && wc->HandleAllocated()) {
+    TOwnedRgn current(0, 0, 0, 0);
+    if (GetWindowRgn(wc->Handle(), current.Get()) != ERROR && EqualRgn(current.Get(), rgn)) {
+      DeleteObject(rgn);
+      return;
+    }
+  }
+  ApplyRegion(rgn);
+  RegionChanged = false;
+}
+
 void TqEditorStyle::PaintScrollGround(HDC dc, TColor face) {
-  // Memos (and list boxes that scroll sideways) get a clean ground under
-  // the skinned bars that are drawn over their scroll bars.
-  const bool memo = KindCode == kind::Memo || KindCode == 78;
-  if (!memo && KindCode != kind::CustomListBox) return;
+  // A memo's skinned bars (drawn while it has a section) lie over its own,
+  // and a list box that scrolls sideways gets the same clean ground. Without
+  // a section the memo's own bars stay: no skinned bars would replace them.
   auto* wc = dynamic_cast<TWinControl*>(FControl);
   if (wc == nullptr || !wc->HandleAllocated()) return;
-  const auto style = DWORD(GetWindowLongPtr(wc->Handle(), GWL_STYLE));
-  const bool vbar = memo && (style & WS_VSCROLL) != 0, hbar = (style & WS_HSCROLL) != 0;
-  if (!vbar && !hbar) return;
-  const int w = FControl->Width(), h = FControl->Height();
-  const int cx = GetSystemMetrics(SM_CXVSCROLL), cy = GetSystemMetrics(SM_CYHSCROLL);
+  HWND h = wc->Handle();
+  if (KindCode == kind::Memo) {
+    if (!SectionIndexValid(SkinIndex)) return;
+  } else if (KindCode != kind::CustomListBox || SendMessage(h, LB_GETHORIZONTALEXTENT, 0, 0) <= 0) {
+    return;
+  }
+  TRect window;
+  GetWindowRect(h, &window);
+  auto barRect = [&](int object) {
+    SCROLLBARINFO info;
+    if (!GetScrollBarInfo(h, object, &info) || (info.rgstate[0] & STATE_SYSTEM_INVISIBLE)) return TRect{};
+    TRect r = info.rcScrollBar;
+    OffsetRect(r, -window.Left, -window.Top);
+    return r;
+  };
+  const TRect v = barRect(OBJID_VSCROLL), hz = barRect(OBJID_HSCROLL);
   HBRUSH brush = CreateSolidBrush(face);
-  if (vbar) FillRect(dc, Rect(w - 3 - cx, 3, w - 3, h - 3 - (hbar ? cy : 0)), brush);
-  if (hbar) FillRect(dc, Rect(3, h - 3 - cy, w - 3 - (vbar ? cx : 0), h - 3), brush);
-  if (vbar && hbar) FillRect(dc, Rect(w - 3 - cx, h - 3 - cy, w - 3, h - 3), brush);
+  if (!v.IsEmpty()) FillRect(dc, v, brush);
+  if (!hz.IsEmpty()) FillRect(dc, hz, brush);
+  if (!v.IsEmpty() && !hz.IsEmpty()) FillRect(dc, Rect(v.Left, hz.Top, v.Right, hz.Bottom), brush);
   DeleteObject(brush);
 }
 
@@ -258,12 +287,24 @@ void TqEditorStyle::PaintBorder() {
   ReleaseDC(wc->Handle(), dc);
 }
 
+void TqEditorStyle::Invalidate() {
+  TqGenStyle::Invalidate();
+  // Check controls have no frame of this kind.
+  if (!EditKinds.Contains(KindCode)) return;
+  if (SkinUpdating || FControl == nullptr || !FControl->Visible()) return;
+  if (FControl->ComponentState().Contains(csDestroying)) return;
+  auto* wc = dynamic_cast<TWinControl*>(FControl);
+  if (wc == nullptr || !wc->HandleAllocated()) return;
+  // The frame is painted with the next non-client paint.
+  RedrawWindow(wc->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_NOCHILDREN);
+}
+
 void TqEditorStyle::UpdateRegion() {
   if (KindCode == kind::Memo || KindCode == kind::CustomListBox) {
     RegionChanged = false;  // memos and list boxes keep their region
     return;
   }
-  if (SectionIndexValid(SkinIndex) && MaskIndexValid(BorderIndex)) return;  // PaintBorder builds it
+  if (GetBorderMask() != nullptr) return;  // PaintBorder cuts it along the mask
   TqGenStyle::UpdateRegion();
 }
 
@@ -288,6 +329,12 @@ bool TqEditorStyle::ResolveShadow(TqShadowLook& s) const {
 }
 
 bool TqEditorStyle::HandleMessage(TMessage& m) {
+  // The skin manager speaks to group 0: a style that joined a manager's
+  // group still follows every skin switch.
+  if (QM_SKIN_RANGE.Contains(m.Msg) && m.WParam == 0 && GroupIndex() != 0) {
+    HandleSkinMessage(m);
+    return true;
+  }
   if (FControl != nullptr && FPainting->ParentColor()) {
     // Check controls follow their own colour, other editors their parent's.
     const bool check = CheckKinds.Contains(KindCode);
@@ -301,7 +348,19 @@ bool TqEditorStyle::HandleMessage(TMessage& m) {
 }
 
 void TqEditorStyle::HandleFocus(bool gained) {
-  TqGenStyle::HandleFocus(gained);
+  if (!gained || !EditKinds.Contains(KindCode)) {
+    TqGenStyle::HandleFocus(gained);
+    return;
+  }
+  // An editor shows its focus in its frame. Clicked into, it was hot under
+  // the mouse already and only the frame changes (a border mask's focused
+  // state); reached by the keyboard, its face may change too.
+  const bool wasHot = MouseAbove;  // the platform focus is here already
+  Focused = true;
+  if (wasHot)
+    PaintBorder();
+  else
+    Invalidate();
 }
 
 void TqEditorStyle::AssignManager(TObject* manager) {

@@ -6,14 +6,16 @@
 #include <memory>
 
 #include "core/qLookUtil.h"
+#include "graphics/qPaintLooks.h"
 #include "platform/controls/TControl.h"
+#include "platform/controls/TLabel.h"
 
 namespace velmora {
 
-class TLabel;
 class TFont;
 
-// The face of an editor style.
+// The face of an editor style (published as Painting; named apart from the
+// paint styles' TqPainting, the pack having one namespace).
 class TqEditorPainting : public TPersistent {
   VELMORA_CLASS(TqEditorPainting, TPersistent)
  public:
@@ -79,21 +81,13 @@ class TqEditorSelection : public TPersistent {
   TModeSelection FMode{msBorder, msColor};
 };
 
-// An editor's bevel, resolved: edge colours (RGB), kind and width.
-struct TqEditorBevelLook {
-  TqEditorBevel Bevel = ebNone;
-  int Width = 0;
-  TColor Top = 0;
-  TColor Bottom = 0;
-  bool Soft = false;
-  TColor Base = 0;           // the face the soft corners blend toward
-  bool SunkenFrame = false;  // the classic sunken frame is added
-};
-
-// Draws an editor bevel into R of the context: ebRaised light top and left,
-// dark bottom and right; ebLowered the reverse; ebAsTopBorder all edges
-// light; ebAsBottomBorder all dark; then the sunken frame when asked.
-void PaintEditorBevel(HDC dc, const TRect& R, const TqEditorBevelLook& look) noexcept;
+// The line bevel that draws an editor bevel of Width in the light (Top) and
+// dark (Bottom) colours: ebRaised light top and left, dark bottom and right;
+// ebLowered the reverse; ebAsTopBorder all four edges light; ebAsBottomBorder
+// all dark; ebNone nothing. Sunken adds the classic sunken frame (a focused
+// editor's wide lowered selection border).
+TqBevelLook EditorBevelLook(TqEditorBevel Bevel, int Width, TColor Top, TColor Bottom, TColor Face,
+                            bool Sunken) noexcept;
 
 class TqEditorStyle : public TqGenStyle {
   VELMORA_CLASS(TqEditorStyle, TqGenStyle)
@@ -113,35 +107,64 @@ class TqEditorStyle : public TqGenStyle {
 
   // The selection mode in force: a plain editor style has none.
   virtual TModeSelection EffectiveMode() const { return {}; }
-  // The face colour (RGB): the selection colour while hot with msColor.
-  TColor FaceColor() const;
-  // The bevel for the current state, resolved.
-  TqEditorBevelLook ResolveBevel() const;
+  // The face colour (RGB): the selection colour while hot with msColor, from
+  // the section when the style has one; kept with the look.
+  TColor FaceColor() const { return Look().Color; }
+  // The frame's bevel for the current state, resolved (soft corners as
+  // SoftControl says).
+  TqBevelLook FrameBevel() const;
   void PaintBevel(HDC dc, const TRect& R);
-  // The three-pixel frame on the window DC (a border mask when the section
-  // has one, otherwise a face-colour frame with the bevel).
+  // The three-pixel frame in the control's non-client area, through its
+  // window DC: the section's border mask when it has one (which also cuts
+  // the window region), otherwise a frame in the face colour with the bevel.
+  // A memo whose skinned bars cover its own, and a list box that scrolls
+  // sideways, first get a face-colour ground where their bars lie.
   void PaintBorder();
-  // The same onto any context of the control's size (tests, off-screen).
+  // The same onto any context whose origin is the control's top-left corner
+  // (tests, off-screen pictures).
   void PaintBorderTo(HDC dc);
 
+  // The client and the frame: the frame lies outside the client area.
+  void Invalidate() override;
   bool ResolveShadow(TqShadowLook& s) const override;
   void UpdateRegion() override;
   bool HandleMessage(TMessage& m) override;
+  // The face, the frame's bevel and border mask of a state, from the section
+  // (its selection keys while hot) or from Painting and Selection.
+  TqStyleLook ResolveLook(bool hot) const override;
 
  protected:
-  TqStyleLook OwnLook(bool hot) const override;
+  bool HasHotVariant() const override { return !EffectiveMode().Empty(); }
   void HandleFocus(bool gained) override;
-  // The face colour under a memo's scroll bars (and a list box's sideways bar).
+  // The face colour where a memo's or a list box's bars lie (PaintBorder).
   void PaintScrollGround(HDC dc, TColor face);
   void HandleEditorsManagerMessage(TMessage& m) override;
   int StyleKind() const override { return qskPlain; }
 
  private:
+  // Applies the region cut along the border mask unless the window has that
+  // shape already.
+  void ApplyBorderRegion(HRGN rgn);
   std::unique_ptr<TqEditorPainting> FPainting;
   std::unique_ptr<TqEditorSelection> FSelection;
 };
 
 class TqCustomStyle;
+class TqStyleCaption;
+
+// The label a caption creates, owned by the control: it tells the caption
+// when something else (its parent going first) frees it.
+class TqCaptionLabel : public TLabel {
+  VELMORA_CLASS(TqCaptionLabel, TLabel)
+ public:
+  TqCaptionLabel(TComponent* owner, TqStyleCaption* caption) : TLabel(owner), FCaption(caption) {}
+  explicit TqCaptionLabel(TComponent* owner) : TLabel(owner) {}
+  ~TqCaptionLabel() override;
+  void ForgetCaption() { FCaption = nullptr; }
+
+ private:
+  TqStyleCaption* FCaption = nullptr;
+};
 
 // The caption label an editor may show beside itself.
 class TqStyleCaption : public TPersistent {
@@ -162,6 +185,8 @@ class TqStyleCaption : public TPersistent {
 
   // The label while active (owned by the control).
   TLabel* Label() const { return FLabel; }
+  // The label was freed by someone else.
+  void LabelGone(TqCaptionLabel* label);
   // Places the label beside the control by Layout.
   void Place();
   // The label follows the control's visibility and enabled state.
@@ -177,7 +202,7 @@ class TqStyleCaption : public TPersistent {
   std::unique_ptr<TFont> FFont;
   String FText;
   bool FActive = false;
-  TLabel* FLabel = nullptr;
+  TqCaptionLabel* FLabel = nullptr;
 };
 
 class TqCustomStyle : public TqEditorStyle {

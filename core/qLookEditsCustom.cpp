@@ -23,13 +23,29 @@ VELMORA_REGISTER_CLASS(TqCustomStyle, Publish::Object("Caption", &TqCustomStyle:
                        Publish::String("KeysPrevControl", &TqCustomStyle::KeysPrevControl,
                                        &TqCustomStyle::SetKeysPrevControl))
 VELMORA_REGISTER_CLASS(TqLook)
+VELMORA_REGISTER_CLASS(TqCaptionLabel)
+
+// ---- TqCaptionLabel
+
+TqCaptionLabel::~TqCaptionLabel() {
+  // Freed by someone else (its parent going first): the caption forgets it.
+  if (FCaption != nullptr) FCaption->LabelGone(this);
+}
 
 // ---- TqStyleCaption
 
-TqStyleCaption::TqStyleCaption(TqCustomStyle* owner) : FOwner(owner), FFont(std::make_unique<TFont>()) {}
+TqStyleCaption::TqStyleCaption(TqCustomStyle* owner) : FOwner(owner), FFont(std::make_unique<TFont>()) {
+  // A font read from form data is filled in place: its change places the label.
+  FFont->OnChange = [this](TObject*) { Place(); };
+}
 
 TqStyleCaption::~TqStyleCaption() {
+  FFont->OnChange = nullptr;
   FreeLabel();
+}
+
+void TqStyleCaption::LabelGone(TqCaptionLabel* label) {
+  if (label == FLabel) FLabel = nullptr;
 }
 
 void TqStyleCaption::SetLayout(TqCaptionLayout v) {
@@ -41,8 +57,7 @@ void TqStyleCaption::SetMaxWidth(int v) {
   Place();
 }
 void TqStyleCaption::SetFont(const TFont* v) {
-  if (v != nullptr) FFont->Assign(*v);
-  Place();
+  if (v != nullptr) FFont->Assign(*v);  // placed by the font's change
 }
 void TqStyleCaption::SetText(const String& v) {
   FText = v;
@@ -61,7 +76,7 @@ void TqStyleCaption::SetActive(bool v) {
 void TqStyleCaption::CreateLabel() {
   TControl* c = FOwner->Control();
   if (c == nullptr || FLabel != nullptr) return;
-  FLabel = new TLabel(c);
+  FLabel = new TqCaptionLabel(c, this);
   try {
     FLabel->SetName(c->Name() + "Label");
   } catch (...) {
@@ -74,8 +89,11 @@ void TqStyleCaption::CreateLabel() {
 }
 
 void TqStyleCaption::FreeLabel() {
-  delete FLabel;  // owned by the control; deleting removes it from its owner
+  TqCaptionLabel* label = FLabel;
   FLabel = nullptr;
+  if (label == nullptr) return;
+  label->ForgetCaption();
+  delete label;  // owned by the control; deleting removes it from its owner
 }
 
 void TqStyleCaption::FollowControl() {
@@ -88,16 +106,15 @@ void TqStyleCaption::FollowControl() {
 void TqStyleCaption::Place() {
   TControl* c = FOwner->Control();
   if (!FActive || FLabel == nullptr || c == nullptr) return;
+  if (FLabel->Parent() != c->Parent()) FLabel->SetParent(c->Parent());
   FLabel->SetFont(*FFont);
   FLabel->SetCaption(FText.empty() ? String(c->Name()) : FText);
-  if (FMaxWidth > 0) {
-    FLabel->SetAutoSize(false);
-    FLabel->SetWordWrap(true);
-    FLabel->SetWidth(FMaxWidth);
-  } else {
-    FLabel->SetWordWrap(false);
-    FLabel->SetAutoSize(true);
-  }
+  // With a maximum width the label keeps that width and wraps its words; its
+  // height still follows the lines, so no line is cut off.
+  FLabel->SetAutoSize(false);
+  FLabel->SetWordWrap(FMaxWidth > 0);
+  if (FMaxWidth > 0) FLabel->SetWidth(FMaxWidth);
+  FLabel->SetAutoSize(true);  // measured now, at the width kept when wrapping
   TBitmap probe(1, 1, pf24bit);
   probe.Canvas().Font().Assign(*FFont);
   const int h = probe.Canvas().TextHeight("Wg");

@@ -69,12 +69,12 @@ TEST_F(EditStyleTest, FocusedLookShowsTheSelectionColourAndBorder) {
   TqTestEdit* e = MakeEdit(100, 40);
   TqLook* s = e->qLook();
   EXPECT_EQ(s->FaceColor(), ColorToRGB(15532031));
-  EXPECT_EQ(s->ResolveBevel().Bevel, ebAsBottomBorder);
+  EXPECT_EQ(s->FrameBevel().Kind, 3);  // all four edges in the dark colour
   s->Selection()->Border()->SetBevel(ebRaised);
   e->Perform(CM_ENTER, 0, 0);
   EXPECT_EQ(s->FaceColor(), ColorToRGB(clWindow));
-  TqEditorBevelLook b = s->ResolveBevel();
-  EXPECT_EQ(b.Bevel, ebRaised);
+  TqBevelLook b = s->FrameBevel();
+  EXPECT_EQ(b.Kind, 0);  // raised
   EXPECT_EQ(b.Width, 2);
   e->Perform(CM_EXIT, 0, 0);
   EXPECT_EQ(s->FaceColor(), ColorToRGB(15532031));
@@ -100,7 +100,7 @@ TEST_F(EditStyleTest, SunkenFrameOnlyAboveWidthOne) {
   } cases[] = {{1, false}, {2, true}, {3, true}};
   for (const Case& c : cases) {
     s->Selection()->Border()->SetWidth(c.width);
-    EXPECT_EQ(s->ResolveBevel().SunkenFrame, c.sunken) << c.width;
+    EXPECT_EQ(s->FrameBevel().Hot, c.sunken) << c.width;
   }
   // Drawn: the outer ring of a width-2 lowered frame is the button shadow.
   TBitmap bmp(100, 21, pf24bit);
@@ -109,19 +109,28 @@ TEST_F(EditStyleTest, SunkenFrameOnlyAboveWidthOne) {
   EXPECT_EQ(PixelRGB(bmp, 50, 20), RGBOf(clWhite));
 }
 
-TEST_F(EditStyleTest, MemoGetsAFaceGroundUnderItsScrollBars) {
+TEST_F(EditStyleTest, MemoGetsAFaceGroundUnderItsBarsOnlyWhileSkinnedBarsCoverThem) {
   auto* memo = new TqScrollingMemo(form);
   memo->SetParent(form);
   memo->SetBounds(0, 0, 120, 80);
   memo->HandleNeeded();
-  TBitmap bmp(120, 80, pf24bit);  // black
-  memo->qLook()->PaintBorderTo(bmp.Canvas().Handle());
   const int cx = GetSystemMetrics(SM_CXVSCROLL), cy = GetSystemMetrics(SM_CYHSCROLL);
-  const uint32_t face = RGBOf(15532031);
-  EXPECT_EQ(PixelRGB(bmp, 120 - 3 - cx / 2, 20), face);     // along the vertical bar
-  EXPECT_EQ(PixelRGB(bmp, 30, 80 - 3 - cy / 2), face);      // along the horizontal bar
-  EXPECT_EQ(PixelRGB(bmp, 120 - 3 - 1, 80 - 3 - 1), face);  // the corner square
-  EXPECT_EQ(PixelRGB(bmp, 40, 30), 0u);                     // the client is left alone
+  // Without a section no skinned bars replace the memo's own: they stay.
+  TBitmap bare(120, 80, pf24bit);  // black
+  memo->qLook()->PaintBorderTo(bare.Canvas().Handle());
+  EXPECT_EQ(PixelRGB(bare, 120 - cx / 2, 20), 0u);
+  // With one the bars' places get the face colour, the corner too.
+  TSkinTables tables;
+  tables.AddSection("Memo", 0x00C0FF);
+  tables.SetActive(true);
+  memo->qLook()->SetSkinSection("Memo");
+  TBitmap bmp(120, 80, pf24bit);
+  memo->qLook()->PaintBorderTo(bmp.Canvas().Handle());
+  const uint32_t face = RGBOf(0x00C0FF);
+  EXPECT_EQ(PixelRGB(bmp, 120 - cx / 2, 20), face);           // along the vertical bar
+  EXPECT_EQ(PixelRGB(bmp, 30, 80 - cy / 2), face);            // along the horizontal bar
+  EXPECT_EQ(PixelRGB(bmp, 120 - cx / 2, 80 - cy / 2), face);  // the corner square
+  EXPECT_EQ(PixelRGB(bmp, 40, 30), 0u);                       // the client is left alone
 }
 
 TEST_F(EditStyleTest, CaptionShowsTheControlsNameWhenEmpty) {
