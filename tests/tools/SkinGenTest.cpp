@@ -42,15 +42,17 @@ TEST(SkinGenTest, MasksFollowTheirLayouts) {
   };
   // Title buttons of 21 x 21; title cells of 8 x 8 (23 rows, 24 minimised);
   // the frame's cells of 4; scroll buttons, arrows and sliders for bars 16
-  // across; editor frames of 5-pixel cells (3 reach the window).
-  const Size sizes[] = {{"Button.bmp", 135, 48},      {"Panel.bmp", 135, 90},    {"ArrowLeft.bmp", 27, 16},
-                        {"ArrowDown.bmp", 27, 16},    {"CheckOn.bmp", 48, 36},   {"RadioOff.bmp", 48, 36},
-                        {"BiconClose.bmp", 63, 42},   {"BiconMin.bmp", 63, 42},  {"BiconMax.bmp", 63, 42},
-                        {"BiconNorm.bmp", 63, 42},    {"BiconHelp.bmp", 63, 42}, {"Title.bmp", 72, 48},
-                        {"FormFrame.bmp", 36, 24},    {"MenuLine.bmp", 36, 24},  {"MenuItem.bmp", 45, 30},
-                        {"Edit.bmp", 45, 30},         {"Editor.bmp", 45, 30},    {"ComboArrow.bmp", 39, 24},
-                        {"ScrollBtn.bmp", 45, 30},    {"ScrollPaged.bmp", 9, 6}, {"ScrollThumbH.bmp", 54, 48},
-                        {"ScrollThumbV.bmp", 72, 36}, {"SliderH.bmp", 33, 40},   {"SliderV.bmp", 60, 22}};
+  // across, the track's shade of cells of 16; editor frames of 5-pixel cells
+  // (3 reach the window).
+  const Size sizes[] = {
+      {"Button.bmp", 135, 48},      {"Panel.bmp", 135, 90},       {"ArrowLeft.bmp", 27, 16},
+      {"ArrowDown.bmp", 27, 16},    {"CheckOn.bmp", 48, 36},      {"RadioOff.bmp", 48, 36},
+      {"BiconClose.bmp", 63, 42},   {"BiconMin.bmp", 63, 42},     {"BiconMax.bmp", 63, 42},
+      {"BiconNorm.bmp", 63, 42},    {"BiconHelp.bmp", 63, 42},    {"Title.bmp", 72, 48},
+      {"FormFrame.bmp", 36, 24},    {"MenuLine.bmp", 36, 24},     {"MenuItem.bmp", 45, 30},
+      {"Edit.bmp", 45, 30},         {"Editor.bmp", 45, 30},       {"ComboArrow.bmp", 39, 24},
+      {"ScrollBtn.bmp", 45, 30},    {"ScrollPaged.bmp", 144, 96}, {"ScrollThumbH.bmp", 54, 48},
+      {"ScrollThumbV.bmp", 72, 36}, {"SliderH.bmp", 33, 40},      {"SliderV.bmp", 60, 22}};
   for (const std::string& skin : skingen::ShippedSkinNames()) {
     const auto files = skingen::GenerateSkin(skin);
     for (const Size& s : sizes) {
@@ -152,6 +154,41 @@ TEST(SkinGenTest, TheVerticalSliderIsTheHorizontalTurned) {
               << skin << " " << s << " " << x << "," << y;
           ASSERT_EQ(OpacityAt(*h, 18 * s + x, y), OpacityAt(*v, 24 * s + y, x));
         }
+  }
+}
+
+// The track's shade leaves the track as it is while normal and hot and
+// covers it in one colour while pressed, over any size of track; a track
+// 17 across paints in corners and two edge runs, not in a tile per pixel.
+TEST(SkinGenTest, TheTrackShadeIsOneColourInFewTiles) {
+  for (const std::string& skin : skingen::ShippedSkinNames()) {
+    const auto mask = Decode(skingen::GenerateSkin(skin), "ScrollPaged.bmp");
+    ASSERT_FALSE(mask->Empty()) << skin;
+    const TColor pressed = PixelAt(*mask, mask->Width() - 1, 0);
+    for (int across : {2, 3, 8, 16, 17, 31, 40})
+      for (int along : {2, 5, 16, 17, 33, 134, 300})
+        for (bool vertical : {false, true}) {
+          const int w = vertical ? across : along, h = vertical ? along : across;
+          for (int state = 0; state < 3; ++state) {
+            TBitmap dst(w, h, pf24bit);
+            for (int y = 0; y < h; ++y)
+              for (int x = 0; x < w; ++x) {
+                uint8_t* p = dst.ScanLine(y) + 3 * x;
+                p[0] = uint8_t(7 * x), p[1] = uint8_t(11 * y), p[2] = uint8_t(x + y);
+              }
+            PaintBordersMask(&dst, mask.get(), state, Rect(0, 0, w, h), true);
+            int differing = 0;
+            for (int y = 0; y < h; ++y)
+              for (int x = 0; x < w; ++x) {
+                const TColor below = RGB(uint8_t(x + y), uint8_t(11 * y), uint8_t(7 * x));
+                differing += PixelAt(dst, x, y) != (state == 2 ? pressed : below);
+              }
+            ASSERT_EQ(differing, 0) << skin << " " << w << "x" << h << " state " << state;
+          }
+        }
+    const auto parts = BordersMaskParts(mask->Width(), mask->Height(), 2, Rect(0, 0, 134, 17), true);
+    EXPECT_LE(parts.size(), 4u + 2u * (134u / unsigned(mask->Width() / 9) + 1u)) << skin;
+    for (const TqMaskPart& p : parts) EXPECT_NE(p.Kind, mpCentre) << skin;
   }
 }
 

@@ -159,9 +159,13 @@ TArt ScrollButtonPlate(const TLook& look) {
 }
 
 TArt ScrollTrackShade(const TLook& look) {
-  // Cells of one pixel: the whole part in the pressed colour.
-  TArt art(kStates * 3, 3, kClear, 255);
-  art.Fill(6, 0, 9, 3, look.Parts.Track[2]);
+  // One colour throughout, so any cell size paints the same pixels; cells
+  // of 16 keep the nine-slice to its corners and two long edge runs on a
+  // track up to 31 across, and to tiles of 16 along it, where cells of one
+  // pixel would make a tile of every pixel.
+  constexpr int cell = 16;
+  TArt art(kStates * 3 * cell, 3 * cell, kClear, 255);
+  art.Fill(2 * 3 * cell, 0, kStates * 3 * cell, 3 * cell, look.Parts.Track[2]);
   return art;
 }
 
