@@ -198,9 +198,9 @@ TEST_F(qScrollBarPaintTest, AGlyphAsLongAsItsPartIsLeftOut) {
 // The shipped skins, read back whole: the track parts over the form's
 // colour (the form publishes no picture), the buttons and the slider over
 // the track, each glyph centred on its part, in the states a hover and a
-// press give, and a part without a section left out. The reference is
-// drawn from the sections with the graphics layer's painters over the
-// bar's own layout.
+// press give. Every skin has all five parts, the track parts with a mask
+// that shades the side being paged. The reference is drawn from the
+// sections with the graphics layer's painters over the bar's own layout.
 class qScrollBarShippedSkinsTest : public qScrollBarPaintTest {
  protected:
   std::unique_ptr<TBitmap> Reference(const TqScrollBar* bar) {
@@ -263,8 +263,12 @@ TEST_F(qScrollBarShippedSkinsTest, EveryPartIsPaintedFromItsSection) {
       TqScrollBar* bar = v ? Bar(form, 17, 200, sbVertical) : Bar(form, 200, 17);
       bar->SetPosition(50);
       SCOPED_TRACE(std::string(name) + (v ? " vertical" : " horizontal"));
-      for (TqScrollPart part : {spFirstButton, spSecondButton, spSlider})
-        EXPECT_GE(FindSectionIndex(TqScrollBarLooks::SectionName(part, v)), 0) << part;
+      for (TqScrollPart part : {spFirstButton, spSecondButton, spFirstTrack, spSecondTrack, spSlider})
+        ASSERT_GE(FindSectionIndex(TqScrollBarLooks::SectionName(part, v)), 0) << part;
+      for (TqScrollPart part : {spFirstTrack, spSecondTrack}) {
+        const String section = TqScrollBarLooks::SectionName(part, v);
+        EXPECT_TRUE(MaskIndexValid(FindMaskIndex(FindSectionIndex(section), section, "BORDERSMASK"))) << part;
+      }
       EXPECT_EQ(Differing(bar), 0) << "at rest";
       const TPoint centre = v ? TPoint{8, 100} : TPoint{100, 8};
       MoveTo(bar, centre.X, centre.Y);
@@ -279,6 +283,14 @@ TEST_F(qScrollBarShippedSkinsTest, EveryPartIsPaintedFromItsSection) {
       ASSERT_EQ(bar->PartState(spSecondButton), 2);
       EXPECT_EQ(Differing(bar), 0) << "arrow pressed";
       ReleaseAt(bar, arrow.X, arrow.Y);
+      // Paging through the second track presses it: its mask shades it.
+      const TPoint track = v ? TPoint{8, 160} : TPoint{160, 8};
+      const TColor hot = ControlPixel(bar, track.X, track.Y);
+      PressAt(bar, track.X, track.Y);
+      ASSERT_EQ(bar->PartState(spSecondTrack), 2);
+      EXPECT_EQ(Differing(bar), 0) << "track pressed";
+      EXPECT_NE(ControlPixel(bar, track.X, track.Y), hot) << "the paged side is not shaded";
+      ReleaseAt(bar, track.X, track.Y);
       delete bar;
     }
   }
