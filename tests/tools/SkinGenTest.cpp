@@ -111,7 +111,9 @@ TEST(SkinGenTest, TheTitleAndTheFrameMeet) {
     for (const TRect& r : cuts) {
       EXPECT_LT(r.Top, 8) << skin << ": only the top corners are cut";
       (r.Left == 0 ? left : right) += r.Width();
-      if (r.Left != 0) EXPECT_EQ(r.Right, 300) << skin;
+      if (r.Left != 0) {
+        EXPECT_EQ(r.Right, 300) << skin;
+      }
     }
     EXPECT_EQ(left, right) << skin;
   }
@@ -130,7 +132,9 @@ TEST(SkinGenTest, TitleButtonsGainAPlateWhenHot) {
       const int hot = OpacityAt(*b, 21 + 3, 10), down = OpacityAt(*b, 42 + 3, 10);
       EXPECT_LT(hot, 255) << skin << "/" << icon;
       EXPECT_LT(down, 255) << skin << "/" << icon;
-      if (std::string(icon) == "BiconClose.bmp") EXPECT_EQ(hot, 0) << skin;
+      if (std::string(icon) == "BiconClose.bmp") {
+        EXPECT_EQ(hot, 0) << skin;
+      }
       // The glyph itself: mostly opaque pixels in the middle.
       int glyph[3] = {0, 0, 0};
       for (int s = 0; s < 3; ++s)
