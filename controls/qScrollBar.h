@@ -164,6 +164,8 @@ class TqScrollBar : public TqSkinnedControl<TWinControl, TqCommonData> {
  protected:
   void PaintParts(TBitmap* B, TCanvas& C, HRGN Region) override;
   bool PaintsItself() const override;
+  // While the paint lock holds, nothing is painted, so nothing is rebuilt.
+  bool RebuildsOnPaint() const override { return !FPaintLocked; }
   void PaintWindow(HDC dc) override;
   void Dispatch(TMessage& m) override;
   void CreateParams(TCreateParams& Params) override;

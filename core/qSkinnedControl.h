@@ -174,12 +174,18 @@ class TqSkinnedControl : public TBase, public IqStyleHost {
 
   void PaintWindow(HDC dc) override {
     if (!skeleton::CanPaint(*this) || !PaintsItself()) return;
-    if (FLook->BGChanged && RebuildsOnPaint()) RebuildCache();
+    RebuildStaleCache();
     FLook->CopyToDC(dc, 0, 0, this->Width(), this->Height());
   }
 
   void WndProc(TMessage& m) override {
     switch (m.Msg) {
+      case WM_PAINT:
+        // A paint is clipped to the window's shape as it is when the paint
+        // begins, so a rebuild that cuts a new shape goes first: this paint
+        // then covers the new shape, and the parent repaints what it freed.
+        if (m.WParam == 0 && ShapesWindow() && FLook->RegionChanged) RebuildStaleCache();
+        break;
       case WM_ERASEBKGND:
         if (!PaintsItself()) break;
         m.Result = 1;
@@ -190,13 +196,31 @@ class TqSkinnedControl : public TBase, public IqStyleHost {
       default:
         break;
     }
-    if (PassToStyle(*this, FLook.get(), m)) return;
+    const bool consumed = PassToStyle(*this, FLook.get(), m);
+    if (m.Msg == QM_REPAINT || m.Msg == QM_SKINREMOVED) CutNewShape();
+    if (consumed) return;
     TBase::WndProc(m);
   }
 
   std::unique_ptr<TBinding> FLook;
 
  private:
+  // The rebuild a paint does when the cache is stale.
+  void RebuildStaleCache() {
+    if (FLook->BGChanged && RebuildsOnPaint() && skeleton::CanPaint(*this) && PaintsItself()) RebuildCache();
+  }
+  // A skin switch gives every shown control that shapes its window its new
+  // shape at once, inside the switch: the parents then repaint what the new
+  // shapes free in one paint each, not once for every child. A control that
+  // shows its parent's picture is rebuilt again when it paints, over the
+  // parent's new picture.
+  void CutNewShape() {
+    if (!ShapesWindow() || !FLook->RegionChanged || !this->HandleAllocated() ||
+        !IsWindowVisible(this->HandleValue()))
+      return;
+    RebuildStaleCache();
+    if (FLook->GetParentCache().Ready) FLook->BGChanged = true;
+  }
   void ResolveSkin() {
     FSkinResolved = true;
     FLook->ResolveSkin();

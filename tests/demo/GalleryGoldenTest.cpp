@@ -129,13 +129,7 @@ INSTANTIATE_TEST_SUITE_P(Skins, GalleryUnderSkin, ::testing::ValuesIn(Cases()), 
 // One gallery switched through every skin, off, and back to the first: each
 // switch must leave exactly the picture of a fresh start, whatever the
 // previous skin left in caches and looks.
-// FIXME: disabled while skin switches leave stale pixels behind: the
-// corners of the speed buttons keep the form colour of the skin before (a
-// control's kept face does not follow its parent's colour change), and the
-// OK button's window region and corners are those of the previous skin
-// after switching to and from no skin. The failure pictures in out/golden
-// (switch-<n>_diff.png) show where.
-TEST_F(GalleryGolden, DISABLED_SwitchingSkinsLeavesThePicturesOfAFreshStart) {
+TEST_F(GalleryGolden, SwitchingSkinsLeavesThePicturesOfAFreshStart) {
   if (UpdateImagesRequested()) GTEST_SKIP() << "the references are being rebuilt from fresh starts";
   auto* gallery = ShowGallery("");
   std::vector<String> order = gallery->SkinNames();
