@@ -616,6 +616,8 @@ bool LockWindowUpdate(HWND hwnd);
 int SetWindowRgn(HWND hwnd, HRGN rgn, bool redraw);
 // Copies the window's region into `rgn`; ERROR when it has none.
 int GetWindowRgn(HWND hwnd, HRGN rgn);
+// Draws an icon (0 = the default one) into width x height at (x, y).
+bool DrawIconEx(HDC dc, int x, int y, HICON icon, int width, int height);
 // Presents every surface whose pixels changed (the loop does it when idle).
 void FlushWindowSurfaces();
 // The top-level window's surface (tests, the backend); null for a child.

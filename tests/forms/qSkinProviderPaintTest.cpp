@@ -1,0 +1,213 @@
+// The skinned form's picture: frame, title, buttons and client from the
+// skin, the inactive look, the window region, children over the form's
+// cache, the title following the caption, and the platform's look coming
+// back when the skin or the provider goes.
+#include "ProviderTestUtil.h"
+#include "controls/qCustomLabel.h"
+#include "foundation/qMessages.h"
+
+namespace velmora::test {
+
+namespace {
+
+// A child that shows its parent's published background, at its own place.
+class TCacheProbe : public TCustomControl {
+ public:
+  using TCustomControl::TCustomControl;
+  TqCacheInfo Seen;
+
+ protected:
+  void Paint() override {
+    ParentCache = {};
+    Parent()->Perform(QM_GETCACHE, 0, 0);
+    Seen = ParentCache;
+    if (Seen.Ready && Seen.Bmp)
+      BitBlt(Canvas()->Handle(), 0, 0, Width(), Height(), *Seen.Bmp, Seen.X + Left(), Seen.Y + Top(),
+             SRCCOPY);
+  }
+};
+
+// Counts the frame and client paints the form receives.
+struct TPaintCounter {
+  explicit TPaintCounter(TForm* form) : Form(form), Old(form->WindowProc) {
+    form->WindowProc = [this](TMessage& m) {
+      if (m.Msg == WM_NCPAINT) ++Frames;
+      if (m.Msg == WM_PAINT) ++Clients;
+      Old(m);
+    };
+  }
+  ~TPaintCounter() { Form->WindowProc = Old; }
+  TForm* Form;
+  std::function<void(TMessage&)> Old;
+  int Frames = 0, Clients = 0;
+};
+
+TPixelImage Picture(HWND h) {
+  FlushWindowSurfaces();
+  return CaptureWindow(h);
+}
+
+}  // namespace
+
+TEST_F(ProviderTest, FrameTitleButtonsAndClientComeFromTheSkin) {
+  MakeForm();
+  UseSkin("Test");
+  Show();
+  ASSERT_TRUE(provider->Skinned());
+  // The frame's mask along the edges, in the active state.
+  EXPECT_EQ(WindowPixel(1, 150), TSkinColours::FrameActive);
+  EXPECT_EQ(WindowPixel(398, 150), TSkinColours::FrameActive);
+  EXPECT_EQ(WindowPixel(200, 298), TSkinColours::FrameActive);
+  // The title strip's face under its see-through mask.
+  EXPECT_EQ(WindowPixel(200, 2), TSkinColours::TitleActive);
+  EXPECT_EQ(WindowPixel(200, 21), TSkinColours::TitleActive);
+  for (int code : {HTCLOSE, HTMAXBUTTON, HTMINBUTTON})
+    EXPECT_EQ(WindowPixel(ButtonCentre(code).X, ButtonCentre(code).Y), TSkinColours::Button(code, 0));
+  // The client shows the form's face, tiled from the window's corner.
+  for (TPoint p : {TPoint{4, 23}, TPoint{150, 100}, TPoint{395, 295}})
+    EXPECT_EQ(WindowPixel(p.X, p.Y), TSkinColours::Pattern(p.X, p.Y)) << p.X << "," << p.Y;
+}
+
+TEST_F(ProviderTest, AnInactiveFormLooksInactive) {
+  MakeForm();
+  UseSkin("Test");
+  Show();
+  auto* other = new TForm(Application);
+  other->SetPosition(poDesigned);
+  other->SetBounds(600, 400, 200, 150);
+  other->Show();
+  session.Flush();
+  ASSERT_FALSE(provider->FormActive());
+  EXPECT_EQ(WindowPixel(1, 150), TSkinColours::FrameInactive);
+  EXPECT_EQ(WindowPixel(200, 2), TSkinColours::TitleInactive);
+  // Buttons of an inactive form are faded into the title.
+  const TPoint c = ButtonCentre(HTCLOSE);
+  EXPECT_NE(WindowPixel(c.X, c.Y), TSkinColours::Button(HTCLOSE, 0));
+  EXPECT_EQ(WindowPixel(150, 100), TSkinColours::Pattern(150, 100));
+  // Back again.
+  form->SetFocus();
+  session.Flush();
+  EXPECT_TRUE(provider->FormActive());
+  EXPECT_EQ(WindowPixel(200, 2), TSkinColours::TitleActive);
+  EXPECT_EQ(WindowPixel(c.X, c.Y), TSkinColours::Button(HTCLOSE, 0));
+}
+
+TEST_F(ProviderTest, RegionCutsTheFramesSoftCornersAndTheTitlesCorners) {
+  MakeForm();
+  UseSkin("Test");
+  Show();
+  TOwnedRgn rgn(0, 0, 0, 0);
+  ASSERT_NE(GetWindowRgn(form->Handle(), rgn.Get()), ERROR);
+  // The key pixels of the frame's four corners and of the title's two.
+  for (TPoint p : {TPoint{0, 0}, TPoint{399, 0}, TPoint{0, 299}, TPoint{399, 299}})
+    EXPECT_FALSE(PtInRegion(rgn.Get(), p.X, p.Y)) << p.X << "," << p.Y;
+  for (TPoint p : {TPoint{1, 0}, TPoint{0, 1}, TPoint{398, 0}, TPoint{1, 299}, TPoint{200, 150}})
+    EXPECT_TRUE(PtInRegion(rgn.Get(), p.X, p.Y)) << p.X << "," << p.Y;
+  // Outside the region the desktop shows.
+  EXPECT_EQ(WindowPixel(0, 0), WindowPixel(-5, -5));
+  // A new size cuts the corners where they are now.
+  form->SetBounds(100, 80, 300, 200);
+  session.Flush();
+  ASSERT_NE(GetWindowRgn(form->Handle(), rgn.Get()), ERROR);
+  EXPECT_FALSE(PtInRegion(rgn.Get(), 299, 199));
+  EXPECT_TRUE(PtInRegion(rgn.Get(), 399 - 100, 150));
+}
+
+TEST_F(ProviderTest, ChildrenPaintOverTheFormsCacheAtTheClientOffset) {
+  MakeForm(bsSizeable, true);
+  auto* probe = new TCacheProbe(form);
+  probe->SetParent(form);
+  probe->SetBounds(30, 40, 50, 20);
+  auto* label = new TqLabel(form);
+  label->SetParent(form);
+  label->SetBounds(30, 100, 120, 20);
+  label->SetCaption("x");
+  UseSkin("Test");
+  Show();
+  ASSERT_TRUE(probe->Seen.Ready);
+  EXPECT_EQ(probe->Seen.Bmp, provider->CacheBmp());
+  TRect client;
+  GetClientRectInWindow(form->Handle(), &client);
+  EXPECT_EQ(probe->Seen.X, client.Left);
+  EXPECT_EQ(probe->Seen.Y, client.Top);
+  // The child's pixels are the form's, right under it.
+  for (TPoint p : {TPoint{0, 0}, TPoint{49, 19}, TPoint{17, 5}}) {
+    const TPoint w{client.Left + 30 + p.X, client.Top + 40 + p.Y};
+    EXPECT_EQ(WindowPixel(w.X, w.Y), TSkinColours::Pattern(w.X, w.Y));
+  }
+  // So are a transparent label's away from its text.
+  const TPoint w{client.Left + 30 + 100, client.Top + 100 + 10};
+  EXPECT_EQ(WindowPixel(w.X, w.Y), TSkinColours::Pattern(w.X, w.Y));
+}
+
+TEST_F(ProviderTest, TheTitleFollowsTheCaption) {
+  MakeForm();
+  UseSkin("Test");
+  Show();
+  auto whiteInTitle = [&] {
+    int n = 0;
+    for (int y = 4; y < 19; ++y)
+      for (int x = 24; x < 300; ++x) n += WindowPixel(x, y) == clWhite;
+    return n;
+  };
+  const int before = whiteInTitle();
+  EXPECT_GT(before, 10);
+  form->SetCaption("A much longer caption than before");
+  EXPECT_GT(whiteInTitle(), before);
+  form->SetCaption("");
+  EXPECT_EQ(whiteInTitle(), 0);
+}
+
+TEST_F(ProviderTest, ASkinSwitchPaintsTheFrameAndTheClientOnce) {
+  MakeForm();
+  skins.Write("Second");
+  UseSkin("Test");
+  Show();
+  TPaintCounter count(form);
+  UseSkin("Second");
+  EXPECT_EQ(count.Frames, 1);
+  EXPECT_EQ(count.Clients, 1);
+  EXPECT_EQ(WindowPixel(1, 150), TSkinColours::FrameActive);
+}
+
+TEST_F(ProviderTest, ThePlatformsLookComesBackWhenTheSkinOrTheProviderGoes) {
+  MakeForm();
+  Show();
+  const TPixelImage plain = Picture(form->Handle());
+  UseSkin("Test");
+  const TPixelImage skinned = Picture(form->Handle());
+  EXPECT_NE(skinned.Pixels, plain.Pixels);
+  // Skinning off.
+  UseSkin("");
+  EXPECT_FALSE(provider->Skinned());
+  TOwnedRgn rgn(0, 0, 0, 0);
+  EXPECT_EQ(GetWindowRgn(form->Handle(), rgn.Get()), ERROR);
+  EXPECT_EQ(Picture(form->Handle()).Pixels, plain.Pixels);
+  // Skinning on, then the provider freed.
+  UseSkin("Test");
+  EXPECT_EQ(Picture(form->Handle()).Pixels, skinned.Pixels);
+  delete provider;
+  provider = nullptr;
+  session.Flush();
+  EXPECT_EQ(GetWindowRgn(form->Handle(), rgn.Get()), ERROR);
+  EXPECT_EQ(Picture(form->Handle()).Pixels, plain.Pixels);
+}
+
+TEST_F(ProviderTest, ASkinWithoutTheFormSectionLeavesThePlatformsLook) {
+  TSkinParts none;
+  none.Form = false;
+  skins.Write("NoForm", none);
+  MakeForm();
+  Show();
+  const TPixelImage plain = Picture(form->Handle());
+  UseSkin("Test");
+  ASSERT_TRUE(provider->Skinned());
+  UseSkin("NoForm");
+  EXPECT_FALSE(provider->Skinned());
+  EXPECT_EQ(Picture(form->Handle()).Pixels, plain.Pixels);
+  // Messages pass straight on: the platform answers the hit test.
+  const TPoint caption = ScreenOf({200, 10});
+  EXPECT_EQ(SendMessage(form->Handle(), WM_NCHITTEST, 0, PointToLParam(caption.X, caption.Y)), HTCAPTION);
+}
+
+}  // namespace velmora::test
