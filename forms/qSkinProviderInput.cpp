@@ -136,6 +136,15 @@ bool TqSkinProvider::HandleMessage(TMessage& m) {
       PassOn(m);
       if (FPressedButton && HwndFromInt(m.LParam) != FForm->HandleValue()) CancelPressedButton();
       return true;
+    case WM_NCMOUSEMOVE:
+      if (FHotButton) {
+        // The pointer leaving the window takes the hot look away.
+        TRACKMOUSEEVENT tme;
+        tme.dwFlags = TME_LEAVE | TME_NONCLIENT;
+        tme.hwndTrack = FForm->HandleValue();
+        TrackMouseEvent(&tme);
+      }
+      return false;
     case WM_NCMOUSELEAVE:
     case WM_MOUSELEAVE:
     case CM_MOUSELEAVE:
@@ -266,11 +275,6 @@ void TqSkinProvider::SetHotButton(int code) {
   if (TqTitleButton* b = ButtonOf(code)) {
     b->State = 1;
     RepaintTitleButton(code);
-    // The pointer leaving the window takes the hot look away.
-    TRACKMOUSEEVENT tme;
-    tme.dwFlags = TME_LEAVE | TME_NONCLIENT;
-    tme.hwndTrack = FForm->HandleValue();
-    TrackMouseEvent(&tme);
   }
 }
 

@@ -2,6 +2,9 @@
 // skin, the inactive look, the window region, children over the form's
 // cache, the title following the caption, and the platform's look coming
 // back when the skin or the provider goes.
+#include <fstream>
+#include <tuple>
+
 #include "ProviderTestUtil.h"
 #include "controls/qCustomLabel.h"
 #include "foundation/qMessages.h"
@@ -208,6 +211,32 @@ TEST_F(ProviderTest, ASkinWithoutTheFormSectionLeavesThePlatformsLook) {
   // Messages pass straight on: the platform answers the hit test.
   const TPoint caption = ScreenOf({200, 10});
   EXPECT_EQ(SendMessage(form->Handle(), WM_NCHITTEST, 0, PointToLParam(caption.X, caption.Y)), HTCAPTION);
+}
+
+TEST_F(ProviderTest, MasksOfOddSizesPaintWithoutFailing) {
+  const std::string dir = skins.Folder() + "/Odd/";
+  std::filesystem::create_directories(dir);
+  for (auto [name, w, h] :
+       {std::tuple{"Frame.bmp", 7, 5}, {"Bar.bmp", 2, 2}, {"Close.bmp", 4, 3}, {"Max.bmp", 1, 1}}) {
+    TBitmap b(w, h, pf24bit);
+    b.SaveToFile(dir + name);
+  }
+  std::ofstream(dir + "Options.dat")
+      << "[FORM]\nPaintingColor=255\nHotPaintingColor=255\nBORDERSMASK=Frame.bmp\nTITLEBAR=Bar.bmp\n"
+         "BICONCLOSE=Close.bmp\nBICONMAX=Max.bmp\n[FORMTITLE]\nBORDERSMASK=Bar.bmp\n";
+  MakeForm(bsSizeable, true);
+  UseSkin("Odd");
+  Show();
+  EXPECT_TRUE(provider->Skinned());
+  EXPECT_EQ(provider->ButtonWidth(), 1);
+  EXPECT_EQ(provider->ButtonHeight(), 1);
+  // A maximise image too small for its states is left out; its slot goes on.
+  EXPECT_EQ(provider->TitleSlots().Max, 0);
+  EXPECT_EQ(WindowPixel(200, 150), RGB(255, 0, 0));
+  MoveTo({200, 10});
+  form->SetBounds(100, 80, 150, 120);
+  session.Flush();
+  EXPECT_EQ(WindowPixel(100, 100), RGB(255, 0, 0));
 }
 
 }  // namespace velmora::test
