@@ -207,7 +207,6 @@ class TqSkinProvider : public TComponent, public TqBroadcastReceiver {
   bool FSuspended = false;
   bool FShowsSkin = false;  // the window shows the skin (the region is ours)
   bool FActivated = false;
-  int64_t FMenuOpenedAt = -1;  // when the system menu opened from the icon
 };
 
 // Makes the provider's and the system menu's class records known to the

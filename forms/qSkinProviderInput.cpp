@@ -375,16 +375,7 @@ void TqSkinProvider::NcLButtonDown(TMessage& m) {
   const int code = int(m.WParam);
   m.Result = 1;
   if (code == HTSYSMENU) {
-    const int64_t opened = GetTickCount64();
     SystemMenuAtIcon();
-    // A second press on the icon while the menu was open closes the form,
-    // as a double click on it does.
-    TPoint cursor;
-    GetCursorPos(&cursor);
-    const TPoint p{cursor.X - FormOrigin().X, cursor.Y - FormOrigin().Y};
-    if (GetKeyState(VK_LBUTTON) < 0 && TitleHitTest(p) == HTSYSMENU &&
-        GetTickCount64() - opened <= int64_t(GetDoubleClickTime()))
-      FForm->Close();
     return;
   }
   if (IsTitleButton(code)) {
