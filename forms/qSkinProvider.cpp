@@ -2,7 +2,7 @@
 // passes, skin changes and the way back to the platform's look.
 #include "forms/qSkinProvider.h"
 
-#include "forms/qSkinProviderStyle.h"
+#include "core/qLookPassivePaint.h"
 #include "forms/qSystemMenu.h"
 #include "foundation/qMessages.h"
 #include "platform/base/Properties.h"
@@ -33,16 +33,19 @@ TqSkinProvider::TqSkinProvider(TComponent* AOwner)
     : TComponent(AOwner),
       TqBroadcastReceiver(this),
       FForm(FirstFormUp(AOwner)),
-      FStyle(std::make_unique<TqProviderStyle>("FORM")),
+      FStyle(std::make_unique<TqPassivePaintStyle>(this, kSkinProviderKind)),
       FButtonsBG(std::make_unique<TBitmap>(0, 0, pf24bit)),
       FMenuLineBG(std::make_unique<TBitmap>(0, 0, pf24bit)) {
+  FStyle->SetSkinSection("FORM");
+  FStyle->CacheBmp()->SetPixelFormat(pf24bit);
   if (FForm) FCaption = FForm->Caption();
   FSystemMenu = new TqSystemMenu(this);
   FSystemMenu->UpdateItems();
   if (SkinData.Manager) SetSkinManager(SkinData.Manager);
   // The look of a skin already active, before the first skin message.
   if (SkinData.Active) {
-    FStyle->Resolve();
+    TMessage resolve{QM_SKINCHANGED, 0, 0, 0};
+    FStyle->HandleMessage(resolve);
     ResolveButtonImages();
   }
   Hook();
@@ -179,7 +182,7 @@ void TqSkinProvider::ResolveButtonImages() {
 }
 
 void TqSkinProvider::ReceiveBroadcast(TMessage& m) {
-  if (!FStyle->HandleSkinMessage(m)) return;
+  if (!FStyle->HandleMessage(m)) return;
   switch (m.Msg) {
     case QM_SKINCHANGED:
       if (!FSkinManager && SkinData.Manager) SetSkinManager(SkinData.Manager);

@@ -35,12 +35,15 @@
 namespace velmora {
 
 class TBitmap;
-class TqProviderStyle;
+class TqPassivePaintStyle;
 class TqSkinManager;
 class TqSystemMenu;
 
 using TqBorderIcon = TBorderIcon;
 using TqBorderIcons = TBorderIcons;
+
+// The owner tag of the provider's style object.
+inline constexpr int kSkinProviderKind = 224;
 
 // The provider's own hit-test codes of the title buttons.
 enum TqTitleButtonCode : int {
@@ -76,7 +79,7 @@ class TqSkinProvider : public TComponent, public TqBroadcastReceiver {
   TCustomForm* Form() const { return FForm; }
   TqSkinManager* SkinManager() const { return FSkinManager; }
   TqSystemMenu* SystemMenu() const { return FSystemMenu; }
-  TqProviderStyle* Style() const { return FStyle.get(); }
+  TqPassivePaintStyle* Style() const { return FStyle.get(); }
   // The window's picture, as large as the window.
   TBitmap* CacheBmp() const;
   // The menu line's background as painted last (for the skinned menus).
@@ -189,7 +192,7 @@ class TqSkinProvider : public TComponent, public TqBroadcastReceiver {
 
   TCustomForm* FForm = nullptr;  // not owned
   std::shared_ptr<TLink> FLink;  // what the form's WindowProc calls
-  std::unique_ptr<TqProviderStyle> FStyle;
+  std::unique_ptr<TqPassivePaintStyle> FStyle;
   TqBorderIcons FBorderIcons{biSystemMenu, biMinimize, biMaximize};
   String FCaption;                        // the caption as last painted
   TqSkinManager* FSkinManager = nullptr;  // not owned

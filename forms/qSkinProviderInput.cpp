@@ -2,8 +2,8 @@
 // test, the title buttons, the caption's clicks and activation.
 #include <algorithm>
 
+#include "core/qLookPassivePaint.h"
 #include "forms/qSkinProvider.h"
-#include "forms/qSkinProviderStyle.h"
 #include "forms/qSystemMenu.h"
 #include "foundation/qLookSimply.h"
 #include "foundation/qMessages.h"

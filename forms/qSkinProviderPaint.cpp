@@ -2,8 +2,8 @@
 // the copies from it to the frame, the client and the children.
 #include <algorithm>
 
+#include "core/qLookPassivePaint.h"
 #include "forms/qSkinProvider.h"
-#include "forms/qSkinProviderStyle.h"
 #include "foundation/qMessages.h"
 #include "graphics/qAlphaGraph.h"
 #include "graphics/qGraphUtils.h"
