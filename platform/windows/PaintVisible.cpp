@@ -40,22 +40,30 @@ static TOwnedRgn UnionOf(const std::vector<TRect>& rects, size_t lo, size_t hi) 
   return a;
 }
 
-// Takes the shapes of the windows list[first..] out of r. Windows away from
-// r's box leave the region as it is; the plain rectangles go in one union.
+// Takes the shapes of the windows list[first..] out of r, each as far as
+// it shows: within its parent's client (top-level coordinates), so that a
+// child reaching past that client leaves its parent's frame whole. Windows
+// away from r's box leave the region as it is; the plain rectangles go in
+// one union.
 static void SubtractShapes(TOwnedRgn& r, const std::vector<TWnd*>& list, size_t first,
-                           TPoint parentClientOrigin) {
+                           TPoint parentClientOrigin, const TRect& parentClient) {
   const TRect box = r.Box();
   if (box.IsEmpty()) return;
   std::vector<TRect> rects;
   for (size_t i = first; i < list.size(); ++i) {
     const TWnd* c = list[i];
     if (!c->Visible()) continue;
-    TRect cb = BoundsInTop(c, parentClientOrigin), overlap;
-    if (!IntersectRect(overlap, cb, box)) continue;
-    if (c->WindowRgn)
-      r.Subtract(ShapeInTop(c).Get());
-    else
+    TRect cb, overlap;
+    if (!IntersectRect(cb, BoundsInTop(c, parentClientOrigin), parentClient) ||
+        !IntersectRect(overlap, cb, box))
+      continue;
+    if (c->WindowRgn) {
+      TOwnedRgn shape = ShapeInTop(c);
+      shape.Intersect(parentClient);
+      r.Subtract(shape.Get());
+    } else {
       rects.push_back(cb);
+    }
   }
   if (rects.size() == 1)
     r.Subtract(rects[0]);
@@ -74,15 +82,19 @@ static TOwnedRgn ComputeVisibleRegion(const TWnd* w, bool clientOnly, bool clipC
     wr.Offset(o.X, o.Y);
     r.Intersect(wr.Get());
   }
-  if (clipChildren) SubtractShapes(r, w->Children, 0, {o.X + w->Client.Left, o.Y + w->Client.Top});
+  if (clipChildren) {
+    TRect client = w->Client;
+    OffsetRect(client, o.X, o.Y);
+    SubtractShapes(r, w->Children, 0, {o.X + w->Client.Left, o.Y + w->Client.Top}, client);
+  }
   for (const TWnd* cur = w; cur->Parent; cur = cur->Parent) {
     const TWnd* p = cur->Parent;
     const TPoint po = OriginInTop(p);
-    if (cur->Style & WS_CLIPSIBLINGS)
-      SubtractShapes(r, p->Children, SiblingIndex(cur, p->Children) + 1,
-                     {po.X + p->Client.Left, po.Y + p->Client.Top});
     TRect pc = p->Client;
     OffsetRect(pc, po.X, po.Y);
+    if (cur->Style & WS_CLIPSIBLINGS)
+      SubtractShapes(r, p->Children, SiblingIndex(cur, p->Children) + 1,
+                     {po.X + p->Client.Left, po.Y + p->Client.Top}, pc);
     r.Intersect(pc);
     if (p->WindowRgn) {
       TOwnedRgn pr = p->WindowRgn.Copy();

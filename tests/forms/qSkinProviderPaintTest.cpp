@@ -239,4 +239,18 @@ TEST_F(ProviderTest, MasksOfOddSizesPaintWithoutFailing) {
   EXPECT_EQ(WindowPixel(100, 100), RGB(255, 0, 0));
 }
 
+TEST_F(ProviderTest, AChildReachingPastTheClientLeavesTheFrameWhole) {
+  MakeForm();
+  auto* box = new TScrollBox(form);
+  box->SetParent(form);
+  box->SetBorderStyle(bsNone);
+  box->SetParentColor(false);
+  box->SetColor(clRed);
+  box->SetBounds(10, 200, 300, 150);  // 77 pixels below the client's end
+  UseSkin("Test");
+  Show();
+  EXPECT_EQ(WindowPixel(100, 290), clRed);
+  for (int y = 296; y < 300; ++y) EXPECT_EQ(WindowPixel(100, y), TSkinColours::FrameActive) << y;
+}
+
 }  // namespace velmora::test
