@@ -11,3 +11,5 @@ pkg_check_modules(VELMORA_SDL2 REQUIRED IMPORTED_TARGET GLOBAL sdl2)
 # The SDL backend tells X11 window managers what SDL does not (owners, modal
 # state, size hints, gravity).
 pkg_check_modules(VELMORA_X11 REQUIRED IMPORTED_TARGET GLOBAL x11)
+# Window shapes go to the X server through its shape extension.
+pkg_check_modules(VELMORA_XEXT REQUIRED IMPORTED_TARGET GLOBAL xext)

@@ -71,7 +71,7 @@ enum class TBackendEventKind : uint8_t {
   Expose,        // the window's pixels were lost: present again
   FocusGained,   // the desktop activated the window
   FocusLost,
-  MoveSizeStarted,         // the desktop began moving or sizing the window from our frame
+  MoveSizeStarted,  // the desktop began moving or sizing the window from our frame (press at ScreenPos)
   MouseLeftDesktopWindow,  // the pointer left every window of ours
   WindowMoved,             // the desktop moved the window to Bounds
   WindowResized,           // the desktop resized the window to Bounds

@@ -196,6 +196,8 @@ class TSdlBackend : public IBackend {
     if (it == FState.end()) return;
     it->second.Shape = rects;
     SDL_Window* w = Win(id);
+    // On X11 the window takes its shape as it is: no window made anew.
+    if (w && !SDL_IsShapedWindow(w) && backend::x11::SetShape(w, rects)) return;
     if (!w || rects.empty() || !SDL_IsShapedWindow(w)) {
       if (!w || rects.empty()) return;
       // Shapes need a shaped window: make one in its place where the system can.
@@ -551,6 +553,7 @@ class TSdlBackend : public IBackend {
         // A press on our frame that the window manager took over: the press
         // itself never reaches us, but the window is being activated.
         ev.Kind = TBackendEventKind::MoveSizeStarted;
+        ev.ScreenPos = GetMousePos();
         return true;
       case SDL_WINDOWEVENT_RESTORED:
         ev.Kind = TBackendEventKind::WindowRestored;

@@ -3,6 +3,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/shape.h>
 #include <poll.h>
 
 #include <algorithm>
@@ -206,6 +207,28 @@ void WaitForEvents(void* connection, int ms) {
   if (XPending(d) > 0) return;  // read in already, by a reply we waited for
   pollfd p{ConnectionNumber(d), POLLIN, 0};
   poll(&p, 1, ms);
+}
+
+bool SetShape(SDL_Window* w, const std::vector<TRect>& rects) {
+  const TXWindow x = XOf(w);
+  if (!x) return false;
+  int event = 0, error = 0;
+  if (!XShapeQueryExtension(x.Dpy, &event, &error)) return false;
+  if (rects.empty()) {
+    XShapeCombineMask(x.Dpy, x.Win, ShapeBounding, 0, 0, None, ShapeSet);
+  } else {
+    std::vector<XRectangle> xr;
+    xr.reserve(rects.size());
+    for (const TRect& r : rects) {
+      if (r.IsEmpty()) continue;
+      xr.push_back({static_cast<short>(r.Left), static_cast<short>(r.Top),
+                    static_cast<unsigned short>(r.Width()), static_cast<unsigned short>(r.Height())});
+    }
+    XShapeCombineRectangles(x.Dpy, x.Win, ShapeBounding, 0, 0, xr.data(), static_cast<int>(xr.size()),
+                            ShapeSet, Unsorted);
+  }
+  XFlush(x.Dpy);
+  return true;
 }
 
 uint32_t WindowId(SDL_Window* w) {

@@ -6,6 +6,9 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <vector>
+
+#include "platform/base/Types.h"
 
 namespace velmora::backend::x11 {
 
@@ -41,6 +44,10 @@ bool ClientOrigin(SDL_Window* w, int* x, int* y);
 void* ConnectionOf(SDL_Window* w);
 // Waits until events are ready on the connection or `ms` pass.
 void WaitForEvents(void* connection, int ms);
+// The window's shape as rectangles in window coordinates (empty: the full
+// window), for drawing and for the pointer alike; false where the server
+// has no shape extension.
+bool SetShape(SDL_Window* w, const std::vector<TRect>& rects);
 // The X window id (0 off X11).
 uint32_t WindowId(SDL_Window* w);
 

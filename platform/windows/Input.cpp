@@ -227,6 +227,30 @@ void ActivateMdiChildOf(TWnd* w) {
   }
 }
 
+// Whether a press is the second of the same button on the same window part,
+// soon and near; the first is noted.
+bool SecondPress(TWnd* w, int hit, UINT msg, TPoint pt) {
+  TState& s = S();
+  const HWND target = w->Handle();
+  const int64_t now = Backend().Now();
+  const bool client = hit == HTCLIENT || s.Capture;
+  const bool dblStyle = !client || (w->Class->wc.style & CS_DBLCLKS);
+  const bool near = std::abs(pt.X - s.LastClickPos.X) <= GetSystemMetrics(SM_CXDOUBLECLK) &&
+                    std::abs(pt.Y - s.LastClickPos.Y) <= GetSystemMetrics(SM_CYDOUBLECLK);
+  if (dblStyle && s.LastClickWnd == target && s.LastClickMsg == msg && s.LastClickHit == hit &&
+      now - s.LastClickTime <= static_cast<int64_t>(GetDoubleClickTime()) && near) {
+    s.LastClickWnd = nullptr;
+    s.LastClickTime = -100000;
+    return true;
+  }
+  s.LastClickWnd = target;
+  s.LastClickMsg = msg;
+  s.LastClickTime = now;
+  s.LastClickPos = pt;
+  s.LastClickHit = hit;
+  return false;
+}
+
 // A press: activation, double-click detection. Answers the message to queue, 0 to eat it.
 UINT PrepareButtonDown(HWND target, int hit, UINT msg, TPoint pt) {
   TState& s = S();
@@ -246,25 +270,18 @@ UINT PrepareButtonDown(HWND target, int hit, UINT msg, TPoint pt) {
     if (!(w = Find(target))) return 0;
   }
   ActivateMdiChildOf(w);
-  if (!Find(target)) return 0;
-  // A second press of the same button on the same window part, soon and near.
-  const int64_t now = Backend().Now();
-  const bool client = hit == HTCLIENT || s.Capture;
-  const bool dblStyle = !client || (w->Class->wc.style & CS_DBLCLKS);
-  const bool near = std::abs(pt.X - s.LastClickPos.X) <= GetSystemMetrics(SM_CXDOUBLECLK) &&
-                    std::abs(pt.Y - s.LastClickPos.Y) <= GetSystemMetrics(SM_CYDOUBLECLK);
-  if (dblStyle && s.LastClickWnd == target && s.LastClickMsg == msg && s.LastClickHit == hit &&
-      now - s.LastClickTime <= static_cast<int64_t>(GetDoubleClickTime()) && near) {
-    s.LastClickWnd = nullptr;
-    s.LastClickTime = -100000;
-    return msg + 2;  // WM_xBUTTONDBLCLK
-  }
-  s.LastClickWnd = target;
-  s.LastClickMsg = msg;
-  s.LastClickTime = now;
-  s.LastClickPos = pt;
-  s.LastClickHit = hit;
-  return msg;
+  if (!(w = Find(target))) return 0;
+  return SecondPress(w, hit, msg, pt) ? msg + 2 : msg;  // WM_xBUTTONDBLCLK
+}
+
+// A press that the desktop took to move or size a window from its frame:
+// the second of two soon and near is still a double click on that part.
+void DesktopPress(TPoint pt) {
+  int hit = HTNOWHERE;
+  HWND h = HitWindow(pt, &hit);
+  TWnd* w = Find(h);
+  if (w && hit != HTCLIENT && SecondPress(w, hit, WM_LBUTTONDOWN, pt))
+    Queue(h, WM_NCLBUTTONDBLCLK, hit, PointToLParam(pt.X, pt.Y));
 }
 
 void MouseEvent(const TBackendEvent& ev) {
@@ -478,9 +495,13 @@ void TranslateBackendEvent(const TBackendEvent& ev) {
       if (TWnd* t = TopOfNative(ev.Window)) MarkDirty(t, WindowBoundsInOwnCoords(t));
       break;
     case TBackendEventKind::FocusGained:
-    case TBackendEventKind::MoveSizeStarted:
       // Facts about the desktop: the model follows without asking back.
       FollowDesktopActivation(TopOfNative(ev.Window));
+      break;
+    case TBackendEventKind::MoveSizeStarted:
+      FollowDesktopActivation(TopOfNative(ev.Window));
+      s.MousePos = ev.ScreenPos;
+      DesktopPress(ev.ScreenPos);
       break;
     case TBackendEventKind::FocusLost:
       // Another program became active: an open menu closes, ours all deactivate.

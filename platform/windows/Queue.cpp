@@ -137,7 +137,9 @@ void AttachBackend() {
       if (t->Top && t->Top->Native == n) {
         int hit = HTNOWHERE;
         HWND h = HitWindow(screen, &hit);
-        return h && Root(Find(h)) == t && t->Enabled() ? hit : HTNOWHERE;  // a waiting window stays put
+        // A waiting window stays put, and so does a maximised one.
+        if (!h || Root(Find(h)) != t || !t->Enabled()) return HTNOWHERE;
+        return hit == HTCAPTION && t->Maximized ? HTNOWHERE : hit;
       }
     return HTNOWHERE;
   });

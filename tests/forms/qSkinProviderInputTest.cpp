@@ -204,4 +204,28 @@ TEST_F(ProviderTest, AFormWithoutFrameLeavesTheHitTestToThePlatform) {
   EXPECT_EQ(WindowPixel(5, 5), TSkinColours::Pattern(5, 5));
 }
 
+TEST_F(ProviderTest, ADoubleClickTheDesktopTookForAMoveStillMaximises) {
+  MakeForm();
+  UseSkin("Test");
+  Show();
+  // Under a window manager the presses on the caption go to its move; the
+  // window system hears of each one.
+  TBackendEvent press;
+  press.Kind = TBackendEventKind::MoveSizeStarted;
+  press.ScreenPos = ScreenOf({200, 10});
+  session.Desktop().Inject(press);
+  session.Desktop().Advance(100);
+  session.Desktop().Inject(press);
+  session.Flush();
+  EXPECT_TRUE(IsZoomed(form->Handle()));
+  // Two presses far apart in time are two moves.
+  ShowWindow(form->Handle(), SW_RESTORE);
+  press.ScreenPos = ScreenOf({200, 10});
+  session.Desktop().Inject(press);
+  session.Desktop().Advance(800);
+  session.Desktop().Inject(press);
+  session.Flush();
+  EXPECT_FALSE(IsZoomed(form->Handle()));
+}
+
 }  // namespace velmora::test
