@@ -3,9 +3,11 @@
 #include "demo/GalleryForm.h"
 #include "demo/PlatformEditsForm.h"
 #include "demo/PlatformMenusForm.h"
+#include "foundation/qMessages.h"
 #include "platform/base/Dialogs.h"
 #include "platform/base/Files.h"
 #include "platform/base/Properties.h"
+#include "skin/qMaskData.h"
 
 namespace velmora {
 
@@ -20,6 +22,18 @@ VELMORA_REGISTER_CLASS(TDemoForm, Publish::Method("FormCreate", &TDemoForm::Form
 
 TLabel* TDemoForm::AnswerLabel() const {
   return dynamic_cast<TLabel*>(FindComponent("AnswerLabel"));
+}
+
+void TDemoForm::WndProc(TMessage& m) {
+  TForm::WndProc(m);
+  if (m.Msg == QM_REPAINT || m.Msg == QM_SKINREMOVED) FollowSkinColour();
+}
+
+void TDemoForm::FollowSkinColour() {
+  const int row = SkinData.Active ? FindSectionIndex("TqLabel") : -1;
+  const TColor colour = row >= 0 ? GeneralTable[size_t(row)].FontColor : TColor(clWindowText);
+  for (const char* name : {"TitleLabel", "AnswerLabel"})
+    if (auto* label = dynamic_cast<TLabel*>(FindComponent(name))) label->Font().SetColor(colour);
 }
 
 void TDemoForm::FormCreate(TObject*) {

@@ -38,7 +38,12 @@ class TDemoForm : public TForm {
   const String& Answer() const { return FAnswer; }
   TLabel* AnswerLabel() const;
 
+ protected:
+  // The labels take the skin's label colour, as the skinned labels do.
+  void WndProc(TMessage& m) override;
+
  private:
+  void FollowSkinColour();
   String FAnswer;
   String FSkinsFolder;
   TGalleryForm* FGallery = nullptr;              // owned by the application

@@ -7,7 +7,11 @@
 #include "controls/qCheckedControl.h"
 #include "controls/qCustomButton.h"
 #include "controls/qCustomLabel.h"
+#include "forms/qSkinProvider.h"
+#include "foundation/qMessages.h"
 #include "platform/base/Properties.h"
+#include "platform/controls/Menus.h"
+#include "platform/controls/TApplication.h"
 #include "platform/controls/TScrollingWinControl.h"
 #include "platform/streaming/FormData.h"
 #include "resources/Resources.h"
@@ -53,6 +57,37 @@ T* Add(TForm* form, int x, int y, int w, int h, const String& caption, TWinContr
 // the form down to its bottom.
 constexpr int kSelectorWidth = 120, kSelectorHeight = 24, kSelectorGap = 6, kSelectorTop = 300;
 
+// The box of the skin selectors shows the form's background through it:
+// it paints the piece of its parent's published picture under it and
+// answers its own children with that picture.
+class TSelectorBox : public TScrollBox {
+ public:
+  using TScrollBox::TScrollBox;
+
+ protected:
+  void WndProc(TMessage& m) override {
+    if (m.Msg == QM_GETCACHE && Parent()) {
+      ParentCache = {};
+      Parent()->Perform(QM_GETCACHE, 0, 0);
+      ParentCache.X += Left();
+      ParentCache.Y += Top();
+      return;
+    }
+    if (m.Msg == WM_ERASEBKGND && m.WParam && Parent()) {
+      ParentCache = {};
+      Parent()->Perform(QM_GETCACHE, 0, 0);
+      const TqCacheInfo parent = ParentCache;
+      if (parent.Ready && parent.Bmp) {
+        BitBlt(reinterpret_cast<HDC>(m.WParam), 0, 0, Width(), Height(), *parent.Bmp, parent.X + Left(),
+               parent.Y + Top(), SRCCOPY);
+        m.Result = 1;
+        return;
+      }
+    }
+    TScrollBox::WndProc(m);
+  }
+};
+
 bool LessIgnoringCase(const String& a, const String& b) {
   return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
     return std::tolower(static_cast<unsigned char>(x)) < std::tolower(static_cast<unsigned char>(y));
@@ -81,6 +116,9 @@ TGalleryForm::TGalleryForm(TComponent* AOwner, const String& skinsFolder) : TFor
   // everywhere.
   const size_t internal = std::min(FSkinNames.size(), size_t(FManager->InternalSkins()->Count()));
   std::stable_sort(FSkinNames.begin() + ptrdiff_t(internal), FSkinNames.end(), LessIgnoringCase);
+  // The frame, title and menu line follow the skin as the controls do.
+  FProvider = new TqSkinProvider(this);
+  BuildMenu();
   BuildButtons();
   BuildChecks();
   BuildLabels();
@@ -148,11 +186,14 @@ void TGalleryForm::BuildLabels() {
 }
 
 void TGalleryForm::BuildSkinSelectors() {
-  FSelectorBox = new TScrollBox(this);
+  FSelectorBox = new TSelectorBox(this);
   FSelectorBox->SetParent(this);
   FSelectorBox->SetBorderStyle(bsNone);
   FSelectorBox->SetParentColor(true);
   FSelectorBox->SetBounds(16, kSelectorTop, ClientWidth() - 24, ClientHeight() - kSelectorTop - 4);
+  // Down to the form's bottom whatever the client turns out to be once the
+  // window (with its menu line) is made.
+  FSelectorBox->SetAnchors({akLeft, akTop, akRight, akBottom});
   const size_t count = FSkinNames.size() + 1;  // and "No skin"
   const int pitchX = kSelectorWidth + kSelectorGap, pitchY = kSelectorHeight + kSelectorGap;
   auto columnsIn = [&](int width) { return std::max(1, (width + kSelectorGap) / pitchX); };
@@ -173,6 +214,35 @@ void TGalleryForm::BuildSkinSelectors() {
     b->OnClick = [this, name](TObject*) { SelectSkin(name); };
     FSelectors.push_back(b);
   }
+}
+
+void TGalleryForm::BuildMenu() {
+  FMainMenu = new TMainMenu(this);
+  auto add = [this](TMenuItem* parent, const String& caption, TNotifyEvent click) {
+    auto* item = new TMenuItem(FMainMenu);
+    item->SetCaption(caption);
+    item->OnClick = std::move(click);
+    (parent ? parent : FMainMenu->Items())->Add(item);
+    return item;
+  };
+  TMenuItem* skin = add(nullptr, "&Skin", nullptr);
+  std::vector<String> choices = FSkinNames;
+  choices.push_back("");  // no skin
+  for (const String& name : choices) {
+    TMenuItem* item = add(skin, name.empty() ? String("&No skin") : name, [this, name](TObject*) {
+      try {
+        SelectSkin(name);
+      } catch (...) {
+        if (Application) Application->HandleException(this);
+      }
+    });
+    item->SetRadioItem(true);
+    item->SetGroupIndex(1);
+    FSkinItems.push_back(item);
+  }
+  TMenuItem* window = add(nullptr, "&Window", nullptr);
+  add(window, "&Close", [this](TObject*) { Close(); });
+  SetMenu(FMainMenu);
 }
 
 void TGalleryForm::SelectSkin(const String& name) {
@@ -201,6 +271,7 @@ void TGalleryForm::ShowSelection() {
                             ? FSelectors.size() - 1
                             : size_t(std::find(names.begin(), names.end(), FSelectedSkin) - names.begin());
   for (size_t i = 0; i < FSelectors.size(); ++i) FSelectors[i]->SetDown(i == chosen);
+  for (size_t i = 0; i < FSkinItems.size(); ++i) FSkinItems[i]->SetChecked(i == chosen);
   if (chosen < FSelectors.size()) FSelectorBox->ScrollInView(FSelectors[chosen]);
 }
 

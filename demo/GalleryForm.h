@@ -2,7 +2,9 @@
 // The gallery form: the skinned buttons, check controls and labels, and the
 // skin selector: one button per skin (the internal ones first, then the
 // folders in alphabetical order) and "No skin", as many rows as they need in
-// a box that scrolls when they are more than it shows.
+// a box that scrolls when they are more than it shows. Its title bar, frame
+// and menu line (a "Skin" menu choosing among the same skins) follow the
+// skin through its form skin provider.
 #include <vector>
 
 #include "platform/base/TStrings.h"
@@ -10,7 +12,10 @@
 
 namespace velmora {
 
+class TMainMenu;
+class TMenuItem;
 class TqSkinManager;
+class TqSkinProvider;
 class TqLabel;
 class TqWebLabel;
 class TqSpeedButton;
@@ -36,15 +41,22 @@ class TGalleryForm : public TForm {
   TNotifyEvent OnSkinSelected;
   const String& SelectedSkin() const { return FSelectedSkin; }
   TqSkinManager* Manager() const { return FManager; }
+  TqSkinProvider* Provider() const { return FProvider; }
+  // The menu line: "Skin" (one item a skin, then "No skin") and "Window".
+  TMainMenu* MainMenu() const { return FMainMenu; }
 
  private:
   void BuildButtons();
   void BuildChecks();
   void BuildLabels();
   void BuildSkinSelectors();
+  void BuildMenu();
   void FollowSkinColour();
   void ShowSelection();
   TqSkinManager* FManager = nullptr;
+  TqSkinProvider* FProvider = nullptr;
+  TMainMenu* FMainMenu = nullptr;
+  std::vector<TMenuItem*> FSkinItems;  // in the order of SkinNames(), "No skin" last
   std::vector<String> FSkinNames;
   std::vector<TqSpeedButton*> FSelectors;
   TScrollBox* FSelectorBox = nullptr;

@@ -1,7 +1,8 @@
 // velmora-demo: with a display it opens the demo form in a real window; with
 // --headless-out DIR it renders the form on the headless desktop and writes
 // DIR/demo.png, then the gallery of skinned controls once per skin (and once
-// with skinning off) as DIR/gallery-<skin>.png, the page of platform text
+// with skinning off) as DIR/gallery-<skin>.png and the demo form under the
+// same skin as DIR/demo-<skin>.png (whole windows, frame included), the page of platform text
 // and list controls as DIR/platform-edits.png and the page of platform menus,
 // tabs, bars and panels as DIR/platform-menus.png. A skin that fails to load
 // is reported and the others still get their pictures; the exit status then
@@ -10,7 +11,8 @@
 //
 // For the end-to-end tests: VELMORA_SCREENSHOT_ON_EXIT=file writes the main
 // form's picture when the loop ends, VELMORA_GALLERY_SHOT=file the gallery's;
-// VELMORA_E2E=1 prints where the buttons of each form lie on the screen, so
+// VELMORA_E2E=1 prints where the buttons of each form lie on the screen
+// (and a skinned form's title buttons from its top-right corner), so
 // a test can click them, and what happens: clicks on the forms' buttons,
 // the active form and where it believes it lies, the skin selected.
 #include <cctype>
@@ -27,11 +29,30 @@
 #include "demo/PlatformMenusForm.h"
 #include "demo/Screenshot.h"
 #include "forms/qSkinMenus.h"
+#include "forms/qSkinProvider.h"
 #include "platform/backend/HeadlessBackend.h"
 
 using namespace velmora;
 
 namespace {
+
+// Where a skinned form's title buttons lie, from its window's top-right
+// corner (they stand in slots from the right, whatever the width).
+void PrintTitleButtons(TCustomForm* form) {
+  TqSkinProvider* provider = TqSkinProvider::ProviderOf(form);
+  if (!provider || !provider->Skinned() || !form->HandleAllocated()) return;
+  const struct {
+    const char* Name;
+    int Code;
+  } buttons[] = {{"Close", HTCLOSE}, {"Maximize", HTMAXBUTTON}, {"Minimize", HTMINBUTTON}};
+  for (const auto& b : buttons) {
+    const TRect r = provider->Button(b.Code).Rect;
+    if (r.IsEmpty()) continue;
+    std::printf("title-button %s %d %d\n", b.Name, form->Width() - (r.Left + r.Width() / 2),
+                r.Top + r.Height() / 2);
+  }
+  std::fflush(stdout);
+}
 
 // Plain and skinned buttons, by name or else by caption.
 void PrintButtons(const char* prefix, TCustomForm* form) {
@@ -93,6 +114,10 @@ bool WriteGalleryPngs(TDemoForm* form, const String& outDir) {
     ProcessPendingMessages();
     String path = outDir + "/gallery-" + FileNameOf(name) + ".png";
     WriteWindowPng(gallery->Handle(), path);
+    std::printf("%s\n", path.c_str());
+    // The demo form follows the gallery's skin through its own provider.
+    path = outDir + "/demo-" + FileNameOf(name) + ".png";
+    WriteWindowPng(form->Handle(), path);
     std::printf("%s\n", path.c_str());
   }
   return allLoaded;
@@ -167,6 +192,7 @@ int RunInteractive(const TOptions& options) {
       std::printf("active %s\n", active ? active->Caption().c_str() : "");
       std::fflush(stdout);
       if (active && active != form) PrintButtons("dialog-button", active);
+      if (active) PrintTitleButtons(active);
       if (active && active == form->PlatformEditsValue()) PrintEditControls(active);
     };
     form->Gallery()->OnSkinSelected = [](TObject* sender) {
@@ -211,6 +237,7 @@ int main(int argc, char** argv) {
   RegisterControlClasses();
   RegisterControlsClasses();
   RegisterSkinableMenus();
+  RegisterSkinProviderClasses();
   try {
     return options.OutDir.empty() ? RunInteractive(options) : RunHeadless(options);
   } catch (const std::exception& e) {

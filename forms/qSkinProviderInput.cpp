@@ -105,6 +105,7 @@ bool TqSkinProvider::HandleMessage(TMessage& m) {
     case QM_REPAINT:
       BGChanged = true;
       InvalidateWindow(false);
+      PassOn(m);  // the form's own code may follow the skin too
       return true;
     case WM_NCHITTEST:
       if (!bordered) return false;

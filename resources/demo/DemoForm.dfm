@@ -2,22 +2,59 @@ object DemoForm: TDemoForm
   Left = 0
   Top = 0
   Width = 576
-  Height = 230
+  Height = 249
   BorderStyle = bsSingle
   BorderIcons = [biSystemMenu, biMinimize]
   Caption = 'Velmora demo'
+  Menu = MainMenu1
   Position = poScreenCenter
   OnCreate = FormCreate
   OnShow = FormShow
+  object MainMenu1: TMainMenu
+    object File1: TMenuItem
+      Caption = '&File'
+      object GalleryItem: TMenuItem
+        Caption = '&Gallery'
+        OnClick = GalleryButtonClick
+      end
+      object PlatformEditsItem: TMenuItem
+        Caption = '&Platform controls'
+        OnClick = PlatformEditsButtonClick
+      end
+      object PlatformItem: TMenuItem
+        Caption = 'Platform &menus'
+        OnClick = PlatformButtonClick
+      end
+      object N1: TMenuItem
+        Caption = '-'
+      end
+      object CloseItem: TMenuItem
+        Caption = '&Close'
+        OnClick = CloseButtonClick
+      end
+    end
+    object Help1: TMenuItem
+      Caption = '&Help'
+      object AboutItem: TMenuItem
+        Caption = '&About'
+        OnClick = AboutButtonClick
+      end
+    end
+  end
+  object SkinProvider1: TqSkinProvider
+    BorderIcons = [biSystemMenu, biMinimize]
+  end
   object TitleLabel: TLabel
     Left = 16
     Top = 16
     Caption = 'Velmora: skinned controls over a platform layer of their own.'
+    Transparent = True
   end
   object AnswerLabel: TLabel
     Left = 16
     Top = 56
     Caption = 'No question asked yet.'
+    Transparent = True
   end
   object PlatformEditsButton: TButton
     Left = 16

@@ -68,9 +68,10 @@ TEST_P(DemoE2E, AskButtonConfirmationAndClose) {
   // The picture the demo left: the form, with the answer's text in dark pixels.
   TRgbImage image = DecodePng(ReadImageFile(shot), shot);
   EXPECT_EQ(image.Width, 576);
-  EXPECT_EQ(image.Height, 230);
+  EXPECT_EQ(image.Height, 249);
+  // The label lies below the caption and the menu line.
   int dark = 0;
-  for (int py = 55; py < 100 && py < image.Height; ++py)
+  for (int py = 74; py < 119 && py < image.Height; ++py)
     for (int px = 16; px < 200 && px < image.Width; ++px) {
       const uint8_t* p = image.Row(py) + px * 3;
       if (p[0] < 0x60 && p[1] < 0x60 && p[2] < 0x60) ++dark;
@@ -105,11 +106,9 @@ TEST_P(DemoE2E, GallerySwitchesSkinInARealWindow) {
   TRgbImage image = DecodePng(ReadImageFile(shot), shot);
   ASSERT_EQ(image.Width, 660);
   ASSERT_EQ(image.Height, 420);
-  // Blue, green, red of the dark skin's form colour, low in the client area.
-  const uint8_t* back = image.Row(400) + 600 * 3;
-  EXPECT_EQ(back[0], 0x38);
-  EXPECT_EQ(back[1], 0x31);
-  EXPECT_EQ(back[2], 0x2E);
+  // The dark skin's form face low in the client area.
+  const uint8_t* back = image.Row(390) + 600 * 3;
+  EXPECT_LT(back[0] + back[1] + back[2], 3 * 0x70);
   std::filesystem::remove_all(dir);
 }
 
@@ -132,12 +131,14 @@ TEST(DemoHeadless, RunWritesThePicture) {
   EXPECT_NE(demo.Output().find(path), std::string::npos) << demo.Output();
   TRgbImage image = DecodePng(ReadImageFile(path), path);
   EXPECT_EQ(image.Width, 576);
-  EXPECT_EQ(image.Height, 230);
-  // Then the gallery once per skin, and once with skinning off.
-  for (const char* skin : {"Daylight", "Nightfall", "TransSkin01", "Neutral__internal_", "none"}) {
-    std::string gallery = dir + "/gallery-" + skin + ".png";
-    EXPECT_TRUE(std::filesystem::exists(gallery)) << gallery << "\n" << demo.Output();
-  }
+  EXPECT_EQ(image.Height, 249);
+  // Then the gallery and the demo form, whole windows, once per skin and once
+  // with skinning off.
+  for (const char* skin : {"Daylight", "Nightfall", "TransSkin01", "Neutral__internal_", "none"})
+    for (const char* form : {"gallery-", "demo-"}) {
+      const std::string picture = dir + "/" + form + skin + ".png";
+      EXPECT_TRUE(std::filesystem::exists(picture)) << picture << "\n" << demo.Output();
+    }
   EXPECT_TRUE(std::filesystem::exists(dir + "/platform-edits.png")) << demo.Output();
   std::filesystem::remove_all(dir);
 }

@@ -151,8 +151,8 @@ TEST_P(Desktop, KeysGoToTheDraggedWindow) {
 // form, of fixed size, tells the desktop so.
 TEST_P(Desktop, WindowsSizeWithinTheirLimits) {
   const std::string fixed = x->Property(main, "WM_NORMAL_HINTS");
-  EXPECT_NE(fixed.find("minimum size: 576 by 230"), std::string::npos) << fixed;
-  EXPECT_NE(fixed.find("maximum size: 576 by 230"), std::string::npos) << fixed;
+  EXPECT_NE(fixed.find("minimum size: 576 by 249"), std::string::npos) << fixed;
+  EXPECT_NE(fixed.find("maximum size: 576 by 249"), std::string::npos) << fixed;
 
   const unsigned long gallery = OpenGallery();
   ASSERT_NE(gallery, 0u) << demo->Output();

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <tuple>
 
+#include "../platform/UserScript.h"
 #include "ProviderTestUtil.h"
 #include "controls/qCustomLabel.h"
 #include "foundation/qMessages.h"
@@ -251,6 +252,37 @@ TEST_F(ProviderTest, AChildReachingPastTheClientLeavesTheFrameWhole) {
   Show();
   EXPECT_EQ(WindowPixel(100, 290), clRed);
   for (int y = 296; y < 300; ++y) EXPECT_EQ(WindowPixel(100, y), TSkinColours::FrameActive) << y;
+}
+
+TEST_F(ProviderTest, TheMenuLineShowsItsItemsAndTheOneTheMenuHoldsOpen) {
+  MakeForm(bsSizeable, true);
+  UseSkin("Test");
+  Show();
+  const HMENU menu = GetMenu(form->Handle());
+  TRect item;
+  ASSERT_TRUE(GetMenuItemRect(form->Handle(), menu, 1, &item));
+  OffsetRect(item, -100, -80);
+  // The line's face around the items, the captions on it.
+  EXPECT_EQ(WindowPixel(item.Left + 1, item.Top + 1), TSkinColours::MenuLine);
+  int text = 0;
+  for (int y = item.Top; y < item.Bottom; ++y)
+    for (int x = item.Left; x < item.Right; ++x) text += WindowPixel(x, y) != TSkinColours::MenuLine;
+  EXPECT_GT(text, 10);
+  TColor held = 0;
+  {
+    TUserScript user(session.Desktop());
+    user.Then([&] {
+      held = WindowPixel(item.Left + 1, item.Top + 1);
+      session.Desktop().KeyPress(VK_ESCAPE);
+      session.Desktop().KeyPress(VK_ESCAPE);
+    });
+    const TPoint p = ScreenOf({item.Left + 5, item.Top + 5});
+    session.Desktop().Click(p.X, p.Y);
+    session.Flush();
+    EXPECT_EQ(user.StepsRun(), 1u);
+  }
+  EXPECT_EQ(held, ColorToRGB(clHighlight));
+  EXPECT_EQ(WindowPixel(item.Left + 1, item.Top + 1), TSkinColours::MenuLine);
 }
 
 }  // namespace velmora::test
