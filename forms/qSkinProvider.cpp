@@ -41,6 +41,7 @@ TqSkinProvider::TqSkinProvider(TComponent* AOwner)
   if (FForm) FCaption = FForm->Caption();
   FSystemMenu = new TqSystemMenu(this);
   FSystemMenu->UpdateItems();
+  TaskbarCreatedMessage();
   if (SkinData.Manager) SetSkinManager(SkinData.Manager);
   // The look of a skin already active, before the first skin message.
   if (SkinData.Active) {
@@ -187,7 +188,7 @@ void TqSkinProvider::ReceiveBroadcast(TMessage& m) {
     case QM_SKINCHANGED:
       if (!FSkinManager && SkinData.Manager) SetSkinManager(SkinData.Manager);
       ResolveButtonImages();
-      if (FForm && FForm->HandleAllocated()) FFormActive = FForm->Active() || !FActivated;
+      if (FForm && FForm->HandleAllocated()) FFormActive = FForm->Active();
       AfterSkinChange(Skinned());
       break;
     case QM_SKINREMOVED:

@@ -188,6 +188,7 @@ class TqSkinProvider : public TComponent, public TqBroadcastReceiver {
   void SystemMenuAtIcon();
   TPoint WindowPointOf(LPARAM screenPoint) const;
   TPoint ClientToWindow(LPARAM clientPoint) const;
+  static UINT TaskbarCreatedMessage();
   TPoint FormOrigin() const;
 
   TCustomForm* FForm = nullptr;  // not owned
@@ -209,7 +210,6 @@ class TqSkinProvider : public TComponent, public TqBroadcastReceiver {
   bool FRegionChanged = true;
   bool FSuspended = false;
   bool FShowsSkin = false;  // the window shows the skin (the region is ours)
-  bool FActivated = false;
 };
 
 // Makes the provider's and the system menu's class records known to the

@@ -52,11 +52,22 @@ TPoint TqSkinProvider::ClientToWindow(LPARAM clientPoint) const {
   return WindowPointOf(PointToLParam(s.X, s.Y));
 }
 
+UINT TqSkinProvider::TaskbarCreatedMessage() {
+  static const UINT message = RegisterWindowMessage("TaskbarCreated");
+  return message;
+}
+
 bool TqSkinProvider::HandleMessage(TMessage& m) {
   const bool bordered = FForm->BorderStyle() != bsNone;
   switch (m.Msg) {
     case WM_NCPAINT:
-      if (!bordered) return false;  // the platform paints a menu line of a form without frame
+      if (!bordered) {
+        // The platform paints the menu line of a form without a frame; the
+        // whole window shows.
+        PrepareCache();
+        UpdateRegion(Geometry());
+        return false;
+      }
       if (FForm->HandleAllocated()) {
         const HWND h = FForm->HandleValue();
         // The platform's bars of an overfull client stay: they are painted
@@ -186,15 +197,24 @@ bool TqSkinProvider::HandleMessage(TMessage& m) {
       PassOn(m);
       FSystemMenu->UpdateItems();
       return true;
-    case WM_COMMAND:
-      if (HiWord(m.WParam) == 0x400) return true;  // edit updates: nothing of the title's
+    case WM_CREATE:
+    case WM_STYLECHANGED:
+      // A window made anew (a new border style, say) or of another style
+      // lays its frame out anew: the picture follows.
       PassOn(m);
-      if (HiWord(m.WParam) == 0x300) {
-        BGChanged = true;
-        InvalidateFrame();
-      }
+      BGChanged = true;
+      FRegionChanged = true;
       return true;
+    case WM_SYSCOLORCHANGE:
+      PassOn(m);
+      BGChanged = true;
+      InvalidateFrame();
+      return true;
+    // WM_SIZE and WM_WINDOWPOSCHANGING pass on: the skinned scroll bars that
+    // will follow the form's content there are not built yet, and the
+    // platform's own bars stay meanwhile (see WM_NCPAINT).
     default:
+      if (m.Msg == TaskbarCreatedMessage()) return true;  // nothing of ours sits on a task bar
       return false;
   }
 }
@@ -442,7 +462,6 @@ void TqSkinProvider::Activation(TMessage& m) {
   if (!Skinned()) return;
   const bool active = m.Msg == WM_NCACTIVATE ? m.WParam != 0 : LoWord(m.WParam) != WA_INACTIVE;
   if (m.Msg == WM_NCACTIVATE) m.Result = 1;
-  FActivated = true;
   if (active == FFormActive) return;
   // The client shows the form's section too: when its two states differ,
   // the client and the controls that show it through them paint again.

@@ -285,4 +285,25 @@ TEST_F(ProviderTest, TheMenuLineShowsItsItemsAndTheOneTheMenuHoldsOpen) {
   EXPECT_EQ(WindowPixel(item.Left + 1, item.Top + 1), TSkinColours::MenuLine);
 }
 
+TEST_F(ProviderTest, TheFrameFollowsTheBorderStyle) {
+  MakeForm();
+  UseSkin("Test");
+  Show();
+  const TPoint max = ButtonCentre(HTMAXBUTTON);
+  ASSERT_EQ(WindowPixel(max.X, max.Y), TSkinColours::Button(HTMAXBUTTON, 0));
+  // A tool window has only the close button.
+  form->SetBorderStyle(bsToolWindow);
+  session.Flush();
+  EXPECT_TRUE(provider->Skinned());
+  EXPECT_TRUE(provider->Button(HTMAXBUTTON).Rect.IsEmpty());
+  EXPECT_EQ(WindowPixel(max.X, max.Y), TSkinColours::TitleActive);
+  EXPECT_EQ(WindowPixel(1, 150), TSkinColours::FrameActive);
+  // Without a frame the client is the whole window.
+  form->SetBorderStyle(bsNone);
+  session.Flush();
+  EXPECT_EQ(WindowPixel(1, 150), TSkinColours::Pattern(1, 150));
+  EXPECT_EQ(WindowPixel(200, 5), TSkinColours::Pattern(200, 5));
+  EXPECT_EQ(WindowPixel(0, 0), TSkinColours::Pattern(0, 0));
+}
+
 }  // namespace velmora::test
