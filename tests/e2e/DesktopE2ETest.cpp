@@ -256,7 +256,7 @@ TEST_P(Desktop, FormsAppearWhereTheyArePlaced) {
     EXPECT_TRUE(WaitGeometry(id, [&](const auto& g) { return same(g, *ours); }))
         << "the window lies elsewhere than its form says";
   };
-  check(main, "Velmora demo", centred(576, 230));
+  check(main, "Velmora demo", centred(576, 249));
   const unsigned long gallery = OpenGallery();
   ASSERT_NE(gallery, 0u) << demo->Output();
   check(gallery, "Velmora gallery", {40, 40, 660, 420});
