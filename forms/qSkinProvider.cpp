@@ -29,6 +29,28 @@ TCustomForm* FirstFormUp(TComponent* c) {
 
 }  // namespace
 
+// What the form's WindowProc holds while the provider has it: the provider
+// and the procedure it replaced. A provider that goes while someone else's
+// procedure lies over its own leaves the link passing everything on.
+struct TqSkinProvider::TLink {
+  TqSkinProvider* Provider = nullptr;
+  std::function<void(TMessage&)> Old;
+};
+
+namespace {
+
+struct TLinkedProc {
+  std::shared_ptr<TqSkinProvider::TLink> Link;
+  void operator()(TMessage& m) const {
+    if (Link->Provider)
+      Link->Provider->ProviderWndProc(m);
+    else if (Link->Old)
+      Link->Old(m);
+  }
+};
+
+}  // namespace
+
 TqSkinProvider::TqSkinProvider(TComponent* AOwner)
     : TComponent(AOwner),
       TqBroadcastReceiver(this),
@@ -59,8 +81,10 @@ TqSkinProvider::~TqSkinProvider() {
     const bool showed = FShowsSkin;
     Unhook();
     if (showed) RestorePlatformLook();
-  } else {
-    Unhook();
+  } else if (FLink) {
+    // The form's parts are gone already: only the link lets go.
+    FLink->Provider = nullptr;
+    FLink.reset();
   }
   SetSkinManager(nullptr);
 }
@@ -78,28 +102,6 @@ TBitmap* TqSkinProvider::CacheBmp() const {
 }
 
 // ---- taking the form over
-
-// What the form's WindowProc holds while the provider has it: the provider
-// and the procedure it replaced. A provider that goes while someone else's
-// procedure lies over its own leaves the link passing everything on.
-struct TqSkinProvider::TLink {
-  TqSkinProvider* Provider = nullptr;
-  std::function<void(TMessage&)> Old;
-};
-
-namespace {
-
-struct TLinkedProc {
-  std::shared_ptr<TqSkinProvider::TLink> Link;
-  void operator()(TMessage& m) const {
-    if (Link->Provider)
-      Link->Provider->ProviderWndProc(m);
-    else if (Link->Old)
-      Link->Old(m);
-  }
-};
-
-}  // namespace
 
 void TqSkinProvider::Hook() {
   if (!FForm || Hooked()) return;
@@ -216,19 +218,20 @@ void TqSkinProvider::RestorePlatformLook() {
   FShowsSkin = false;
   FHotButton = FPressedButton = 0;
   FClose.State = FMax.State = FMin.State = FHelp.State = 0;
-  if (!FForm || !FForm->HandleAllocated()) return;
+  // A form being freed has nothing left to show (nor its control parts).
+  if (!FForm || FForm->IsDestroying() || !FForm->HandleAllocated()) return;
   SetWindowRgn(FForm->HandleValue(), nullptr, false);
   InvalidateWindow(true);
 }
 
 void TqSkinProvider::InvalidateFrame() {
-  if (!FForm || !FForm->HandleAllocated()) return;
+  if (!FForm || FForm->IsDestroying() || !FForm->HandleAllocated()) return;
   const TRect none{0, 0, 0, 0};
   RedrawWindow(FForm->HandleValue(), &none, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_NOCHILDREN);
 }
 
 void TqSkinProvider::InvalidateWindow(bool children) {
-  if (!FForm || !FForm->HandleAllocated()) return;
+  if (!FForm || FForm->IsDestroying() || !FForm->HandleAllocated()) return;
   RedrawWindow(FForm->HandleValue(), nullptr, nullptr,
                RDW_FRAME | RDW_INVALIDATE | RDW_ERASE | (children ? RDW_ALLCHILDREN : RDW_NOCHILDREN));
 }
