@@ -17,21 +17,12 @@
 #include "controls/qControlsRegistry.h"
 #include "controls/qCustomButton.h"
 #include "forms/qSkinProvider.h"
-#include "graphics/qAlphaGraph.h"
-#include "graphics/qGraphUtils.h"
 #include "platform/controls/Controls.h"
 #include "platform/controls/HeadlessSession.h"
 #include "platform/graphics/TBitmap.h"
 #include "skin/qSkinManager.h"
 
 namespace velmora {
-
-// The umbrella library lists the graphics layer before the style layer that
-// calls back into it; naming these here pulls them into the link early.
-extern void* const BenchProviderGraphicsLinks[];
-void* const BenchProviderGraphicsLinks[] = {
-    reinterpret_cast<void*>(&PaintSoftBevel), reinterpret_cast<void*>(&LoadPictureFile),
-    reinterpret_cast<void*>(&PaintShadow), reinterpret_cast<void*>(&TileImage)};
 
 namespace {
 

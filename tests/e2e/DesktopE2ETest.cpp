@@ -3,8 +3,9 @@
 // activation follow the window manager (no exchange of the activation, clicks
 // delivered), keys go to the window that was dragged, windows size within
 // their form's limits, a first click on an inactive window arrives, a modal
-// dialog stays above its owner with the focus, positions do not creep, and
-// the present path suits the machine. Each test skips with its reason where
+// dialog stays above its owner with the focus, positions do not creep, a
+// skinned title drags its window and its skinned buttons maximise, restore
+// and close it, and the present path suits the machine. Each test skips with its reason where
 // Xvfb or the window manager is missing.
 #include <gtest/gtest.h>
 
@@ -270,10 +271,53 @@ TEST_P(Desktop, FormsAppearWhereTheyArePlaced) {
   ASSERT_TRUE(ButtonPoint(*demo, "button PlatformButton", &px, &py)) << demo->Output();
   const int before = demo->CountLines("active Velmora platform controls: menus and more");
   ASSERT_TRUE(x->Click(px, py));
-  ASSERT_TRUE(demo->WaitMoreLines("active Velmora platform controls: menus and more", before, kWait)) << demo->Output();
+  ASSERT_TRUE(demo->WaitMoreLines("active Velmora platform controls: menus and more", before, kWait))
+      << demo->Output();
   const unsigned long page = x->WaitWindow("Velmora platform controls: menus and more", kWait);
   ASSERT_NE(page, 0u) << demo->Output();
   check(page, "Velmora platform controls: menus and more", centred(640, 480));
+}
+
+// The gallery's frame and title are the skin's: its caption drags the window
+// (through the window manager where there is one), its skinned maximise
+// button maximises and restores it, its skinned close button closes it. The
+// demo prints each title button's place from the window's top-right corner.
+TEST_P(Desktop, SkinnedTitleDragsMaximisesRestoresAndCloses) {
+  const unsigned long gallery = OpenGallery();
+  ASSERT_NE(gallery, 0u) << demo->Output();
+  std::string maxAt, closeAt;
+  ASSERT_TRUE(demo->WaitLine("title-button Maximize ", Deadline(), &maxAt)) << demo->Output();
+  ASSERT_TRUE(demo->WaitLine("title-button Close ", Deadline(), &closeAt)) << demo->Output();
+  auto titleButton = [](const TXSession::TGeometry& g, const std::string& at) {
+    std::istringstream in(at);
+    int fromRight = 0, y = 0;
+    in >> fromRight >> y;
+    return std::pair<int, int>{g.X + g.Width - fromRight, g.Y + y};
+  };
+  const auto start = x->Geometry(gallery);
+  ASSERT_TRUE(start);
+  ASSERT_TRUE(x->Drag(start->X + 250, start->Y + 11, 60, 40));
+  EXPECT_TRUE(WaitGeometry(gallery, [&](const auto& g) {
+    return g.X == start->X + 60 && g.Y == start->Y + 40;
+  })) << demo->Output();
+  const auto moved = x->Geometry(gallery);
+  ASSERT_TRUE(moved);
+  const auto [mx, my] = titleButton(*moved, maxAt);
+  ASSERT_TRUE(x->Click(mx, my));
+  EXPECT_TRUE(WaitGeometry(gallery, [&](const auto& g) { return g.Width > start->Width + 100; }))
+      << demo->Output();
+  const auto maximised = x->Geometry(gallery);
+  ASSERT_TRUE(maximised);
+  const auto [rx, ry] = titleButton(*maximised, maxAt);
+  ASSERT_TRUE(x->Click(rx, ry));
+  EXPECT_TRUE(WaitGeometry(gallery, [&](const auto& g) {
+    return g.X == moved->X && g.Y == moved->Y && g.Width == start->Width && g.Height == start->Height;
+  })) << demo->Output();
+  const auto restored = x->Geometry(gallery);
+  ASSERT_TRUE(restored);
+  const auto [cx, cy] = titleButton(*restored, closeAt);
+  ASSERT_TRUE(x->Click(cx, cy));
+  EXPECT_TRUE(WaitFor([&] { return x->FindWindow("Velmora gallery") == 0; }, kWait)) << demo->Output();
 }
 
 INSTANTIATE_TEST_SUITE_P(Desktops, Desktop, ::testing::Values(TWm::None, TWm::Openbox),
