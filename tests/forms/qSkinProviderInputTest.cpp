@@ -3,6 +3,7 @@
 // released over themselves, maximise and restore from the button and the
 // double click, and a maximised form that offers no edges to size or drag.
 #include "ProviderTestUtil.h"
+#include "forms/qSystemMenu.h"
 
 namespace velmora::test {
 
@@ -226,6 +227,89 @@ TEST_F(ProviderTest, ADoubleClickTheDesktopTookForAMoveStillMaximises) {
   session.Desktop().Inject(press);
   session.Flush();
   EXPECT_FALSE(IsZoomed(form->Handle()));
+}
+
+// The cursor follows the provider's answer: a sizing arrow on every edge and
+// corner, the plain arrow on the title and its buttons, and no sizing arrow
+// anywhere on a maximised form's frame.
+TEST_F(ProviderTest, EveryEdgeAndCornerShowsItsSizingCursor) {
+  MakeForm();
+  UseSkin("Test");
+  Show();
+  const struct {
+    TPoint P;
+    HCURSOR Normal, Maximized;
+  } cases[] = {
+      {{200, 0}, IDC_SIZENS, IDC_ARROW},
+      {{200, 299}, IDC_SIZENS, IDC_ARROW},
+      {{1, 150}, IDC_SIZEWE, IDC_ARROW},
+      {{398, 150}, IDC_SIZEWE, IDC_ARROW},
+      {{1, 1}, IDC_SIZENWSE, IDC_ARROW},
+      {{398, 298}, IDC_SIZENWSE, IDC_ARROW},
+      {{398, 1}, IDC_SIZENESW, IDC_ARROW},
+      {{1, 298}, IDC_SIZENESW, IDC_ARROW},
+      {{200, 10}, IDC_ARROW, IDC_ARROW},
+      {ButtonCentre(HTCLOSE), IDC_ARROW, IDC_ARROW},
+      {ButtonCentre(HTMINBUTTON), IDC_ARROW, IDC_ARROW},
+  };
+  for (bool maximized : {false, true}) {
+    if (maximized) {
+      ShowWindow(form->Handle(), SW_SHOWMAXIMIZED);
+      session.Flush();
+    }
+    for (const auto& c : cases) {
+      // The maximised window's points are taken from its far corner alike.
+      const TPoint p{c.P.X > 200 ? form->Width() - (400 - c.P.X) : c.P.X,
+                     c.P.Y > 150 ? form->Height() - (300 - c.P.Y) : c.P.Y};
+      MoveTo({200, 150});
+      MoveTo(p);
+      EXPECT_EQ(GetCursor(), maximized ? c.Maximized : c.Normal)
+          << p.X << "," << p.Y << (maximized ? " maximised" : "");
+    }
+  }
+}
+
+// The minimise button minimises a form that is not the main one; shown again,
+// the form comes back with its skinned frame and no button left hot.
+TEST_F(ProviderTest, TheMinimiseButtonMinimisesAndTheFormComesBackSkinned) {
+  MakeForm();
+  UseSkin("Test");
+  Show();
+  const TPoint min = ButtonCentre(HTMINBUTTON);
+  MoveTo(min);
+  Press(min);
+  Release(min);
+  session.Flush();
+  ASSERT_TRUE(IsIconic(form->Handle()));
+  EXPECT_EQ(form->WindowState(), wsMinimized);
+  EXPECT_EQ(provider->HotButton(), 0);
+  // A minimised form comes back from the system menu's Restore.
+  provider->SystemMenu()->UpdateItems();
+  ASSERT_TRUE(provider->SystemMenu()->ItemRestore->Enabled());
+  provider->SystemMenu()->ItemRestore->Click();
+  session.Flush();
+  EXPECT_FALSE(IsIconic(form->Handle()));
+  EXPECT_EQ(form->BoundsRect(), (TRect{100, 80, 500, 380}));
+  EXPECT_EQ(WindowPixel(1, 150), TSkinColours::FrameActive);
+  EXPECT_EQ(WindowPixel(min.X, min.Y), TSkinColours::Button(HTMINBUTTON, 0));
+}
+
+// Points far from the origin keep their whole value: a form beyond 32767
+// pixels or above the screen's top answers as one at the origin does.
+TEST_F(ProviderTest, TheHitTestTakesPointsFarFromTheOrigin) {
+  MakeForm();
+  UseSkin("Test");
+  Show();
+  const TPoint close = ButtonCentre(HTCLOSE);
+  for (const TPoint at : {TPoint{40000, 100}, TPoint{-33000, -40000}, TPoint{70000, 70000}}) {
+    SetWindowPos(form->Handle(), 0, at.X, at.Y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    TRect r;
+    GetWindowRect(form->Handle(), &r);
+    ASSERT_EQ(r.TopLeft(), at);
+    EXPECT_EQ(HitAt(form, close), HTCLOSE) << at.X << "," << at.Y;
+    EXPECT_EQ(HitAt(form, {200, 10}), HTCAPTION) << at.X << "," << at.Y;
+    EXPECT_EQ(HitAt(form, {398, 298}), HTBOTTOMRIGHT) << at.X << "," << at.Y;
+  }
 }
 
 }  // namespace velmora::test
