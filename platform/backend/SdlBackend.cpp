@@ -552,6 +552,7 @@ class TSdlBackend : public IBackend {
       case SDL_WINDOWEVENT_HIT_TEST:
         // A press on our frame that the window manager took over: the press
         // itself never reaches us, but the window is being activated.
+        backend::x11::CancelMoveIfReleased(Win(ev.Window));
         ev.Kind = TBackendEventKind::MoveSizeStarted;
         ev.ScreenPos = GetMousePos();
         return true;

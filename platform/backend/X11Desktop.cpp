@@ -191,6 +191,33 @@ void Raise(SDL_Window* w) {
   XFlush(x.Dpy);
 }
 
+bool CancelMoveIfReleased(SDL_Window* w) {
+  const TXWindow x = XOf(w);
+  if (!x) return false;
+  Window root = 0, child = 0;
+  int rx = 0, ry = 0, wx = 0, wy = 0;
+  unsigned int mask = 0;
+  if (!XQueryPointer(x.Dpy, x.Win, &root, &child, &rx, &ry, &wx, &wy, &mask) || (mask & Button1Mask))
+    return false;
+  // The desktop would wait for a release that has already happened and
+  // carry the window along until the next one.
+  constexpr long kMoveResizeCancel = 11;
+  XEvent e;
+  std::memset(&e, 0, sizeof e);
+  e.xclient.type = ClientMessage;
+  e.xclient.window = x.Win;
+  e.xclient.message_type = AtomOf(x.Dpy, "_NET_WM_MOVERESIZE");
+  e.xclient.format = 32;
+  e.xclient.data.l[0] = rx;
+  e.xclient.data.l[1] = ry;
+  e.xclient.data.l[2] = kMoveResizeCancel;
+  e.xclient.data.l[3] = Button1;
+  e.xclient.data.l[4] = 1;  // from an application
+  XSendEvent(x.Dpy, root, False, SubstructureNotifyMask | SubstructureRedirectMask, &e);
+  XFlush(x.Dpy);
+  return true;
+}
+
 bool ClientOrigin(SDL_Window* w, int* x, int* y) {
   const TXWindow xw = XOf(w);
   if (!xw) return false;

@@ -36,6 +36,11 @@ void SetModal(SDL_Window* w, bool modal);
 void SetShowWithoutFocus(SDL_Window* w);
 // Restacks w above its siblings without asking for the focus.
 void Raise(SDL_Window* w);
+// A move or size the desktop began on a press of the left button (SDL asks
+// for one from the hit test) is cancelled when that button is already up:
+// a quick click must not leave the window following the pointer. True when
+// cancelled.
+bool CancelMoveIfReleased(SDL_Window* w);
 // Where the client window is on the screen now, asked of the server: SDL's
 // move events can carry a position worked out against a parent that
 // changed meanwhile (the window manager's frame taking the window in).

@@ -320,6 +320,41 @@ TEST_P(Desktop, SkinnedTitleDragsMaximisesRestoresAndCloses) {
   EXPECT_TRUE(WaitFor([&] { return x->FindWindow("Velmora gallery") == 0; }, kWait)) << demo->Output();
 }
 
+// A quick click on the skinned caption leaves the gallery where it is, even
+// as the pointer moves on (a window manager asked to move it on the press
+// must not wait for a release that has already come). A double click
+// maximises it into the work area, another brings it back where it was;
+// with a window manager the two presses reach it only as the starts of two
+// moves.
+TEST_P(Desktop, ClicksOnTheSkinnedTitleMaximiseAndRestoreWithoutMovingIt) {
+  const unsigned long gallery = OpenGallery();
+  ASSERT_NE(gallery, 0u) << demo->Output();
+  const auto start = x->Geometry(gallery);
+  ASSERT_TRUE(start);
+  const auto [qx, qy] = CaptionPoint(*start);
+  ASSERT_TRUE(x->Do({"xdotool", "mousemove", "--sync", std::to_string(qx + 40), std::to_string(qy), "sleep",
+                     "0.1", "click", "1", "sleep", "0.2", "mousemove", std::to_string(qx + 200),
+                     std::to_string(qy + 150), "sleep", "0.3"}));
+  const auto after = x->Geometry(gallery);
+  ASSERT_TRUE(after);
+  EXPECT_EQ(after->X, start->X);
+  EXPECT_EQ(after->Y, start->Y);
+  auto doubleClick = [&](const TXSession::TGeometry& g) {
+    const auto [cx, cy] = CaptionPoint(g);
+    return x->Do({"xdotool", "mousemove", "--sync", std::to_string(cx), std::to_string(cy), "sleep", "0.1",
+                  "click", "--repeat", "2", "--delay", "80", "1"});
+  };
+  ASSERT_TRUE(doubleClick(*start));
+  EXPECT_TRUE(WaitGeometry(gallery, [&](const auto& g) { return g.Width > start->Width + 100; }))
+      << demo->Output();
+  const auto maximised = x->Geometry(gallery);
+  ASSERT_TRUE(maximised);
+  ASSERT_TRUE(doubleClick(*maximised));
+  EXPECT_TRUE(WaitGeometry(gallery, [&](const auto& g) {
+    return g.X == start->X && g.Y == start->Y && g.Width == start->Width && g.Height == start->Height;
+  })) << demo->Output();
+}
+
 INSTANTIATE_TEST_SUITE_P(Desktops, Desktop, ::testing::Values(TWm::None, TWm::Openbox),
                          [](const auto& info) { return info.param == TWm::None ? "NoWm" : "Openbox"; });
 
