@@ -112,6 +112,50 @@ TEST_P(DemoE2E, GallerySwitchesSkinInARealWindow) {
   std::filesystem::remove_all(dir);
 }
 
+// What the X server shows of the gallery's frame follows its skin: the
+// internal skin's navy title reaching up to the window's top, the dark skin's
+// title and edge once it is chosen, and with skinning off the platform's own
+// frame: a light band above a navy caption.
+TEST_P(DemoE2E, TheGallerysFrameOnTheScreenFollowsTheSkin) {
+  const auto deadline = Clock::now() + std::chrono::seconds(25);
+  auto demo = StartDemo(*x);
+  ASSERT_TRUE(demo->Started());
+  std::string open, nightfall, none;
+  ASSERT_TRUE(demo->WaitLine("button GalleryButton ", deadline, &open)) << demo->Output();
+  ASSERT_TRUE(WaitWindow(*x, "Velmora demo"));
+  ASSERT_TRUE(ClickAt(*x, open));
+  ASSERT_TRUE(demo->WaitLine("dialog-button Nightfall ", deadline, &nightfall)) << demo->Output();
+  ASSERT_TRUE(demo->WaitLine("dialog-button No skin ", deadline, &none)) << demo->Output();
+  const unsigned long gallery = x->WaitWindow("Velmora gallery", 10000);
+  ASSERT_NE(gallery, 0u);
+  const auto g = x->Geometry(gallery);
+  ASSERT_TRUE(g);
+  struct TRgb {
+    int R = -1, G = -1, B = -1;
+  };
+  auto at = [&](int wx, int wy) {
+    const auto c = x->ScreenPixel(g->X + wx, g->Y + wy);
+    return c ? TRgb{int(*c >> 16), int((*c >> 8) & 0xFF), int(*c & 0xFF)} : TRgb{};
+  };
+  auto dark = [](TRgb c) { return c.R >= 0 && c.R + c.G + c.B < 3 * 0x50; };
+  auto light = [](TRgb c) { return c.R + c.G + c.B > 3 * 0xB0; };
+  auto navy = [](TRgb c) { return c.B >= 0x60 && c.R >= 0 && c.R < 0x40; };
+  // The title's top band, the caption and the left edge, as the screen shows them.
+  auto shown = [&] {
+    std::ostringstream out;
+    for (const TRgb c : {at(300, 2), at(300, 8), at(1, 200)}) out << " " << c.R << "," << c.G << "," << c.B;
+    return out.str();
+  };
+  EXPECT_TRUE(WaitFor([&] { return navy(at(300, 2)) && navy(at(300, 8)); }, 10000)) << shown();
+  ASSERT_TRUE(ClickAt(*x, nightfall));
+  EXPECT_TRUE(WaitFor([&] { return dark(at(300, 2)) && dark(at(300, 8)) && dark(at(1, 200)); }, 10000))
+      << shown();
+  ASSERT_TRUE(ClickAt(*x, none));
+  EXPECT_TRUE(WaitFor([&] { return light(at(300, 2)) && navy(at(300, 8)) && light(at(1, 200)); }, 10000))
+      << shown();
+  demo->Stop();
+}
+
 INSTANTIATE_TEST_SUITE_P(Desktops, DemoE2E, ::testing::Values(TWm::None, TWm::Openbox),
                          [](const auto& info) { return info.param == TWm::None ? "NoWm" : "Openbox"; });
 
@@ -193,7 +237,8 @@ TEST_P(DemoE2E, PlatformEditTypingAndComboDropDown) {
   ASSERT_TRUE(demo->WaitLine("edits-combo-button FruitCombo ", deadline, &button)) << demo->Output();
   ASSERT_TRUE(demo->WaitLine("edits-combo-item FruitCombo 4 ", deadline, &item)) << demo->Output();
   ASSERT_TRUE(WaitWindow(*x, "Velmora platform controls: editing"));
-  ASSERT_TRUE(demo->WaitLine("active Velmora platform controls: editing", deadline, nullptr)) << demo->Output();
+  ASSERT_TRUE(demo->WaitLine("active Velmora platform controls: editing", deadline, nullptr))
+      << demo->Output();
   ASSERT_TRUE(ClickAt(*x, edit));
   ASSERT_TRUE(x->Key("End"));
   ASSERT_TRUE(x->Do({"xdotool", "type", "--delay", "30", " 1815"}));

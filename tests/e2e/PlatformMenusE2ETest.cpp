@@ -47,7 +47,8 @@ TEST_P(PlatformMenusE2E, MenuLinePopupMenuAndTabsInRealWindows) {
   ASSERT_TRUE(x->Click(bx, by));
   ASSERT_NE(x->WaitWindow("Velmora platform controls: menus and more", 10000), 0u);
   // Where the page lies once it is shown and active, as the demo reports it.
-  ASSERT_TRUE(demo->WaitLine("active Velmora platform controls: menus and more", deadline, nullptr)) << demo->Output();
+  ASSERT_TRUE(demo->WaitLine("active Velmora platform controls: menus and more", deadline, nullptr))
+      << demo->Output();
   std::string view, tab, spot, done;
   ASSERT_TRUE(demo->WaitLine("menu-item View1 ", deadline, &view)) << demo->Output();
   ASSERT_TRUE(demo->WaitLine("page-tab TrackSheet ", deadline, &tab)) << demo->Output();

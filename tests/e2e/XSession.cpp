@@ -307,6 +307,10 @@ std::vector<unsigned long> TXSession::Stacking() const {
   return ids;
 }
 
+std::optional<uint32_t> TXSession::ScreenPixel(int x, int y) const {
+  return ReadScreenPixel(display_, x, y);
+}
+
 bool TXSession::Click(int x, int y) const {
   // xdotool's --sync waits for a motion event, which never comes when the
   // pointer is already there.

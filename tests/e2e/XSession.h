@@ -84,6 +84,10 @@ class TXSession {
   // or the window manager's stacking list when it keeps one).
   std::vector<unsigned long> Stacking() const;
 
+  // What the X server shows at a point of the screen (0xRRGGBB), nullopt
+  // when it cannot be read.
+  std::optional<uint32_t> ScreenPixel(int x, int y) const;
+
   bool Click(int x, int y) const;
   // Presses at (x, y), moves by (dx, dy) in steps, releases.
   bool Drag(int x, int y, int dx, int dy) const;
@@ -94,6 +98,10 @@ class TXSession {
   std::string display_, reason_;
   std::unique_ptr<TChild> server_, manager_;
 };
+
+// What the X server on `display` shows at a screen point (0xRRGGBB), nullopt
+// when it cannot be read (XPixel.cpp: Xlib's names stay out of the tests).
+std::optional<uint32_t> ReadScreenPixel(const std::string& display, int x, int y);
 
 // Under the address sanitizer the demo's own leak check stays off: the display
 // libraries below SDL keep allocations to the end; our code's leaks are
