@@ -183,6 +183,19 @@ TEST(DemoHeadless, RunWritesThePicture) {
       const std::string picture = dir + "/" + form + skin + ".png";
       EXPECT_TRUE(std::filesystem::exists(picture)) << picture << "\n" << demo.Output();
     }
+  // The shipped skins round the gallery's upper corners: what the window's
+  // region cuts away is white in the picture, the title beside it is not.
+  for (const char* skin : {"Daylight", "Nightfall", "TransSkin01"}) {
+    const std::string picture = dir + "/gallery-" + skin + ".png";
+    TRgbImage image = DecodePng(ReadImageFile(picture), picture);
+    ASSERT_GT(image.Width, 300);
+    auto white = [&](int x, int y) {
+      const uint8_t* p = image.Row(y) + x * 3;
+      return p[0] == 0xFF && p[1] == 0xFF && p[2] == 0xFF;
+    };
+    EXPECT_TRUE(white(0, 0) && white(image.Width - 1, 0)) << picture;
+    EXPECT_FALSE(white(image.Width / 2, 8)) << picture;
+  }
   EXPECT_TRUE(std::filesystem::exists(dir + "/platform-edits.png")) << demo.Output();
   std::filesystem::remove_all(dir);
 }
