@@ -2,6 +2,8 @@
 // title buttons that turn hot, press, track the pointer and act only when
 // released over themselves, maximise and restore from the button and the
 // double click, and a maximised form that offers no edges to size or drag.
+#include <vector>
+
 #include "ProviderTestUtil.h"
 #include "forms/qSystemMenu.h"
 
@@ -310,6 +312,39 @@ TEST_F(ProviderTest, TheHitTestTakesPointsFarFromTheOrigin) {
     EXPECT_EQ(HitAt(form, {200, 10}), HTCAPTION) << at.X << "," << at.Y;
     EXPECT_EQ(HitAt(form, {398, 298}), HTBOTTOMRIGHT) << at.X << "," << at.Y;
   }
+}
+
+// A button turned hot and back is repainted over the very background it was
+// drawn on: without a title section the form's pattern (a colour for every
+// pixel) lies behind the buttons, so a background kept or put back one pixel
+// off would show.
+TEST_F(ProviderTest, AHoverLeavesTheTitleAsItWasAroundTheButtons) {
+  TSkinParts plain;
+  plain.Title = false;
+  skins.Write("Plain", plain);
+  MakeForm();
+  UseSkin("Plain");
+  Show();
+  const int height = provider->Geometry().TopBorderHeight();
+  auto band = [&](bool screen) {
+    session.Flush();
+    std::vector<uint32_t> pixels;
+    for (int y = 0; y < height; ++y)
+      for (int x = 300; x < 400; ++x) {
+        const TPoint s = ScreenOf({x, y});
+        pixels.push_back(screen ? session.Desktop().DesktopPixel(s.X, s.Y) : uint32_t(CachePixel(x, y)));
+      }
+    return pixels;
+  };
+  const std::vector<uint32_t> cache = band(false), shown = band(true);
+  for (int code : {HTCLOSE, HTMAXBUTTON, HTMINBUTTON}) {
+    MoveTo(ButtonCentre(code));
+    ASSERT_EQ(provider->HotButton(), code);
+  }
+  MoveTo({200, 150});
+  ASSERT_EQ(provider->HotButton(), 0);
+  EXPECT_EQ(band(false), cache);
+  EXPECT_EQ(band(true), shown);
 }
 
 }  // namespace velmora::test
