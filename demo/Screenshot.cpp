@@ -12,8 +12,6 @@ namespace {
 
 constexpr uint32_t kCutAway = 0xFFFFFF;
 
-// What the window's region cuts away (a skin's rounded corners) is white in
-// the picture: the screen never shows the pixels kept there.
 void WhitenOutsideRegion(HWND hwnd, TPixelImage& image) {
   TOwnedRgn region(0, 0, 0, 0);
   if (GetWindowRgn(hwnd, region.Get()) == ERROR) return;  // no region: the whole window shows
@@ -29,10 +27,15 @@ void WhitenOutsideRegion(HWND hwnd, TPixelImage& image) {
 
 }  // namespace
 
-void WriteWindowPng(HWND hwnd, const String& fileName) {
+TPixelImage WindowPicture(HWND hwnd) {
   FlushWindowSurfaces();
   TPixelImage image = CaptureWindow(hwnd);
   WhitenOutsideRegion(hwnd, image);
+  return image;
+}
+
+void WriteWindowPng(HWND hwnd, const String& fileName) {
+  const TPixelImage image = WindowPicture(hwnd);
   // 0x00RRGGBB words are B, G, R, X bytes in memory.
   auto png = EncodePng(reinterpret_cast<const uint8_t*>(image.Pixels.data()), image.Width, image.Height,
                        static_cast<ptrdiff_t>(image.Width) * 4, 4);

@@ -14,6 +14,7 @@
 
 #include "controls/qControlsRegistry.h"
 #include "demo/GalleryForm.h"
+#include "demo/Screenshot.h"
 #include "platform/backend/Backend.h"
 #include "platform/controls/Controls.h"
 #include "platform/controls/HeadlessSession.h"
@@ -80,8 +81,7 @@ class GalleryGolden : public ::testing::Test {
   // The whole window, frame included, as the screen shows it.
   std::unique_ptr<TBitmap> Picture(TGalleryForm* gallery) {
     session.Flush();
-    FlushWindowSurfaces();
-    return ToBitmap(CaptureWindow(gallery->Handle()));
+    return ToBitmap(WindowPicture(gallery->Handle()));
   }
   ::testing::AssertionResult Matches(TGalleryForm* gallery, const String& skin, TGoldenOptions options = {}) {
     options.FailureFolder = kFailureFolder;
