@@ -221,9 +221,11 @@ void SetDefault(TPropInfo& p, const V& def) {
   p.Default = ToValue<V>(def);
 }
 
-// The std::function base of an event member.
+// The std::function an event member holds (or is).
 template <class R, class... A>
 std::function<R(A...)> AsFunction(const std::function<R(A...)>&);
+template <class R, class... A>
+std::function<R(A...)> AsFunction(const TEvent<R(A...)>&);
 
 template <class C>
 TClass StaticClassOf() {
