@@ -79,25 +79,33 @@ void TControlCanvas::FreeDeviceContexts() {
 
 // ---- TCustomControl
 
-TCustomControl::TCustomControl(TComponent* AOwner)
-    : TWinControl(AOwner), FCanvas(std::make_unique<TControlCanvas>(this)) {}
+TCustomControl::TCustomControl(TComponent* AOwner) : TWinControl(AOwner) {}
 
 TCustomControl::~TCustomControl() = default;
+
+TControlCanvas* TCustomControl::Canvas() const {
+  if (!FCanvas) FCanvas = std::make_unique<TControlCanvas>(const_cast<TCustomControl*>(this));
+  return FCanvas.get();
+}
 
 void TCustomControl::Paint() {
   if (OnPaint) OnPaint(this);
 }
 
 void TCustomControl::PaintWindow(HDC dc) {
-  FCanvas->PaintOn(dc, [this] { Paint(); });
+  Canvas()->PaintOn(dc, [this] { Paint(); });
 }
 
 // ---- TGraphicControl
 
-TGraphicControl::TGraphicControl(TComponent* AOwner)
-    : TControl(AOwner), FCanvas(std::make_unique<TControlCanvas>(this)) {}
+TGraphicControl::TGraphicControl(TComponent* AOwner) : TControl(AOwner) {}
 
 TGraphicControl::~TGraphicControl() = default;
+
+TControlCanvas* TGraphicControl::Canvas() const {
+  if (!FCanvas) FCanvas = std::make_unique<TControlCanvas>(const_cast<TGraphicControl*>(this));
+  return FCanvas.get();
+}
 
 void TGraphicControl::Paint() {
   if (OnPaint) OnPaint(this);
@@ -109,7 +117,7 @@ void TGraphicControl::Dispatch(TMessage& m) {
     return;
   }
   // The parent's paint DC, already moved to this control and clipped to it.
-  FCanvas->PaintOn(reinterpret_cast<HDC>(m.WParam), [this] { Paint(); });
+  Canvas()->PaintOn(reinterpret_cast<HDC>(m.WParam), [this] { Paint(); });
 }
 
 }  // namespace velmora

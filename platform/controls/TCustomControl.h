@@ -54,7 +54,9 @@ class TCustomControl : public TWinControl {
  public:
   explicit TCustomControl(TComponent* AOwner);
   ~TCustomControl() override;
-  TControlCanvas* Canvas() const { return FCanvas.get(); }
+  // Made on first use: a control that paints from a picture of its own
+  // never needs one, and a canvas weighs more than most controls.
+  TControlCanvas* Canvas() const;
   TNotifyEvent OnPaint;
 
  protected:
@@ -62,7 +64,7 @@ class TCustomControl : public TWinControl {
   void PaintWindow(HDC dc) override;
 
  private:
-  std::unique_ptr<TControlCanvas> FCanvas;
+  mutable std::unique_ptr<TControlCanvas> FCanvas;
 };
 
 class TGraphicControl : public TControl {
@@ -70,7 +72,8 @@ class TGraphicControl : public TControl {
  public:
   explicit TGraphicControl(TComponent* AOwner);
   ~TGraphicControl() override;
-  TControlCanvas* Canvas() const { return FCanvas.get(); }
+  // Made on first use, as a custom control's.
+  TControlCanvas* Canvas() const;
   TNotifyEvent OnPaint;
 
  protected:
@@ -78,7 +81,7 @@ class TGraphicControl : public TControl {
   void Dispatch(TMessage& m) override;
 
  private:
-  std::unique_ptr<TControlCanvas> FCanvas;
+  mutable std::unique_ptr<TControlCanvas> FCanvas;
 };
 
 }  // namespace velmora
