@@ -75,11 +75,7 @@ TCustomForm* ValidParentForm(const TControl* control) {
   return form;
 }
 
-TControl::TControl(TComponent* AOwner)
-    : TComponent(AOwner),
-      FFont(std::make_unique<TFont>()),
-      FConstraints(std::make_unique<TSizeConstraints>()) {
-  FConstraints->OnChange = [this](TObject*) { SetBounds(FLeft, FTop, FWidth, FHeight); };
+TControl::TControl(TComponent* AOwner) : TComponent(AOwner), FFont(std::make_unique<TFont>()) {
   FControlStyle = {csCaptureMouse, csClickEvents, csSetCaption, csDoubleClicks};
   FFont->OnChange = [this](TObject* sender) { FontChangedHandler(sender); };
   WindowProc = TDefaultWindowProc{this};
@@ -88,6 +84,38 @@ TControl::TControl(TComponent* AOwner)
 TControl::~TControl() {
   detail::ForgetControl(this);
   if (FParent) FParent->RemoveControl(this);
+}
+
+TControl::TRarelyUsed::~TRarelyUsed() = default;
+
+TControl::TRarelyUsed& TControl::Rare() const {
+  if (!FRare) FRare = std::make_unique<TRarelyUsed>();
+  return *FRare;
+}
+
+const String& TControl::NoText() {
+  static const String none;
+  return none;
+}
+
+TSizeConstraints* TControl::Constraints() const {
+  TRarelyUsed& rare = Rare();
+  if (!rare.Constraints) {
+    rare.Constraints = std::make_unique<TSizeConstraints>();
+    auto* self = const_cast<TControl*>(this);
+    rare.Constraints->OnChange = [self](TObject*) {
+      self->SetBounds(self->FLeft, self->FTop, self->FWidth, self->FHeight);
+    };
+  }
+  return rare.Constraints.get();
+}
+
+int TControl::ConstrainWidth(int w) const {
+  return FRare && FRare->Constraints ? FRare->Constraints->ClampWidth(w) : w;
+}
+
+int TControl::ConstrainHeight(int h) const {
+  return FRare && FRare->Constraints ? FRare->Constraints->ClampHeight(h) : h;
 }
 
 TComponent* TControl::GetParentComponent() const {
@@ -116,8 +144,8 @@ intptr_t TControl::Perform(uint32_t Msg, intptr_t WParam, intptr_t LParam) {
 // ---- geometry
 
 void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
-  AWidth = std::max(0, FConstraints->ClampWidth(AWidth));
-  AHeight = std::max(0, FConstraints->ClampHeight(AHeight));
+  AWidth = std::max(0, ConstrainWidth(AWidth));
+  AHeight = std::max(0, ConstrainHeight(AHeight));
   if (ALeft == FLeft && ATop == FTop && AWidth == FWidth && AHeight == FHeight) return;
   InvalidateControl(Visible(), false);
   UpdateBoundsAndNotify(ALeft, ATop, AWidth, AHeight);
@@ -278,16 +306,21 @@ void TControl::SetCursor(TCursor v) {
   Perform(CM_CURSORCHANGED, 0, 0);
 }
 
+void TControl::SetHint(const String& v) {
+  if (FRare || !v.empty()) Rare().Hint = v;
+}
+
 void TControl::SetPopupMenu(TComponent* v) {
-  if (FPopupMenu == v) return;
-  if (FPopupMenu) FPopupMenu->RemoveFreeNotification(this);
-  FPopupMenu = v;
+  TComponent* old = PopupMenu();
+  if (old == v) return;
+  if (old) old->RemoveFreeNotification(this);
+  Rare().PopupMenu = v;
   if (v) v->FreeNotification(this);
 }
 
 void TControl::Notification(TComponent* AComponent, TOperation Operation) {
   TComponent::Notification(AComponent, Operation);
-  if (Operation == opRemove && AComponent == FPopupMenu) FPopupMenu = nullptr;
+  if (Operation == opRemove && FRare && AComponent == FRare->PopupMenu) FRare->PopupMenu = nullptr;
 }
 
 void TControl::SetBiDiMode(TBiDiMode v) {
@@ -398,23 +431,25 @@ void TControl::Click() {
   TBasicAction* action = Action();
   if (OnClick && !(action && OnClick.SameMethod(action->OnExecute)))
     OnClick(this);
-  else if (FActionLink)
-    FActionLink->Execute(this);
+  else if (TControlActionLink* link = ActionLink())
+    link->Execute(this);
 }
 
 TBasicAction* TControl::Action() const {
-  return FActionLink ? FActionLink->Action() : nullptr;
+  TControlActionLink* link = ActionLink();
+  return link ? link->Action() : nullptr;
 }
 
 void TControl::SetAction(TBasicAction* v) {
   if (!v) {
-    FActionLink.reset();
+    if (FRare) FRare->ActionLink.reset();
     return;
   }
-  if (!FActionLink) FActionLink = CreateActionLink();
-  FActionLink->SetAction(v);
+  std::unique_ptr<TControlActionLink>& link = Rare().ActionLink;
+  if (!link) link = CreateActionLink();
+  link->SetAction(v);
   v->FreeNotification(this);
-  FActionLink->AssignAll();
+  link->AssignAll();
 }
 
 std::unique_ptr<TControlActionLink> TControl::CreateActionLink() {
@@ -422,7 +457,7 @@ std::unique_ptr<TControlActionLink> TControl::CreateActionLink() {
 }
 
 void TControl::InitiateAction() {
-  if (FActionLink) FActionLink->Update();
+  if (TControlActionLink* link = ActionLink()) link->Update();
 }
 
 void TControl::DblClick() {
@@ -572,7 +607,7 @@ void TControl::Dispatch(TMessage& m) {
       TPoint local = p.X == -1 && p.Y == -1 ? TPoint{-1, -1} : ScreenToClient(p);
       bool handled = false;
       DoContextPopup(local, handled);
-      if (!handled && FPopupMenu) handled = PopupContextMenu(this, p);
+      if (!handled && PopupMenu()) handled = PopupContextMenu(this, p);
       if (handled)
         m.Result = 1;
       else

@@ -208,8 +208,8 @@ class TControl : public TComponent {
   bool ParentFont() const { return FParentFont; }
   void SetParentFont(bool v);
 
-  const String& Hint() const { return FHint; }
-  void SetHint(const String& v) { FHint = v; }
+  const String& Hint() const { return FRare ? FRare->Hint : NoText(); }
+  void SetHint(const String& v);
   bool ShowHint() const { return FShowHint; }
   void SetShowHint(bool v);
   bool ParentShowHint() const { return FParentShowHint; }
@@ -217,15 +217,16 @@ class TControl : public TComponent {
   TCursor Cursor() const { return FCursor; }
   void SetCursor(TCursor v);
   // The popup menu (a TPopupMenu) that a right click or the menu key opens.
-  TComponent* PopupMenu() const { return FPopupMenu; }
+  TComponent* PopupMenu() const { return FRare ? FRare->PopupMenu : nullptr; }
   void SetPopupMenu(TComponent* v);
   // The action the control follows (caption, enabled, hint, visible, click).
   TBasicAction* Action() const;
   void SetAction(TBasicAction* v);
-  TControlActionLink* ActionLink() const { return FActionLink.get(); }
+  TControlActionLink* ActionLink() const { return FRare ? FRare->ActionLink.get() : nullptr; }
   // Asks the control's action to update it (the idle pass does).
   virtual void InitiateAction();
-  TSizeConstraints* Constraints() const { return FConstraints.get(); }
+  // Made on first use: without them a size is not limited.
+  TSizeConstraints* Constraints() const;
 
   TBiDiMode BiDiMode() const { return FBiDiMode; }
   void SetBiDiMode(TBiDiMode v);
@@ -313,6 +314,9 @@ class TControl : public TComponent {
   // with a window let the window system do it.
   void UpdateBoundsAndNotify(int ALeft, int ATop, int AWidth, int AHeight);
   void InvalidateControl(bool isVisible, bool isOpaque);
+  // A size brought within the constraints (when there are any).
+  int ConstrainWidth(int w) const;
+  int ConstrainHeight(int h) const;
   // The colour and font follow the parent's when their Parent* switch is on.
   virtual void ParentColorChanged();
   virtual void ParentFontChanged();
@@ -340,13 +344,21 @@ class TControl : public TComponent {
   std::unique_ptr<TFont> FFont;
   bool FParentFont = true;
   bool FUpdatingFont = false;
-  String FHint;
   bool FShowHint = false;
   bool FParentShowHint = true;
   TCursor FCursor = crDefault;
-  TComponent* FPopupMenu = nullptr;
-  std::unique_ptr<TControlActionLink> FActionLink;
-  std::unique_ptr<TSizeConstraints> FConstraints;
+  // What few controls use, made the first time one of them is set: most
+  // controls have no hint, popup menu, action or size limits.
+  struct TRarelyUsed {
+    String Hint;
+    TComponent* PopupMenu = nullptr;
+    std::unique_ptr<TControlActionLink> ActionLink;
+    std::unique_ptr<TSizeConstraints> Constraints;
+    ~TRarelyUsed();
+  };
+  mutable std::unique_ptr<TRarelyUsed> FRare;
+  TRarelyUsed& Rare() const;
+  static const String& NoText();
   TBiDiMode FBiDiMode = bdLeftToRight;
   bool FParentBiDiMode = true;
 

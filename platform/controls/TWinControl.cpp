@@ -297,8 +297,8 @@ void TWinControl::UpdateBounds() {
 }
 
 void TWinControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
-  AWidth = std::max(0, Constraints()->ClampWidth(AWidth));
-  AHeight = std::max(0, Constraints()->ClampHeight(AHeight));
+  AWidth = std::max(0, ConstrainWidth(AWidth));
+  AHeight = std::max(0, ConstrainHeight(AHeight));
   if (ALeft == FLeft && ATop == FTop && AWidth == FWidth && AHeight == FHeight) return;
   if (FHandle) {
     // The window system sends the position messages; WM_WINDOWPOSCHANGED

@@ -425,8 +425,9 @@ void TWinControl::WMContextMenu(TMessage& m) {
 
 void TWinControl::WMGetMinMaxInfo(TMessage& m) {
   DefaultHandler(m);
-  if (auto* mmi = reinterpret_cast<MINMAXINFO*>(m.LParam)) {
-    const TSizeConstraints& c = *Constraints();
+  auto* mmi = reinterpret_cast<MINMAXINFO*>(m.LParam);
+  if (mmi && FRare && FRare->Constraints) {
+    const TSizeConstraints& c = *FRare->Constraints;
     if (c.MinWidth() > 0) mmi->ptMinTrackSize.X = c.MinWidth();
     if (c.MinHeight() > 0) mmi->ptMinTrackSize.Y = c.MinHeight();
     if (c.MaxWidth() > 0) mmi->ptMaxTrackSize.X = c.MaxWidth();
