@@ -68,7 +68,7 @@ TqButtonPlacement PlaceButtonParts(const TqButtonGeometry& g) {
 }
 
 TFontStyles TqButtonControl::CaptionStyle() const {
-  return Enabled() && IsHot() ? FLook->HotStyle()->HotPainting()->FontStyle() : Font().Style();
+  return Enabled() && IsHot() ? FLook->ReadHotStyle().HotPainting()->FontStyle() : Font().Style();
 }
 
 TSize TqButtonControl::MeasureCaption(TCanvas& c) {
@@ -251,7 +251,7 @@ void TqButtonControl::PaintCaption(TBitmap* B, TCanvas& c, TqButtonPlacement& P)
       if (look.Section >= 0) c.Font().SetColor(look.FontColor);
       if (IsHot()) {
         c.Font().SetColor(look.HotFontColor);
-        c.Font().SetStyle(FLook->HotStyle()->HotPainting()->FontStyle());
+        c.Font().SetStyle(FLook->ReadHotStyle().HotPainting()->FontStyle());
       }
       c.RequiredState();
       SetBkMode(c.Handle(), TRANSPARENT);
@@ -294,7 +294,7 @@ void TqButtonControl::PaintDropDown(TBitmap* B, TCanvas& c) {
   const TqStyleLook& look = FLook->Look();
   if (look.Section < 0 && look.BorderMask == nullptr) {
     if (FDropDownPressed) {
-      const int w = FLook->HotStyle()->HotPainting()->BevelWidth() / 4 + 1;
+      const int w = FLook->ReadHotStyle().HotPainting()->BevelWidth() / 4 + 1;
       DrawBevel(c.Handle(), clWhite, clBlack, look.Bevel == cbRaisedSoft, 1, w, part, ColorToRGB(look.Color));
     } else {
       FLook->PaintBevel(B, part, c.BlitHandle());

@@ -153,28 +153,25 @@ TqActiveEffects::~TqActiveEffects() = default;
 
 // ---- TqActiveBGStyle
 
-TqActiveBGStyle::TqActiveBGStyle(TControl* control, int kindCode)
-    : TqPassiveBGStyle(control, kindCode),
-      FHotStyle(std::make_unique<TqHotStyle>(this)),
-      FBtnEffects(std::make_unique<TqActiveEffects>(this)) {}
+TqActiveBGStyle::TqActiveBGStyle(TControl* control, int kindCode) : TqPassiveBGStyle(control, kindCode) {}
 TqActiveBGStyle::~TqActiveBGStyle() = default;
 
 TqStyleLook TqActiveBGStyle::OwnLook(bool hot) const {
   TqStyleLook look = TqPassiveBGStyle::OwnLook(hot);
-  const TqHotPainting* hp = FHotStyle->HotPainting();
-  const TqFading* f = FBtnEffects->Fading();
+  const TqHotPainting* hp = ReadHotStyle().HotPainting();
+  const TqFading* f = ReadBtnEffects().Fading();
   look.FadingEnabled = f->Enabled();
   look.FadingIterations = f->Iterations();
   look.FadingIntervalIn = f->IntervalIn();
   look.FadingIntervalOut = f->IntervalOut();
   look.HotFontColor = hp->FontColor();
   look.BevelWidth = hp->BevelWidth();
-  if (const TqMaskedBorders* mb = FBtnEffects->MaskedBorders(); mb->Enabled()) {
+  if (const TqMaskedBorders* mb = ReadBtnEffects().MaskedBorders(); mb->Enabled()) {
     look.BorderMask = mb->BorderMask();
     look.BorderTransparentColor = mb->TransparentColor();
   }
   if (!hot) return look;
-  const TqHotBackground* hb = FHotStyle->HotBackground();
+  const TqHotBackground* hb = ReadHotStyle().HotBackground();
   look.Color = hp->Color();
   look.Bevel = hp->Bevel();
   look.Transparency = hp->Transparency();
@@ -192,11 +189,11 @@ void TqActiveBGStyle::PaintBackground(TBitmap* B) {
 
 bool TqActiveBGStyle::UsesMaskedBorders() const {
   if (SectionIndexValid(SkinIndex)) return MaskIndexValid(BorderIndex);
-  return FBtnEffects->MaskedBorders()->Enabled();
+  return ReadBtnEffects().MaskedBorders()->Enabled();
 }
 
 void TqActiveBGStyle::UpdateRegion() {
-  if (SectionIndexValid(SkinIndex) || FBtnEffects->MaskedBorders()->Enabled()) {
+  if (SectionIndexValid(SkinIndex) || ReadBtnEffects().MaskedBorders()->Enabled()) {
     TqPassiveBGStyle::UpdateRegion();
     return;
   }

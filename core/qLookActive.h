@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "core/qLookPassive.h"
+#include "platform/base/MadeOnUse.h"
 #include "platform/base/Sets.h"
 #include "platform/controls/TTimer.h"
 #include "platform/graphics/TCanvas.h"
@@ -125,8 +126,12 @@ class TqActiveBGStyle : public TqPassiveBGStyle {
   explicit TqActiveBGStyle(TControl* control, int kindCode = kind::None);
   ~TqActiveBGStyle() override;
 
-  TqHotStyle* HotStyle() const { return FHotStyle.get(); }
-  TqActiveEffects* BtnEffects() const { return FBtnEffects.get(); }
+  // Made when first asked for (a button rarely changes them); reading
+  // through ReadHotStyle and ReadBtnEffects makes nothing.
+  TqHotStyle* HotStyle() const { return FHotStyle.Get(const_cast<TqActiveBGStyle*>(this)); }
+  TqActiveEffects* BtnEffects() const { return FBtnEffects.Get(const_cast<TqActiveBGStyle*>(this)); }
+  const TqHotStyle& ReadHotStyle() const { return FHotStyle.Read(); }
+  const TqActiveEffects& ReadBtnEffects() const { return FBtnEffects.Read(); }
 
   // While hot: the hot face with the hot transparency; otherwise the
   // passive steps.
@@ -144,8 +149,8 @@ class TqActiveBGStyle : public TqPassiveBGStyle {
   int StyleKind() const override { return qskActiveBackground; }
 
  private:
-  std::unique_ptr<TqHotStyle> FHotStyle;
-  std::unique_ptr<TqActiveEffects> FBtnEffects;
+  TMadeOnUse<TqHotStyle> FHotStyle;
+  TMadeOnUse<TqActiveEffects> FBtnEffects;
 };
 
 // What a fading control gives its fade timer: the style whose cache holds

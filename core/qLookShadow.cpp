@@ -103,7 +103,7 @@ TqEffects::~TqEffects() = default;
 
 bool TqGenStyle::CastsShadow() const {
   if (SectionIndexValid(SkinIndex)) return GeneralTable[size_t(SkinIndex)].ShadowEnabled;
-  return FEffects->Shadow()->Enabled();
+  return ReadEffects().Shadow()->Enabled();
 }
 
 bool TqGenStyle::ResolveShadow(TqShadowLook& s) const {
@@ -125,7 +125,7 @@ bool TqGenStyle::ResolveShadow(TqShadowLook& s) const {
       if (r.Width() <= 0 || r.Height() <= 0) return false;
     }
   } else {
-    const TqShadow* sh = FEffects->Shadow();
+    const TqShadow* sh = ReadEffects().Shadow();
     if (!sh->Enabled()) return false;
     const int own = OwnLook(false).Transparency;
     if (own > 100) return false;

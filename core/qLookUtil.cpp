@@ -45,7 +45,6 @@ TqGenStyle::TqGenStyle(TControl* control, int kindCode)
       FWinControl(dynamic_cast<TWinControl*>(control)) {
   KindCode = kindCode;
   BGChanged = !SkinUpdating;
-  FEffects = std::make_unique<TqEffects>(this);
   if (kindCode != kind::TabSheet) {
     MakeCache();
     UpdateCacheSize();

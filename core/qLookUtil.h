@@ -16,6 +16,7 @@
 #include "foundation/qMessages.h"
 #include "graphics/qGradient.h"
 #include "platform/base/Events.h"
+#include "platform/base/MadeOnUse.h"
 #include "platform/base/TPersistent.h"
 #include "platform/base/Types.h"
 #include "platform/graphics/Region.h"
@@ -190,7 +191,9 @@ class TqGenStyle : public TPersistent, public TqSkinBinding, public IqLookOwner 
   TqGenStyle& operator=(const TqGenStyle&) = delete;
 
   // ---- published
-  TqEffects* Effects() const { return FEffects.get(); }
+  // Made when first asked for; ReadEffects makes nothing.
+  TqEffects* Effects() const { return FEffects.Get(const_cast<TqGenStyle*>(this)); }
+  const TqEffects& ReadEffects() const { return FEffects.Read(); }
   TNotifyEvent OnMouseEnter;
   bool SoftControl() const { return FSoftControl; }
   void SetSoftControl(bool v);
@@ -291,7 +294,7 @@ class TqGenStyle : public TPersistent, public TqSkinBinding, public IqLookOwner 
   TControl* FControl;  // not owned; the owner
 
  private:
-  std::unique_ptr<TqEffects> FEffects;
+  TMadeOnUse<TqEffects> FEffects;
   // FControl as its hooks and as a windowed control (either may be null),
   // cast once when the style is made: the control's bases are whole then.
   IqStyleHost* FHost = nullptr;

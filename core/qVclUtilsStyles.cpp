@@ -67,7 +67,7 @@ void PaintChildShadows(TWinControl* container, TBitmap* bmp) {
     if (style == nullptr) continue;
     const bool section = SectionIndexValid(style->SkinIndex);
     if (section ? !GeneralTable[size_t(style->SkinIndex)].ShadowEnabled
-                : (style->KindCode <= 0 || !style->Effects()->Shadow()->Enabled()))
+                : (style->KindCode <= 0 || !style->ReadEffects().Shadow()->Enabled()))
       continue;
     style->PaintControlShadow(&bmp->Canvas(), 0, 0);
   }

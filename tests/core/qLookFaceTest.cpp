@@ -215,6 +215,24 @@ TEST_F(qLookShares, DefaultsOfANewStyle) {
   EXPECT_EQ(s->BorderIndex, -1);
 }
 
+TEST_F(qLookShares, UnchangedSettingsAreReadFromSharedDefaults) {
+  TqActiveBGStyle a(nullptr, kind::Button), b(nullptr, kind::Button);
+  EXPECT_EQ(&a.ReadHotStyle(), &b.ReadHotStyle()) << "both read the shared defaults";
+  EXPECT_EQ(&a.ReadBtnEffects(), &b.ReadBtnEffects());
+  EXPECT_EQ(&a.ReadEffects(), &b.ReadEffects());
+  const TColor hotDefault = a.ResolveLook(true).Color;
+  TqHotStyle* own = a.HotStyle();
+  EXPECT_EQ(&a.ReadHotStyle(), own) << "asking for it makes the style's own";
+  EXPECT_NE(&b.ReadHotStyle(), own);
+  EXPECT_EQ(a.ResolveLook(true).Color, hotDefault) << "made with the defaults";
+  own->HotPainting()->SetColor(0x123456);
+  EXPECT_EQ(a.ResolveLook(true).Color, 0x123456);
+  EXPECT_EQ(b.ResolveLook(true).Color, hotDefault) << "the defaults stay as they were";
+  a.Effects()->Shadow()->SetOffset(3);
+  EXPECT_EQ(a.ReadEffects().Shadow()->Offset(), 3);
+  EXPECT_EQ(b.ReadEffects().Shadow()->Offset(), 8);
+}
+
 TEST_F(qLookShares, TransparentChildOverAGradientParent) {
   auto* panel = new TqTestPanel(form);
   panel->SetParent(form);
