@@ -41,9 +41,14 @@ static MINMAXINFO MinMaxInfo(TWnd* w) {
   return mmi;
 }
 
+// The bounds a window takes back when restored: its own unless maximised or minimised.
+static TRect RestoredBounds(const TWnd* w) {
+  return (w->Maximized || w->Minimized) && w->Extras ? w->Extras->Restore : w->Rect;
+}
+
 void Maximize(TWnd* w) {
   HWND h = w->Handle();
-  if (!w->Maximized && !w->Minimized) w->Restore = w->Rect;
+  if (!w->Maximized && !w->Minimized) w->MakeExtras().Restore = w->Rect;
   const MINMAXINFO mmi = MinMaxInfo(w);
   if (!(w = Find(h))) return;
   const bool wasMin = w->Minimized;
@@ -58,7 +63,7 @@ void Maximize(TWnd* w) {
 void Minimize(TWnd* w) {
   HWND h = w->Handle();
   if (w->Minimized) return;
-  if (!w->Maximized) w->Restore = w->Rect;
+  if (!w->Maximized) w->MakeExtras().Restore = w->Rect;
   w->Minimized = true;
   GeometryChanged();
   if (w->Parent) {
@@ -90,7 +95,7 @@ void RestoreWindow(TWnd* w) {
     return;
   }
   w->Maximized = false;
-  const TRect r = w->Restore;
+  const TRect r = w->Extras ? w->Extras->Restore : w->Rect;
   SetWindowPos(h, nullptr, r.Left, r.Top, r.Width(), r.Height(),
                SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
 }
@@ -210,7 +215,7 @@ bool GetClientRectInWindow(HWND hwnd, TRect* rect) {
 bool GetRestoredRect(HWND hwnd, TRect* rect) {
   TWnd* w = Find(hwnd);
   if (!w || !rect) return false;
-  *rect = (w->Maximized || w->Minimized) ? w->Restore : w->Rect;
+  *rect = RestoredBounds(w);
   return true;
 }
 
@@ -222,7 +227,7 @@ bool GetWindowPlacement(HWND hwnd, WINDOWPLACEMENT* wp) {
                 : w->Minimized ? SW_SHOWMINIMIZED
                 : w->Maximized ? SW_SHOWMAXIMIZED
                                : SW_SHOWNORMAL;
-  wp->rcNormalPosition = (w->Maximized || w->Minimized) ? w->Restore : w->Rect;
+  wp->rcNormalPosition = RestoredBounds(w);
   wp->ptMinPosition = w->Minimized ? w->Rect.TopLeft() : TPoint{-1, -1};
   wp->ptMaxPosition = w->Maximized ? w->Rect.TopLeft() : TPoint{-1, -1};
   return true;
@@ -233,11 +238,10 @@ bool SetWindowPlacement(HWND hwnd, const WINDOWPLACEMENT* wp) {
   if (!w || !wp) return false;
   const TRect r = wp->rcNormalPosition;
   if (w->Maximized || w->Minimized) {
-    w->Restore = r;
+    w->MakeExtras().Restore = r;
   } else {
     SetWindowPos(hwnd, nullptr, r.Left, r.Top, r.Width(), r.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
     if (!(w = Find(hwnd))) return false;
-    w->Restore = w->Rect;
   }
   ShowWindow(hwnd, static_cast<int>(wp->showCmd));
   return true;

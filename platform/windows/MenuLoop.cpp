@@ -896,11 +896,11 @@ int MenuItemFromPoint(HWND hwnd, HMENU menu, TPoint screen) {
 HMENU GetSystemMenu(HWND hwnd, bool revert) {
   TWnd* w = Find(hwnd);
   if (!w) return nullptr;
-  if (revert && w->SysMenu) {
-    DestroyMenu(w->SysMenu);
-    if ((w = Find(hwnd))) w->SysMenu = nullptr;
+  if (revert && w->SysMenu()) {
+    DestroyMenu(w->SysMenu());
+    if ((w = Find(hwnd)) && w->Extras) w->Extras->SysMenu = nullptr;
   }
-  if (!w || w->SysMenu) return w ? w->SysMenu : nullptr;
+  if (!w || w->SysMenu()) return w ? w->SysMenu() : nullptr;
   HMENU m = CreatePopupMenu();
   AppendMenu(m, MF_STRING, static_cast<uintptr_t>(SC_RESTORE), "&Restore");
   AppendMenu(m, MF_STRING, static_cast<uintptr_t>(SC_MOVE), "&Move");
@@ -910,7 +910,7 @@ HMENU GetSystemMenu(HWND hwnd, bool revert) {
   AppendMenu(m, MF_SEPARATOR, 0, "");
   AppendMenu(m, MF_STRING, static_cast<uintptr_t>(SC_CLOSE), "&Close\tAlt+F4");
   if (TMenuRec* rec = FindMenu(m)) rec->SystemOf = hwnd;
-  w->SysMenu = m;
+  w->MakeExtras().SysMenu = m;
   return m;
 }
 

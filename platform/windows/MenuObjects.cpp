@@ -101,7 +101,7 @@ void DestroyRec(uintptr_t id, int depth) {
   MS().Menus.erase(it);
   for (auto& [wid, w] : S().Windows) {
     if (w->Menu == rec->Handle()) w->Menu = nullptr;
-    if (w->SysMenu == rec->Handle()) w->SysMenu = nullptr;
+    if (w->SysMenu() == rec->Handle()) w->Extras->SysMenu = nullptr;
   }
   for (const TMenuEntry& e : rec->Items)
     if (e.Sub) DestroyRec(reinterpret_cast<uintptr_t>(e.Sub), depth + 1);
@@ -127,8 +127,10 @@ void ResetMenus() {
 void ForgetMenusOf(HWND hwnd) {
   TWnd* w = Find(hwnd);
   if (!w) return;
-  if (w->SysMenu) DestroyRec(reinterpret_cast<uintptr_t>(w->SysMenu), 0);
-  w->SysMenu = nullptr;
+  if (w->SysMenu()) {
+    DestroyRec(reinterpret_cast<uintptr_t>(w->SysMenu()), 0);
+    if (w->Extras) w->Extras->SysMenu = nullptr;
+  }
   w->Menu = nullptr;
 }
 

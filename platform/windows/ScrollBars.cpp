@@ -9,7 +9,14 @@ namespace velmora {
 namespace wnd {
 
 TScrollBar& Bar(TWnd* w, int bar) {
-  return bar == SB_HORZ ? w->HScroll : bar == SB_CTL ? w->CtlScroll : w->VScroll;
+  TWndExtras& x = w->MakeExtras();
+  return bar == SB_HORZ ? x.HScroll : bar == SB_CTL ? x.CtlScroll : x.VScroll;
+}
+
+const TScrollBar& ReadBar(const TWnd* w, int bar) {
+  static const TWndExtras none;
+  const TWndExtras& x = w->Extras ? *w->Extras : none;
+  return bar == SB_HORZ ? x.HScroll : bar == SB_CTL ? x.CtlScroll : x.VScroll;
 }
 
 namespace {
@@ -43,7 +50,7 @@ TBarGeometry Geometry(const TWnd* w, int bar, const TRect& r) {
     g.Down = {r.Right - arrow, r.Top, r.Right, r.Bottom};
     g.Track = {g.Up.Right, r.Top, g.Down.Left, r.Bottom};
   }
-  const TScrollBar& b = bar == SB_HORZ ? w->HScroll : w->VScroll;
+  const TScrollBar& b = ReadBar(w, bar == SB_HORZ ? SB_HORZ : SB_VERT);
   const SCROLLINFO& si = b.Info;
   const int trackLen = vert ? g.Track.Height() : g.Track.Width();
   if (b.Disabled || !Scrollable(b) || trackLen <= 0) return g;
@@ -76,7 +83,7 @@ TRect BarRect(const TWnd* w, int bar) {
 void PaintBar(TWnd* w, HDC dc, int bar, const TRect& r) {
   if (r.IsEmpty()) return;
   const TBarGeometry g = Geometry(w, bar, r);
-  const TScrollBar& b = Bar(w, bar);
+  const TScrollBar& b = ReadBar(w, bar);
   const bool off = b.Disabled || !Scrollable(b);
   const TLoop& lp = S().Loop;
   const bool tracking =
@@ -260,7 +267,7 @@ int SetScrollInfo(HWND hwnd, int bar, const SCROLLINFO* si, bool redraw) {
 bool GetScrollInfo(HWND hwnd, int bar, SCROLLINFO* si) {
   TWnd* w = Find(hwnd);
   if (!w || !si || (bar != SB_HORZ && bar != SB_VERT && bar != SB_CTL)) return false;
-  const SCROLLINFO& cur = Bar(w, bar).Info;
+  const SCROLLINFO& cur = ReadBar(w, bar).Info;
   const UINT mask = si->fMask;
   if (mask & SIF_RANGE) si->nMin = cur.nMin, si->nMax = cur.nMax;
   if (mask & SIF_PAGE) si->nPage = cur.nPage;
@@ -321,9 +328,9 @@ bool ShowScrollBar(HWND hwnd, int bar, bool show) {
 bool EnableScrollBar(HWND hwnd, int bar, UINT arrows) {
   TWnd* w = Find(hwnd);
   if (!w) return false;
-  if (bar == SB_HORZ || bar == SB_BOTH) w->HScroll.Disabled = arrows == ESB_DISABLE_BOTH;
-  if (bar == SB_VERT || bar == SB_BOTH) w->VScroll.Disabled = arrows == ESB_DISABLE_BOTH;
-  if (bar == SB_CTL) w->CtlScroll.Disabled = arrows == ESB_DISABLE_BOTH;
+  if (bar == SB_HORZ || bar == SB_BOTH) Bar(w, SB_HORZ).Disabled = arrows == ESB_DISABLE_BOTH;
+  if (bar == SB_VERT || bar == SB_BOTH) Bar(w, SB_VERT).Disabled = arrows == ESB_DISABLE_BOTH;
+  if (bar == SB_CTL) Bar(w, SB_CTL).Disabled = arrows == ESB_DISABLE_BOTH;
   if (IsReallyVisible(w)) SetNcPaint(w, true);
   return true;
 }
@@ -348,7 +355,7 @@ bool GetScrollBarInfo(HWND hwnd, int object, SCROLLBARINFO* info) {
   }
   OffsetRect(r, o.X, o.Y);
   info->rcScrollBar = r;
-  const TScrollBar& b = Bar(w, bar);
+  const TScrollBar& b = ReadBar(w, bar);
   if (b.Disabled || !Scrollable(b)) info->rgstate[0] = STATE_SYSTEM_UNAVAILABLE;
   if (!IsReallyVisible(w)) info->rgstate[0] |= STATE_SYSTEM_INVISIBLE;
   return true;

@@ -202,10 +202,6 @@ HWND CreateWindowEx(DWORD exStyle, const String& className, const String& window
   if (width == CW_USEDEFAULT) width = child ? 100 : screen.cx / 2;
   if (height == CW_USEDEFAULT) height = child ? 100 : screen.cy / 2;
   w->Rect = Bounds(x, y, std::max(0, width), std::max(0, height));
-  w->Restore = w->Rect;
-  w->HScroll.Info.nMax = 100;
-  w->CtlScroll.Info.nMax = 100;
-  w->VScroll.Info.nMax = 100;
   s.Windows.emplace(w->Id, std::move(owned));
   Link(w, parentWnd);
   if (!w->Parent) CreateNative(w);
@@ -604,24 +600,24 @@ HWND GetDlgItem(HWND parent, int id) {
 bool SetProp(HWND hwnd, const String& name, intptr_t value) {
   TWnd* w = Find(hwnd);
   if (!w) return false;
-  w->Props[name] = value;
+  w->MakeExtras().Props[name] = value;
   return true;
 }
 
 intptr_t GetProp(HWND hwnd, const String& name) {
   TWnd* w = Find(hwnd);
-  if (!w) return 0;
-  auto it = w->Props.find(name);
-  return it == w->Props.end() ? 0 : it->second;
+  if (!w || !w->Extras) return 0;
+  auto it = w->Extras->Props.find(name);
+  return it == w->Extras->Props.end() ? 0 : it->second;
 }
 
 intptr_t RemoveProp(HWND hwnd, const String& name) {
   TWnd* w = Find(hwnd);
-  if (!w) return 0;
-  auto it = w->Props.find(name);
-  if (it == w->Props.end()) return 0;
+  if (!w || !w->Extras) return 0;
+  auto it = w->Extras->Props.find(name);
+  if (it == w->Extras->Props.end()) return 0;
   intptr_t v = it->second;
-  w->Props.erase(it);
+  w->Extras->Props.erase(it);
   return v;
 }
 

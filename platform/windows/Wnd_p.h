@@ -54,6 +54,18 @@ struct TClass {
   bool System = false;
 };
 
+// What few windows use, made the first time one of its parts is set: the
+// scroll information, the bounds kept while maximised or minimised, the
+// system menu and the window's properties.
+struct TWndExtras {
+  TWndExtras() { HScroll.Info.nMax = VScroll.Info.nMax = CtlScroll.Info.nMax = 100; }
+  TScrollBar HScroll, VScroll;
+  TScrollBar CtlScroll;        // SB_CTL: the scroll information of a scroll-bar window itself
+  TRect Restore;               // bounds before maximising or minimising
+  HMENU__* SysMenu = nullptr;  // the system menu, made on first use (owned)
+  std::map<String, intptr_t> Props;
+};
+
 struct TWnd {
   uintptr_t Id = 0;
   HWND Handle() const { return reinterpret_cast<HWND>(Id); }
@@ -96,15 +108,16 @@ struct TWnd {
   mutable size_t SiblingHint = 0;
   mutable std::unique_ptr<THitGrid> HitGrid;  // made once the window has many children
   bool PaintListed = false;                   // in TState::PaintCandidates
-  TRect Restore;                              // bounds before maximising or minimising
-  TScrollBar HScroll, VScroll;
-  TScrollBar CtlScroll;  // SB_CTL: the scroll information of a scroll-bar window itself
   int MenuRows = 0;
-  HMENU__* Menu = nullptr;     // the menu line's menu (not owned)
-  HMENU__* SysMenu = nullptr;  // the system menu, made on first use (owned)
+  HMENU__* Menu = nullptr;  // the menu line's menu (not owned)
   HCURSOR Cursor = 0;
-  std::map<String, intptr_t> Props;
   std::unique_ptr<TTopLevel> Top;
+  std::unique_ptr<TWndExtras> Extras;  // null until one of its parts is set
+  TWndExtras& MakeExtras() {
+    if (!Extras) Extras = std::make_unique<TWndExtras>();
+    return *Extras;
+  }
+  HMENU__* SysMenu() const { return Extras ? Extras->SysMenu : nullptr; }
   bool Visible() const { return (Style & WS_VISIBLE) != 0; }
   bool Enabled() const { return (Style & WS_DISABLED) == 0; }
   bool IsChild() const { return Parent != nullptr; }
@@ -334,6 +347,8 @@ HWND HitWindow(TPoint screen, int* hit);
 
 // Scroll bar state.
 TScrollBar& Bar(TWnd* w, int bar);
+// The same for reading: the defaults while the window has set none.
+const TScrollBar& ReadBar(const TWnd* w, int bar);
 
 // System timers used inside the window system (caption button repeat, caret).
 uintptr_t SetSystemTimer(HWND hwnd, UINT ms, TIMERPROC proc);
