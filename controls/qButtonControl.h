@@ -172,15 +172,15 @@ class TqButtonControl : public TqSkinnedControl<TCustomControl, TqActiveBGStyle>
   TFontStyles CaptionStyle() const;
   TSize MeasureCaption(TCanvas& c);
   // What Placement measures of the caption, kept with the inputs it was
-  // measured for and measured again only when one of them differs.
+  // measured for and measured again only when one of them differs. The
+  // control's font is known by its change stamp, which names one value of
+  // it for good.
   struct TCaptionMeasure {
     bool Valid = false;
     bool ShowCaption = false;
     String Caption;
-    LOGFONT Log;
-    TFontStyles Style;      // of the caption as drawn
-    TFontStyles FontStyle;  // of the control's font
-    TFontPitch Pitch = fpDefault;
+    uint64_t FontStamp = 0;
+    TFontStyles Style;  // of the caption as drawn
     int GlyphWidth = 0, Spacing = 0, Width = 0, Margin = 0;
     TSize Block{};
     int LineHeight = 0;

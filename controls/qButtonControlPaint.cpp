@@ -91,8 +91,8 @@ const TqButtonControl::TCaptionMeasure& TqButtonControl::CaptionMeasure() {
   const int GW = GlyphWidth();
   const TFontStyles style = CaptionStyle();
   if (m.Valid && m.ShowCaption == FShowCaption && m.GlyphWidth == GW && m.Spacing == FSpacing &&
-      m.Width == FWidth && m.Margin == FMargin && m.Style == style && m.FontStyle == f.Style() &&
-      m.Pitch == f.Pitch() && SameLogFont(m.Log, f.Log()) && m.Caption == Caption())
+      m.Width == FWidth && m.Margin == FMargin && m.Style == style && m.FontStamp == f.ChangeStamp() &&
+      m.Caption == Caption())
     return m;
   m.Valid = false;
   TCanvas& c = MeasureCanvas();
@@ -101,10 +101,8 @@ const TqButtonControl::TCaptionMeasure& TqButtonControl::CaptionMeasure() {
   m.LineHeight = c.TextHeight("T");
   m.ShowCaption = FShowCaption;
   m.Caption = Caption();
-  m.Log = f.Log();
+  m.FontStamp = f.ChangeStamp();
   m.Style = style;
-  m.FontStyle = f.Style();
-  m.Pitch = f.Pitch();
   m.GlyphWidth = GW;
   m.Spacing = FSpacing;
   m.Width = FWidth;
