@@ -75,9 +75,19 @@ TCustomForm* ValidParentForm(const TControl* control) {
   return form;
 }
 
-TControl::TControl(TComponent* AOwner) : TComponent(AOwner), FFont(std::make_unique<TFont>()) {
+class TControl::TOwnFont final : public TFont {
+ public:
+  explicit TOwnFont(TControl* control) : FControl(control) {}
+
+ protected:
+  void OwnerNotify() override { FControl->FontChangedHandler(this); }
+
+ private:
+  TControl* FControl;
+};
+
+TControl::TControl(TComponent* AOwner) : TComponent(AOwner), FFont(std::make_unique<TOwnFont>(this)) {
   FControlStyle = {csCaptureMouse, csClickEvents, csSetCaption, csDoubleClicks};
-  FFont->OnChange = [this](TObject* sender) { FontChangedHandler(sender); };
   WindowProc = TDefaultWindowProc{this};
 }
 

@@ -337,6 +337,8 @@ class TControl : public TComponent {
   void HandleMouseButton(TMessage& m, TMouseButtonKind button, bool down, bool dbl);
   void HandleBoundsMessage(TMessage& m);
   void FontChangedHandler(TObject*);
+  // The control's own font, which tells the control of its changes.
+  class TOwnFont;
 
   TAlign FAlign = alNone;
   TAnchors FAnchors{akLeft, akTop};

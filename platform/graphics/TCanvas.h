@@ -65,6 +65,10 @@ class TGraphicsObject : public TPersistent {
  protected:
   TGraphicsObject();
   void Changed();
+  // Told of every change, before OnChange: an owner that must follow the
+  // object (a control its font) hears it here, with no handler of its own,
+  // whatever OnChange holds.
+  virtual void OwnerNotify() {}
   void Renewed() {
     ++FGeneration;
     if (FOwnerChanged) *FOwnerChanged = true;

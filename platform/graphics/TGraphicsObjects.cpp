@@ -45,6 +45,7 @@ TGraphicsObject::TGraphicsObject() : FStamp(NextStamp()) {}
 void TGraphicsObject::Changed() {
   FStamp = NextStamp();
   if (FOwnerChanged) *FOwnerChanged = true;
+  OwnerNotify();
   if (OnChange) OnChange(this);
 }
 

@@ -29,6 +29,20 @@ TEST_F(PropagationTest, ColorFontAndShowHintFollowTheParentUntilSet) {
   EXPECT_EQ(label->Color(), clGreen);
 }
 
+TEST_F(PropagationTest, AFontHandlerOfItsOwnLeavesTheControlFollowingItsFont) {
+  TForm* form = MakeForm();
+  auto* label = new TLabel(form);
+  label->SetParent(form);
+  int changes = 0;
+  label->Font().OnChange = [&](TObject*) { ++changes; };
+  form->Font().SetSize(16);
+  EXPECT_EQ(label->Font().Size(), 16);
+  EXPECT_TRUE(label->ParentFont()) << "a font taken from the parent is not one of its own";
+  label->Font().SetSize(9);
+  EXPECT_FALSE(label->ParentFont()) << "the control heard of its font's change";
+  EXPECT_EQ(changes, 2);
+}
+
 TEST_F(PropagationTest, TypedAcceleratorClicksTheButton) {
   TForm* form = MakeForm();
   TButton* ok = MakeButton(form, 10, 10, "OK");
