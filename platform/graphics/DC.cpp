@@ -1,5 +1,6 @@
 // Device contexts: creation, surfaces, selection, colours and modes, SaveDC.
 #include <algorithm>
+#include <utility>
 
 #include "platform/graphics/DC_p.h"
 #include "platform/graphics/TBitmap.h"
@@ -128,15 +129,28 @@ const PixRegion& DC::Clip() {
 }
 
 void DC::Track(BitmapObject* bitmap) {
-  if (!bitmap) return;
-  auto& list = bitmap->SelectedIn;
-  if (std::find(list.begin(), list.end(), this) == list.end()) list.push_back(this);
+  if (!bitmap || bitmap->SelectedIn == this) return;
+  if (!bitmap->SelectedIn) {
+    bitmap->SelectedIn = this;
+    return;
+  }
+  auto& more = bitmap->AlsoSelectedIn;
+  if (!more) more = std::make_unique<std::vector<DC*>>();
+  if (std::find(more->begin(), more->end(), this) == more->end()) more->push_back(this);
 }
 
 void DC::Untrack(BitmapObject* bitmap) {
   if (!bitmap) return;
-  auto& list = bitmap->SelectedIn;
-  list.erase(std::remove(list.begin(), list.end(), this), list.end());
+  auto& more = bitmap->AlsoSelectedIn;
+  if (bitmap->SelectedIn == this) {
+    bitmap->SelectedIn = nullptr;
+    if (more && !more->empty()) {
+      bitmap->SelectedIn = more->back();
+      more->pop_back();
+    }
+  } else if (more) {
+    more->erase(std::remove(more->begin(), more->end(), this), more->end());
+  }
 }
 
 void DC::Select(BitmapObject* bitmap) {
@@ -185,9 +199,11 @@ TFontFace* DC::Face() {
 
 BitmapObject::~BitmapObject() {
   // Detach from every DC that still has this bitmap selected or saved.
-  std::vector<DC*> dcs;
-  dcs.swap(SelectedIn);
-  for (DC* dc : dcs) dc->ForgetBitmap(this);
+  DC* first = std::exchange(SelectedIn, nullptr);
+  const std::unique_ptr<std::vector<DC*>> more = std::move(AlsoSelectedIn);
+  if (first) first->ForgetBitmap(this);
+  if (more)
+    for (DC* dc : *more) dc->ForgetBitmap(this);
 }
 
 COLORREF ResolveColor(TColor color) {

@@ -33,7 +33,10 @@ struct BitmapObject : GdiObject {
   ~BitmapObject() override;
   TBitmap* Bitmap;                 // the pixels
   std::unique_ptr<TBitmap> Owned;  // set when the handle owns the bitmap
-  std::vector<DC*> SelectedIn;     // DCs to detach when the bitmap goes away
+  // The DCs to detach when the bitmap goes away: a bitmap is mostly in one
+  // at a time, which needs no list; the others follow in a list of their own.
+  DC* SelectedIn = nullptr;
+  std::unique_ptr<std::vector<DC*>> AlsoSelectedIn;
 };
 
 class TBitmap : public TGraphic {

@@ -380,6 +380,25 @@ TEST_F(DCState, MemoryDCWithoutBitmapDrawsNothingAndBitmapDeathDetaches) {
   EXPECT_TRUE(DeleteObject(own));
 }
 
+TEST_F(DCState, ABitmapInSeveralDCsDetachesFromEachWhenItGoes) {
+  auto other = std::make_unique<TBitmap>(2, 2);
+  HDC dcs[3] = {CreateCompatibleDC(nullptr), CreateCompatibleDC(nullptr), CreateCompatibleDC(nullptr)};
+  {
+    TBitmap shared(4, 4);
+    for (HDC dc : dcs) SelectObject(dc, shared.Handle());
+    // The first DC to take it moves on; the two others still hold it.
+    SelectObject(dcs[0], other->Handle());
+    FillRect(dcs[2], Rect(0, 0, 4, 4), black);
+    EXPECT_EQ(Px(shared, 3, 3), clBlack);
+  }
+  EXPECT_EQ(GetCurrentObject(dcs[0], GdiKind::Bitmap), other->Handle());
+  EXPECT_EQ(GetCurrentObject(dcs[1], GdiKind::Bitmap), nullptr);
+  EXPECT_EQ(GetCurrentObject(dcs[2], GdiKind::Bitmap), nullptr);
+  other.reset();
+  EXPECT_EQ(GetCurrentObject(dcs[0], GdiKind::Bitmap), nullptr);
+  for (HDC dc : dcs) DeleteDC(dc);
+}
+
 TEST_F(DCState, ACanvasOwnedDCCannotBeDeletedByOthers) {
   EXPECT_FALSE(DeleteDC(dc));
   FillRect(dc, Rect(0, 0, 1, 1), black);  // still alive
