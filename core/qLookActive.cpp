@@ -175,10 +175,10 @@ TqStyleLook TqActiveBGStyle::OwnLook(bool hot) const {
   look.Color = hp->Color();
   look.Bevel = hp->Bevel();
   look.Transparency = hp->Transparency();
-  look.GradientPercent = hb->Gradient()->Percent();
-  look.Gradient = hb->Gradient()->Gradient();
-  look.ImagePercent = hb->Image()->Percent();
-  look.Image = hb->Image()->Graphic();
+  look.GradientPercent = hb->ReadGradient().Percent();
+  look.Gradient = hb->ReadGradient().Gradient();
+  look.ImagePercent = hb->ReadImage().Percent();
+  look.Image = hb->ReadImage().Graphic();
   return look;
 }
 

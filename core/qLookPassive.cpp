@@ -94,10 +94,14 @@ void TqBGAddon::SetPercent(TPercent v) {
   v = std::min<TPercent>(v, 100);
   FPercent = v;
   if (FBackground != nullptr) {
-    TqBGAddon* sibling = this == FBackground->Image() ? static_cast<TqBGAddon*>(FBackground->Gradient())
-                                                      : static_cast<TqBGAddon*>(FBackground->Image());
-    if (sibling != nullptr && sibling != this && v + sibling->FPercent > 100)
+    const bool image = this == &FBackground->ReadImage();
+    const TqBGAddon& read = image ? static_cast<const TqBGAddon&>(FBackground->ReadGradient())
+                                  : static_cast<const TqBGAddon&>(FBackground->ReadImage());
+    if (&read != this && v + read.FPercent > 100) {
+      TqBGAddon* sibling = image ? static_cast<TqBGAddon*>(FBackground->Gradient())
+                                 : static_cast<TqBGAddon*>(FBackground->Image());
       sibling->FPercent = TPercent(100 - v);
+    }
   }
   Changed();
 }
@@ -160,16 +164,13 @@ void TqBGGradient::Assign(const TPersistent* Source) {
   TPersistent::Assign(Source);
 }
 
-TqHotBackground::TqHotBackground(IqLookOwner* owner)
-    : FOwner(owner),
-      FImage(std::make_unique<TqBGImage>(this)),
-      FGradient(std::make_unique<TqBGGradient>(this)) {}
+TqHotBackground::TqHotBackground(IqLookOwner* owner) : FOwner(owner) {}
 TqHotBackground::~TqHotBackground() = default;
 
 void TqHotBackground::Assign(const TPersistent* Source) {
   if (const auto* s = dynamic_cast<const TqHotBackground*>(Source)) {
-    FImage->Assign(s->FImage.get());
-    FGradient->Assign(s->FGradient.get());
+    if (s->FImage.IfMade() || FImage.IfMade()) Image()->Assign(&s->ReadImage());
+    if (s->FGradient.IfMade() || FGradient.IfMade()) Gradient()->Assign(&s->ReadGradient());
     return;
   }
   TPersistent::Assign(Source);
@@ -278,10 +279,10 @@ TqPassiveBGStyle::~TqPassiveBGStyle() = default;
 
 TqStyleLook TqPassiveBGStyle::OwnLook(bool hot) const {
   TqStyleLook look = TqPaintStyle::OwnLook(hot);
-  look.GradientPercent = FBackground->Gradient()->Percent();
-  look.Gradient = FBackground->Gradient()->Gradient();
-  look.ImagePercent = FBackground->Image()->Percent();
-  look.Image = FBackground->Image()->Graphic();
+  look.GradientPercent = FBackground->ReadGradient().Percent();
+  look.Gradient = FBackground->ReadGradient().Gradient();
+  look.ImagePercent = FBackground->ReadImage().Percent();
+  look.Image = FBackground->ReadImage().Graphic();
   return look;
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "core/qLookUtil.h"
+#include "platform/base/MadeOnUse.h"
 #include "platform/graphics/TPicture.h"
 
 namespace velmora {
@@ -95,15 +96,18 @@ class TqHotBackground : public TPersistent {
  public:
   explicit TqHotBackground(IqLookOwner* owner);
   ~TqHotBackground() override;
-  TqBGImage* Image() const { return FImage.get(); }
-  TqBGGradient* Gradient() const { return FGradient.get(); }
+  // Made when first asked for; the Read forms make nothing.
+  TqBGImage* Image() const { return FImage.Get(const_cast<TqHotBackground*>(this)); }
+  TqBGGradient* Gradient() const { return FGradient.Get(const_cast<TqHotBackground*>(this)); }
+  const TqBGImage& ReadImage() const { return FImage.Read(); }
+  const TqBGGradient& ReadGradient() const { return FGradient.Read(); }
   IqLookOwner* Owner() const { return FOwner; }
   void Assign(const TPersistent* Source) override;
 
  private:
   IqLookOwner* FOwner;
-  std::unique_ptr<TqBGImage> FImage;
-  std::unique_ptr<TqBGGradient> FGradient;
+  TMadeOnUse<TqBGImage> FImage;
+  TMadeOnUse<TqBGGradient> FGradient;
 };
 
 class TqBackground : public TqHotBackground {

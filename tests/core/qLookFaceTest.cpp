@@ -175,6 +175,14 @@ TEST_F(qLookShares, ImageShareLowersTheGradientShare) {
   EXPECT_EQ(bg->Gradient()->Percent(), 40);
   bg->Gradient()->SetPercent(90);
   EXPECT_EQ(bg->Image()->Percent(), 10);
+  // The same when the sibling was never asked for: it is made to take the share.
+  TqBackground* fresh = (new TqTestPanel(form))->qLook()->Background();
+  fresh->Image()->SetPercent(60);
+  EXPECT_EQ(fresh->ReadGradient().Percent(), 40);
+  TqBackground* other = (new TqTestPanel(form))->qLook()->Background();
+  other->Gradient()->SetPercent(100);
+  EXPECT_EQ(other->ReadImage().Percent(), 0);
+  EXPECT_EQ(&other->ReadImage(), &TMadeOnUse<TqBGImage>::Defaults()) << "nothing to lower: none made";
 }
 
 // A gradient given the text it holds already changes nothing: no repaint.
