@@ -16,7 +16,6 @@ TCustomForm::TCustomForm(TComponent* AOwner)
     : TScrollingWinControl(AOwner), FCanvas(std::make_unique<TControlCanvas>(this)) {
   FControlStyle = {csAcceptsControls, csCaptureMouse, csClickEvents, csSetCaption, csDoubleClicks};
   FColor = clBtnFace;
-  FBrush.SetColor(FColor);
   FVisible = false;
   FWidth = 320;
   FHeight = 240;

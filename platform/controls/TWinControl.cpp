@@ -118,7 +118,14 @@ void CreateSubClass(TCreateParams& Params, const String& systemClass) {
 
 TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner) {
   FIsWindowed = true;
-  FBrush.SetColor(FColor);
+}
+
+TBrush& TWinControl::Brush() {
+  if (!FBrush) {
+    FBrush = std::make_unique<TBrush>();
+    FBrush->SetColor(FColor);
+  }
+  return *FBrush;
 }
 
 TWinControl::~TWinControl() {
@@ -568,7 +575,7 @@ void TWinControl::SetText(const String& v) {
 
 void TWinControl::ParentColorChanged() {
   TControl::ParentColorChanged();
-  FBrush.SetColor(FColor);
+  if (FBrush) FBrush->SetColor(FColor);
 }
 
 }  // namespace velmora

@@ -99,7 +99,9 @@ class TWinControl : public TControl {
   void SetDoubleBuffered(bool v) { FDoubleBuffered = v; }
   bool ParentBackground() const { return FControlStyle.Contains(csParentBackground); }
   void SetParentBackground(bool v);
-  TBrush& Brush() { return FBrush; }
+  // The brush of the control's colour, made when first asked for (a control
+  // that paints all of itself never asks).
+  TBrush& Brush();
   // Paints the window-less children onto a paint DC (their bounds offset and clipped).
   void PaintControls(HDC dc, TControl* first = nullptr);
   // Paints this control and its children onto dc at (x, y), window or not.
@@ -210,7 +212,7 @@ class TWinControl : public TControl {
   TSize FLastAlignSize{-1, -1};
   bool FDoubleBuffered = false;
   bool FDialogCharPending = false;
-  TBrush FBrush;
+  std::unique_ptr<TBrush> FBrush;  // follows FColor once made
   bool FCreatingHandle = false;
 };
 

@@ -187,8 +187,8 @@ void TWinControl::HandleEraseBackground(TMessage& m) {
     return;
   }
   if (FColor == clNone) return;
-  FBrush.SetColor(FColor);
-  FillRect(dc, r, FBrush.Handle());
+  Brush().SetColor(FColor);
+  FillRect(dc, r, Brush().Handle());
 }
 
 // ---- focus
@@ -383,7 +383,7 @@ void TWinControl::CMVisibleChanged(TMessage&) {
 }
 
 void TWinControl::CMColorChanged(TMessage&) {
-  FBrush.SetColor(FColor);
+  if (FBrush) FBrush->SetColor(FColor);
   Invalidate();
   for (size_t i = 0; i < FControls.size(); ++i) FControls[i]->Perform(CM_PARENTCOLORCHANGED, 0, 0);
 }

@@ -119,8 +119,8 @@ class TFont : public TGraphicsObject {
   void Modify();
   LOGFONT FLog;
   TColor FColor = clWindowText;
-  TFontStyles FStyle;
   TFontPitch FPitch = fpDefault;
+  TFontStyles FStyle;
   mutable std::unique_ptr<FontObject> FHandle;
   mutable std::unique_ptr<FontObject> FSpares[2];  // handles of the last values (see Modify)
 };

@@ -92,9 +92,11 @@ struct TWnd {
   bool AcceptFiles = false;
   bool InPaint = false;
   bool NcActive = false;
-  bool NoRedraw = false;   // WM_SETREDRAW(false): paints wait
-  uint64_t PaintPass = 0;  // the pump pass of the last paint, and how many in it
+  bool NoRedraw = false;     // WM_SETREDRAW(false): paints wait
+  bool PaintListed = false;  // in TState::PaintCandidates
+  // The pump pass of the last paint, and how many in it.
   int PaintsInPass = 0;
+  uint64_t PaintPass = 0;
   // The last visible region computed for this window, valid while the tree's
   // geometry epoch stays the same; and where it last stood among its siblings.
   mutable TOwnedRgn VisCache;
@@ -102,12 +104,11 @@ struct TWnd {
   mutable bool VisClientOnly = false, VisClipChildren = false;
   // The cached region's kind and box, and whether a DC clipped to all of it
   // marks its box dirty (else its pieces).
+  mutable bool VisMarksBox = true;
   mutable int VisKind = 0;
   mutable TRect VisBox;
-  mutable bool VisMarksBox = true;
   mutable size_t SiblingHint = 0;
   mutable std::unique_ptr<THitGrid> HitGrid;  // made once the window has many children
-  bool PaintListed = false;                   // in TState::PaintCandidates
   int MenuRows = 0;
   HMENU__* Menu = nullptr;  // the menu line's menu (not owned)
   HCURSOR Cursor = 0;
