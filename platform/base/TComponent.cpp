@@ -28,6 +28,16 @@ TComponent::TComponent(TComponent* AOwner) {
   if (AOwner) AOwner->InsertComponent(this);
 }
 
+TComponent::TRelations& TComponent::Relations() {
+  if (!relations_) relations_ = std::make_unique<TRelations>();
+  return *relations_;
+}
+
+const std::vector<TComponent*>& TComponent::Owned() const {
+  static const std::vector<TComponent*> none;
+  return relations_ ? relations_->Components : none;
+}
+
 void TComponent::operator delete(TComponent* component, std::destroying_delete_t) {
   // Phase one while the whole object still exists, then the destructors.
   component->BeginDestroy();
@@ -51,23 +61,25 @@ void TComponent::Destroying() {
   if (state_.Contains(csDestroying)) return;
   state_.Include(csDestroying);
   // Owned components are marked before anything is deleted.
-  for (TComponent* c : std::vector<TComponent*>(components_)) c->BeginDestroy();
+  for (TComponent* c : std::vector<TComponent*>(Owned())) c->BeginDestroy();
 }
 
 void TComponent::NotifyFreeNotifiers() {
-  while (!freeNotifies_.empty()) {
-    TComponent* other = freeNotifies_.back();
-    freeNotifies_.pop_back();
-    auto& theirs = other->freeNotifies_;
-    theirs.erase(std::remove(theirs.begin(), theirs.end(), this), theirs.end());
+  while (relations_ && !relations_->FreeNotifies.empty()) {
+    TComponent* other = relations_->FreeNotifies.back();
+    relations_->FreeNotifies.pop_back();
+    if (other->relations_) {
+      auto& theirs = other->relations_->FreeNotifies;
+      theirs.erase(std::remove(theirs.begin(), theirs.end(), this), theirs.end());
+    }
     other->Notification(this, opRemove);
   }
 }
 
 void TComponent::DestroyComponents() {
   // Last created first; each removal still notifies the remaining ones.
-  while (!components_.empty()) {
-    TComponent* c = components_.back();
+  while (!Owned().empty()) {
+    TComponent* c = Owned().back();
     RemoveComponent(c);
     delete c;
   }
@@ -77,12 +89,12 @@ TComponent* TComponent::Components(int Index) const {
   if (Index < 0 || Index >= ComponentCount()) {
     throw EListError("component " + IntToStr(Index) + " asked of an owner of " + IntToStr(ComponentCount()));
   }
-  return components_[static_cast<size_t>(Index)];
+  return Owned()[static_cast<size_t>(Index)];
 }
 
 int TComponent::ComponentIndex() const {
   if (!owner_) return -1;
-  const auto& list = owner_->components_;
+  const auto& list = owner_->Owned();
   auto it = std::find(list.begin(), list.end(), this);
   return it == list.end() ? -1 : static_cast<int>(it - list.begin());
 }
@@ -92,7 +104,7 @@ void TComponent::InsertComponent(TComponent* AComponent) {
   // A name clash leaves the component where it was.
   ValidateRename(AComponent, {}, AComponent->name_);
   if (AComponent->owner_) AComponent->owner_->RemoveComponent(AComponent);
-  components_.push_back(AComponent);
+  Relations().Components.push_back(AComponent);
   AComponent->owner_ = this;
   if (state_.Contains(csDesigning)) AComponent->SetDesigning(true);
   Notification(AComponent, opInsert);
@@ -102,15 +114,16 @@ void TComponent::RemoveComponent(TComponent* AComponent) {
   if (!AComponent || AComponent->owner_ != this) return;
   Notification(AComponent, opRemove);
   // Components go mostly from the end (the owner's teardown): look there first.
-  auto it = std::find(components_.rbegin(), components_.rend(), AComponent);
-  if (it != components_.rend()) components_.erase(std::next(it).base());
-  ++removals_;
+  TRelations& r = Relations();
+  auto it = std::find(r.Components.rbegin(), r.Components.rend(), AComponent);
+  if (it != r.Components.rend()) r.Components.erase(std::next(it).base());
+  ++r.Removals;
   AComponent->owner_ = nullptr;
 }
 
 TComponent* TComponent::FindComponent(const std::string& AName) const {
   if (AName.empty()) return nullptr;
-  for (TComponent* c : components_) {
+  for (TComponent* c : Owned()) {
     if (SameText(c->name_, AName)) return c;
   }
   return nullptr;
@@ -142,7 +155,7 @@ void TComponent::SetDesigning(bool Value, bool SetChildren) {
     state_.Exclude(csDesigning);
   }
   if (SetChildren) {
-    for (TComponent* c : components_) c->SetDesigning(Value, true);
+    for (TComponent* c : Owned()) c->SetDesigning(Value, true);
   }
 }
 
@@ -150,28 +163,29 @@ void TComponent::FreeNotification(TComponent* AComponent) {
   if (!AComponent || AComponent == this) return;
   // Components of the same owner hear of each other through the owner.
   if (owner_ && AComponent->owner_ == owner_) return;
-  if (std::find(freeNotifies_.begin(), freeNotifies_.end(), AComponent) == freeNotifies_.end()) {
-    freeNotifies_.push_back(AComponent);
-    AComponent->freeNotifies_.push_back(this);
+  std::vector<TComponent*>& mine = Relations().FreeNotifies;
+  if (std::find(mine.begin(), mine.end(), AComponent) == mine.end()) {
+    mine.push_back(AComponent);
+    AComponent->Relations().FreeNotifies.push_back(this);
   }
   state_.Include(csFreeNotification);
 }
 
 void TComponent::RemoveFreeNotification(TComponent* AComponent) {
   if (!AComponent) return;
-  freeNotifies_.erase(std::remove(freeNotifies_.begin(), freeNotifies_.end(), AComponent),
-                      freeNotifies_.end());
-  auto& theirs = AComponent->freeNotifies_;
-  theirs.erase(std::remove(theirs.begin(), theirs.end(), this), theirs.end());
+  if (relations_) std::erase(relations_->FreeNotifies, AComponent);
+  if (AComponent->relations_) std::erase(AComponent->relations_->FreeNotifies, this);
 }
 
 void TComponent::Notification(TComponent* AComponent, TOperation Operation) {
   if (Operation == opRemove && AComponent) RemoveFreeNotification(AComponent);
+  if (Owned().empty()) return;
   // A handler may free components: walk a copy and skip the ones gone since.
-  std::vector<TComponent*> snapshot(components_);
-  const uint64_t removals = removals_;
+  const std::vector<TComponent*> snapshot(Owned());
+  const uint64_t removals = relations_->Removals;
   for (TComponent* c : snapshot) {
-    if (removals_ == removals || std::find(components_.begin(), components_.end(), c) != components_.end()) {
+    const std::vector<TComponent*>& now = Owned();
+    if (relations_->Removals == removals || std::find(now.begin(), now.end(), c) != now.end()) {
       c->Notification(AComponent, Operation);
     }
   }
@@ -187,7 +201,7 @@ void TComponent::SetParentComponent(TComponent* Value) {
 
 void TComponent::GetChildren(const std::function<void(TComponent*)>& Proc, TComponent* Root) {
   if (Root != this) return;
-  for (TComponent* c : std::vector<TComponent*>(components_)) {
+  for (TComponent* c : std::vector<TComponent*>(Owned())) {
     if (!c->HasParent()) Proc(c);
   }
 }

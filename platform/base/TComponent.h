@@ -17,6 +17,7 @@
 // holding raw references to others clear them on opRemove.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <new>
 #include <string>
 #include <vector>
@@ -54,7 +55,7 @@ class TComponent : public TPersistent {
   void Free() { delete this; }
 
   TComponent* Owner() const { return owner_; }
-  int ComponentCount() const { return static_cast<int>(components_.size()); }
+  int ComponentCount() const { return static_cast<int>(Owned().size()); }
   TComponent* Components(int Index) const;  // raises EListError when out of range
   int ComponentIndex() const;               // index in the owner's list, -1 without owner
   void InsertComponent(TComponent* AComponent);
@@ -120,10 +121,19 @@ class TComponent : public TPersistent {
   void BeginDestroy();
   void NotifyFreeNotifiers();
 
+  // What only some components have, made when first needed: the components
+  // they own and the ones to tell when they go (most controls have neither).
+  struct TRelations {
+    std::vector<TComponent*> Components;
+    uint64_t Removals = 0;  // counts removals from Components, to skip re-checks while none happen
+    std::vector<TComponent*> FreeNotifies;
+  };
+  TRelations& Relations();
+  // The owned components, in creation order (an empty list without any).
+  const std::vector<TComponent*>& Owned() const;
+
   TComponent* owner_ = nullptr;
-  std::vector<TComponent*> components_;
-  uint64_t removals_ = 0;  // counts removals from components_, to skip re-checks while none happen
-  std::vector<TComponent*> freeNotifies_;
+  std::unique_ptr<TRelations> relations_;
   std::string name_;
   intptr_t tag_ = 0;
   TComponentState state_;
