@@ -176,14 +176,14 @@ class TqButtonControl : public TqSkinnedControl<TCustomControl, TqActiveBGStyle>
   // control's font is known by its change stamp, which names one value of
   // it for good.
   struct TCaptionMeasure {
-    bool Valid = false;
-    bool ShowCaption = false;
     String Caption;
     uint64_t FontStamp = 0;
     TFontStyles Style;  // of the caption as drawn
     int GlyphWidth = 0, Spacing = 0, Width = 0, Margin = 0;
     TSize Block{};
     int LineHeight = 0;
+    bool ShowCaption = false;
+    bool Valid = false;
   };
   const TCaptionMeasure& CaptionMeasure();
   // Releases the other down check buttons of the same group.
@@ -195,30 +195,30 @@ class TqButtonControl : public TqSkinnedControl<TCustomControl, TqActiveBGStyle>
   mutable std::unique_ptr<TBitmap> FGlyph;
   std::unique_ptr<TBitmap> FFadeBmp;  // the picture of the state a fade leaves
   std::unique_ptr<TFadeTimer> FFadeTimer;
-  bool FAutoSize = false;
-  int FBevelWidth = 2;
-  int FMargin = 0;
-  int FNumGlyphs = 1;
   TImageList* FImages = nullptr;
   TImageList* FImagesGrayed = nullptr;
   TImageList* FImagesDisabled = nullptr;
-  int FImageIndex = -1;
-  TqDisabledGlyphKind FDisabledGlyphKind{dgBlended};
-  TAlignment FAlignment = taCenter;
-  bool FShowCaption = true;
-  int FSpacing = 3;  // the value a new button holds is also the declared default
   TComponent* FDropdownMenu = nullptr;
-  bool FGrayed = false;
+  TqDisabledGlyphKind FDisabledGlyphKind{dgBlended};
+  int FBevelWidth = 2;
+  int FMargin = 0;
+  int FNumGlyphs = 1;
+  int FImageIndex = -1;
+  TAlignment FAlignment = taCenter;
+  int FSpacing = 3;  // the value a new button holds is also the declared default
   int FBlend = 0;
-  bool FAllowAllUp = false;
   int FGroupIndex = 0;
   TToolButtonStyle FButtonStyle = tbsButton;
-  bool FDown = false;
   TButtonLayout FLayout = blGlyphLeft;
-  bool FDropDownPressed = false;
-  bool FJustPressed = false;
   int FCaptionAlign = 1;
   int FFadeStep = 0;
+  bool FAutoSize = false;
+  bool FShowCaption = true;
+  bool FGrayed = false;
+  bool FAllowAllUp = false;
+  bool FDown = false;
+  bool FDropDownPressed = false;
+  bool FJustPressed = false;
   bool FAdjusting = false;
   TCaptionMeasure FCaptionMeasure;
 

@@ -52,11 +52,11 @@ class TqButton : public TqButtonControl {
 
  private:
   void SetDefaultActive(bool v);
+  TModalResult FModalResult = mrNone;
+  int FFocusMargin = 1;
   bool FCancel = false;
   bool FDefault = false;
-  TModalResult FModalResult = mrNone;
   bool FShowFocus = true;
-  int FFocusMargin = 1;
   bool FDefaultActive = false;
   bool FKeyPressed = false;  // Down came from the keyboard
 };

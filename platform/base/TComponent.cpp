@@ -33,9 +33,9 @@ TComponent::TRelations& TComponent::Relations() {
   return *relations_;
 }
 
-const std::vector<TComponent*>& TComponent::Owned() const {
+const std::vector<TComponent*>& TComponent::NoComponents() {
   static const std::vector<TComponent*> none;
-  return relations_ ? relations_->Components : none;
+  return none;
 }
 
 void TComponent::operator delete(TComponent* component, std::destroying_delete_t) {

@@ -130,7 +130,10 @@ class TComponent : public TPersistent {
   };
   TRelations& Relations();
   // The owned components, in creation order (an empty list without any).
-  const std::vector<TComponent*>& Owned() const;
+  const std::vector<TComponent*>& Owned() const {
+    return relations_ ? relations_->Components : NoComponents();
+  }
+  static const std::vector<TComponent*>& NoComponents();
 
   TComponent* owner_ = nullptr;
   std::unique_ptr<TRelations> relations_;

@@ -66,7 +66,7 @@ void TWinControl::AlignControls(TControl* AControl, TRect& r) {
     int dx = now.cx - FLastAlignSize.cx;
     int dy = now.cy - FLastAlignSize.cy;
     if (dx || dy) {
-      for (TControl* c : FControls) {
+      for (TControl* c : ControlList()) {
         if (c->Align() != alNone) continue;
         TAnchors a = c->Anchors();
         int x = c->Left(), y = c->Top(), w = c->Width(), h = c->Height();
@@ -94,7 +94,7 @@ void TWinControl::AlignControls(TControl* AControl, TRect& r) {
 
   for (TAlign a : {alTop, alBottom, alLeft, alRight, alClient}) {
     std::vector<TControl*> list;
-    for (TControl* c : FControls)
+    for (TControl* c : ControlList())
       if (c->Align() == a && c->Visible()) list.push_back(c);
     std::stable_sort(list.begin(), list.end(),
                      [a](const TControl* x, const TControl* y) { return AlignKey(x, a) < AlignKey(y, a); });

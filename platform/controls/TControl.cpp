@@ -386,7 +386,7 @@ void TControl::Repaint() {
 
 void TControl::BringToFront() {
   if (!FParent) return;
-  auto& list = FParent->FControls;
+  auto& list = FParent->Children().Controls;
   std::erase(list, this);
   list.push_back(this);
   if (FIsWindowed) {
@@ -399,7 +399,7 @@ void TControl::BringToFront() {
 
 void TControl::SendToBack() {
   if (!FParent) return;
-  auto& list = FParent->FControls;
+  auto& list = FParent->Children().Controls;
   std::erase(list, this);
   list.insert(list.begin(), this);
   if (FIsWindowed) {

@@ -329,8 +329,8 @@ class TControl : public TComponent {
   bool FVisible = true;
   bool FEnabled = true;
   bool FIsWindowed = false;
-  String FText;
   TColor FColor = clWindow;
+  String FText;
 
  private:
   friend class TWinControl;
@@ -341,14 +341,9 @@ class TControl : public TComponent {
   class TOwnFont;
 
   TAlign FAlign = alNone;
-  TAnchors FAnchors{akLeft, akTop};
-  bool FParentColor = true;
-  std::unique_ptr<TFont> FFont;
-  bool FParentFont = true;
-  bool FUpdatingFont = false;
-  bool FShowHint = false;
-  bool FParentShowHint = true;
   TCursor FCursor = crDefault;
+  TAnchors FAnchors{akLeft, akTop};
+  std::unique_ptr<TFont> FFont;
   // What few controls use, made the first time one of them is set: most
   // controls have no hint, popup menu, action or size limits.
   struct TRarelyUsed {
@@ -362,6 +357,11 @@ class TControl : public TComponent {
   TRarelyUsed& Rare() const;
   static const String& NoText();
   TBiDiMode FBiDiMode = bdLeftToRight;
+  bool FParentColor = true;
+  bool FParentFont = true;
+  bool FUpdatingFont = false;
+  bool FShowHint = false;
+  bool FParentShowHint = true;
   bool FParentBiDiMode = true;
 
  public:

@@ -131,8 +131,8 @@ TBrush& TWinControl::Brush() {
 TWinControl::~TWinControl() {
   // Children being freed with their owner are only let go; the others go
   // with their parent.
-  while (!FControls.empty()) {
-    TControl* c = FControls.back();
+  while (!ControlList().empty()) {
+    TControl* c = ControlList().back();
     if (c->IsDestroying())
       RemoveControl(c);
     else
@@ -174,7 +174,7 @@ void TWinControl::CreateHandle() {
   }
   FCreatingHandle = false;
   // Windowed children that are visible get their windows now, in z-order.
-  for (TControl* c : FControls)
+  for (TControl* c : ControlList())
     if (c->FIsWindowed) static_cast<TWinControl*>(c)->UpdateShowing();
   Realign();
 }
@@ -245,7 +245,7 @@ void TWinControl::CreateWindowHandle(const TCreateParams& P) {
 void TWinControl::DestroyHandle() {
   if (!FHandle) return;
   FControlState.Include(csDestroyingHandle);
-  for (TControl* c : FControls)
+  for (TControl* c : ControlList())
     if (c->FIsWindowed) static_cast<TWinControl*>(c)->DestroyHandle();
   DestroyWnd();
   FControlState.Exclude(csDestroyingHandle);
@@ -371,11 +371,21 @@ bool TWinControl::Showing() const {
 
 // ---- children
 
+const std::vector<TControl*>& TWinControl::NoControls() {
+  static const std::vector<TControl*> none;
+  return none;
+}
+
+TWinControl::TChildren& TWinControl::Children() {
+  if (!FChildren) FChildren = std::make_unique<TChildren>();
+  return *FChildren;
+}
+
 void TWinControl::InsertControl(TControl* c) {
   c->FParent = this;
-  FControls.push_back(c);
+  Children().Controls.push_back(c);
   if (!c->FIsWindowed) ++FGraphicCount;
-  if (c->FIsWindowed) FTabList.push_back(static_cast<TWinControl*>(c));
+  if (c->FIsWindowed) Children().TabList.push_back(static_cast<TWinControl*>(c));
   c->Perform(CM_PARENTCOLORCHANGED, 0, 0);
   c->Perform(CM_PARENTFONTCHANGED, 0, 0);
   c->Perform(CM_PARENTSHOWHINTCHANGED, 0, 0);
@@ -386,17 +396,17 @@ void TWinControl::InsertControl(TControl* c) {
 }
 
 void TWinControl::RemoveControl(TControl* c) {
-  auto it = std::find(FControls.begin(), FControls.end(), c);
-  if (it == FControls.end()) return;
+  const std::vector<TControl*>& list = ControlList();
+  if (std::find(list.begin(), list.end(), c) == list.end()) return;
   if (TCustomForm* form = GetParentForm()) form->ControlRemoving(c);
   detail::ForgetControl(c);
   c->Invalidate();
   if (c->FIsWindowed) {
     auto* w = static_cast<TWinControl*>(c);
-    std::erase(FTabList, w);
+    std::erase(Children().TabList, w);
     if (w->HandleAllocated()) w->DestroyHandle();
   }
-  FControls.erase(std::find(FControls.begin(), FControls.end(), c));
+  std::erase(Children().Controls, c);
   if (!c->FIsWindowed) --FGraphicCount;
   c->FParent = nullptr;
   if (!IsDestroying()) {
@@ -413,7 +423,8 @@ bool TWinControl::ContainsControl(const TControl* c) const {
 
 TControl* TWinControl::ControlAtPos(TPoint p, bool allowDisabled, bool allowWindowed) const {
   if (!allowWindowed && FGraphicCount == 0) return nullptr;  // only windows here: they hit-test themselves
-  for (auto it = FControls.rbegin(); it != FControls.rend(); ++it) {
+  const std::vector<TControl*>& list = ControlList();
+  for (auto it = list.rbegin(); it != list.rend(); ++it) {
     TControl* c = *it;
     if (c->FIsWindowed && !allowWindowed) continue;
     if (!c->Visible() || (!c->Enabled() && !allowDisabled)) continue;
@@ -426,11 +437,11 @@ TControl* TWinControl::ControlAtPos(TPoint p, bool allowDisabled, bool allowWind
 }
 
 std::vector<TWinControl*> TWinControl::TabList() const {
-  return FTabList;
+  return FChildren ? FChildren->TabList : std::vector<TWinControl*>();
 }
 
 void TWinControl::GetChildren(const std::function<void(TComponent*)>& Proc, TComponent* Root) {
-  for (TControl* c : FControls)
+  for (TControl* c : ControlList())
     if (c->Owner() == Root) Proc(c);
 }
 
@@ -438,14 +449,14 @@ void TWinControl::GetChildren(const std::function<void(TComponent*)>& Proc, TCom
 
 int TWinControl::TabOrder() const {
   if (!FParent) return -1;
-  auto& list = FParent->FTabList;
+  auto& list = FParent->Children().TabList;
   auto it = std::find(list.begin(), list.end(), this);
   return it == list.end() ? -1 : static_cast<int>(it - list.begin());
 }
 
 void TWinControl::SetTabOrder(int v) {
   if (!FParent) return;
-  auto& list = FParent->FTabList;
+  auto& list = FParent->Children().TabList;
   std::erase(list, this);
   if (v < 0) v = 0;
   if (v > static_cast<int>(list.size())) v = static_cast<int>(list.size());

@@ -53,9 +53,9 @@ class TWinControl : public TControl {
   void SetParentWindow(HWND w);
 
   // ---- children
-  int ControlCount() const { return static_cast<int>(FControls.size()); }
-  TControl* Controls(int i) const { return FControls.at(static_cast<size_t>(i)); }
-  const std::vector<TControl*>& ControlList() const { return FControls; }
+  int ControlCount() const { return static_cast<int>(ControlList().size()); }
+  TControl* Controls(int i) const { return ControlList().at(static_cast<size_t>(i)); }
+  const std::vector<TControl*>& ControlList() const { return FChildren ? FChildren->Controls : NoControls(); }
   void InsertControl(TControl* c);
   void RemoveControl(TControl* c);
   bool ContainsControl(const TControl* c) const;
@@ -158,7 +158,6 @@ class TWinControl : public TControl {
   void UpdateBounds();
 
   WNDPROC FDefWndProc = nullptr;  // the class's own procedure
-  bool FTabStop = false;
 
  private:
   friend class TControl;
@@ -203,17 +202,28 @@ class TWinControl : public TControl {
   void UpdateTabOrder(int value);
   bool WantsKey(int key, intptr_t dlgCode) const;
 
+  // The child controls (bottom to top) and the windowed ones in tab order,
+  // made with the first child: most windowed controls hold none.
+  struct TChildren {
+    std::vector<TControl*> Controls;
+    std::vector<TWinControl*> TabList;
+  };
+  TChildren& Children();
+  static const std::vector<TControl*>& NoControls();
+
   HWND FHandle = nullptr;
-  int FGraphicCount = 0;  // the controls in FControls without a window of their own
   HWND FParentWindow = nullptr;
-  std::vector<TControl*> FControls;
-  std::vector<TWinControl*> FTabList;
+  std::unique_ptr<TChildren> FChildren;
+  int FGraphicCount = 0;  // the child controls without a window of their own
   int FAlignLevel = 0;
   TSize FLastAlignSize{-1, -1};
+  std::unique_ptr<TBrush> FBrush;  // follows FColor once made
   bool FDoubleBuffered = false;
   bool FDialogCharPending = false;
-  std::unique_ptr<TBrush> FBrush;  // follows FColor once made
   bool FCreatingHandle = false;
+
+ protected:
+  bool FTabStop = false;
 };
 
 // The control bound to a window, or null.

@@ -118,9 +118,10 @@ void TWinControl::PaintWindow(HDC dc) {
 
 void TWinControl::PaintControls(HDC dc, TControl* first) {
   if (FGraphicCount == 0) return;  // windowed children paint themselves
-  auto it = FControls.begin();
-  if (first) it = std::find(FControls.begin(), FControls.end(), first);
-  for (; it != FControls.end(); ++it) {
+  const std::vector<TControl*>& list = ControlList();
+  auto it = list.begin();
+  if (first) it = std::find(list.begin(), list.end(), first);
+  for (; it != list.end(); ++it) {
     TControl* c = *it;
     if (c->FIsWindowed || !c->Visible()) continue;
     TRect r = c->BoundsRect();
@@ -170,7 +171,7 @@ void TWinControl::PaintTo(HDC dc, int x, int y) {
   IntersectClipRect(dc, 0, 0, FWidth, FHeight);
   Perform(WM_ERASEBKGND, reinterpret_cast<intptr_t>(dc), 0);
   Perform(WM_PAINT, reinterpret_cast<intptr_t>(dc), 0);
-  for (TControl* c : FControls)
+  for (TControl* c : ControlList())
     if (c->FIsWindowed && c->Visible()) static_cast<TWinControl*>(c)->PaintTo(dc, c->Left(), c->Top());
 }
 
@@ -351,14 +352,14 @@ void TWinControl::WMChar(TMessage& m) {
 
 void TWinControl::CMDialogKey(TMessage& m) {
   // Offered to every child until one takes it.
-  for (size_t i = 0; i < FControls.size(); ++i) {
-    m.Result = FControls[i]->Perform(m.Msg, m.WParam, m.LParam);
+  for (size_t i = 0; i < ControlList().size(); ++i) {
+    m.Result = ControlList()[i]->Perform(m.Msg, m.WParam, m.LParam);
     if (m.Result != 0) return;
   }
 }
 
 void TWinControl::PerformOnChildren(TMessage& m) {
-  for (size_t i = 0; i < FControls.size(); ++i) FControls[i]->Perform(m.Msg, m.WParam, m.LParam);
+  for (size_t i = 0; i < ControlList().size(); ++i) ControlList()[i]->Perform(m.Msg, m.WParam, m.LParam);
 }
 
 void TWinControl::CMEnter(TMessage&) {
@@ -385,21 +386,21 @@ void TWinControl::CMVisibleChanged(TMessage&) {
 void TWinControl::CMColorChanged(TMessage&) {
   if (FBrush) FBrush->SetColor(FColor);
   Invalidate();
-  for (size_t i = 0; i < FControls.size(); ++i) FControls[i]->Perform(CM_PARENTCOLORCHANGED, 0, 0);
+  for (size_t i = 0; i < ControlList().size(); ++i) ControlList()[i]->Perform(CM_PARENTCOLORCHANGED, 0, 0);
 }
 
 void TWinControl::CMFontChanged(TMessage&) {
   Invalidate();
-  for (size_t i = 0; i < FControls.size(); ++i) FControls[i]->Perform(CM_PARENTFONTCHANGED, 0, 0);
+  for (size_t i = 0; i < ControlList().size(); ++i) ControlList()[i]->Perform(CM_PARENTFONTCHANGED, 0, 0);
 }
 
 void TWinControl::CMShowHintChanged(TMessage&) {
-  for (size_t i = 0; i < FControls.size(); ++i) FControls[i]->Perform(CM_PARENTSHOWHINTCHANGED, 0, 0);
+  for (size_t i = 0; i < ControlList().size(); ++i) ControlList()[i]->Perform(CM_PARENTSHOWHINTCHANGED, 0, 0);
 }
 
 void TWinControl::CMParentShowHintChanged(TMessage& m) {
   TControl::Dispatch(m);
-  for (size_t i = 0; i < FControls.size(); ++i) FControls[i]->Perform(CM_PARENTSHOWHINTCHANGED, 0, 0);
+  for (size_t i = 0; i < ControlList().size(); ++i) ControlList()[i]->Perform(CM_PARENTSHOWHINTCHANGED, 0, 0);
 }
 
 void TWinControl::CMSystemChanged(TMessage& m) {
