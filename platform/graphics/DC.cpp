@@ -52,7 +52,10 @@ void DC::Reset() {
   Fixed = {};
   DeviceOrigin = {};
   // The system clip keeps its room for the next window DC (unused while
-  // HasSystemClip is false).
+  // HasSystemClip is false), unless it grew past the few rectangles of a
+  // window's clip: a parent's clip around hundreds of children goes.
+  constexpr long kKeptClipRoom = 64;
+  if (SystemClip.Room() > kKeptClipRoom) SystemClip = PixRegion();
   HasSystemClip = false;
   FClip = PixRegion();
   FClipIn = &FClip;

@@ -71,6 +71,8 @@ class PixRegion {
   const pixman_box32_t* Rects(int* count) const {
     return pixman_region32_rectangles(const_cast<pixman_region32_t*>(&FRgn), count);
   }
+  // How many rectangles the region has room for in memory of its own.
+  long Room() const { return Owns(FRgn) ? FRgn.data->size : 0; }
 
  private:
   // Whether a region has rectangles in memory of its own (pixman's test before freeing).

@@ -61,6 +61,10 @@ bool PiecesPay(const std::vector<TRect>& pieces, const TRect& box) {
 
 const std::vector<TRect>& PiecesOf(HRGN rgn, const TRect& box, bool& pay) {
   static std::vector<TRect> rects;
+  // The list keeps its room for the few pieces of a window's region, not the
+  // room the last parent's clip around hundreds of children took.
+  constexpr size_t kKeptRoom = 64;
+  if (rects.capacity() > kKeptRoom) std::vector<TRect>().swap(rects);
   GetRegionRects(rgn, rects);
   pay = PiecesPay(rects, box);
   return rects;
