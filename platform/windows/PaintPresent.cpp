@@ -26,7 +26,12 @@ void FlushWindowSurfaces() {
         Backend().Present(top.Native, top.Surface, top.Dirty);
     }
     top.Dirty = {};
+    // The list keeps the room a present uses, not what a burst of paints (a
+    // form's first, which ended as one box) once took.
+    constexpr size_t kKeptRoom = 256;
+    const size_t used = top.DirtyRects.size();
     top.DirtyRects.clear();
+    if (top.DirtyRects.capacity() > 2 * used + kKeptRoom) top.DirtyRects.shrink_to_fit();
     top.WholeBox = false;
     top.DCKept = kept;
   }
