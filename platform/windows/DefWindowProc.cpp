@@ -38,8 +38,9 @@ LRESULT OnSetCursor(TWnd* w, WPARAM wp, LPARAM lp) {
   if (HwndFromInt(wp) != h) return 0;
   const int hit = static_cast<int16_t>(LoWord(lp));
   if (hit == HTCLIENT) {
-    if (!w->Cursor) return 0;
-    SetCursor(w->Cursor);
+    const HCURSOR cursor = w->Class ? w->Class->wc.hCursor : HCURSOR(0);
+    if (!cursor) return 0;
+    SetCursor(cursor);
     return 1;
   }
   SetCursor(CursorForHit(hit));

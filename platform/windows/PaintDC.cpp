@@ -84,12 +84,11 @@ static void IntersectVisible(TOwnedRgn& clip, const TWnd* w) {
     clip.Intersect(w->VisCache.Get());
 }
 
-// Whether the update region (top-level coordinates) is a rectangle holding
+// Whether the update area (top-level coordinates) is a rectangle holding
 // all of w's cached visible region: then the clip is the visible region itself.
-static bool UpdateCoversVisible(const TOwnedRgn& upd, const TWnd* w) {
-  TRect u;
-  if (GetRgnBox(upd.Get(), &u) != SIMPLEREGION) return false;
-  return w->VisKind != ERROR && (w->VisKind == NULLREGION || Inside(w->VisBox, u));
+static bool UpdateCoversVisible(const TUpdateArea& upd, const TRect& box, const TWnd* w) {
+  if (!upd.IsRect() || box.IsEmpty()) return false;
+  return w->VisKind != ERROR && (w->VisKind == NULLREGION || Inside(w->VisBox, box));
 }
 
 HDC BeginPaint(HWND hwnd, PAINTSTRUCT* ps) {
@@ -101,7 +100,8 @@ HDC BeginPaint(HWND hwnd, PAINTSTRUCT* ps) {
     if (!(w = Find(hwnd))) return nullptr;
   }
   CaretBeforePaint(hwnd);
-  TOwnedRgn upd = w->Update ? TOwnedRgn(w->Update.Release()) : TOwnedRgn(TRect{});
+  TUpdateArea upd = std::move(w->Update);
+  w->Update.Reset();
   const bool erase = w->EraseNeeded;
   w->EraseNeeded = false;
   TRect box = upd.Box(), inClient;
@@ -111,15 +111,19 @@ HDC BeginPaint(HWND hwnd, PAINTSTRUCT* ps) {
   }
   const TPoint wo = OriginInTop(w);
   const TPoint origin{wo.X + w->Client.Left, wo.Y + w->Client.Top};
-  // The clip: the update region within the visible region (brought up to date here).
-  upd.Offset(wo.X, wo.Y);
+  // The clip: the update area within the visible region (brought up to date
+  // here). A rectangle holding all of it needs no region.
   CachedVisibleRegion(w, true, (w->Style & WS_CLIPCHILDREN) != 0);
+  TRect boxInTop = box;
+  OffsetRect(boxInTop, wo.X, wo.Y);
   HDC dc;
-  if (UpdateCoversVisible(upd, w)) {
+  if (UpdateCoversVisible(upd, boxInTop, w)) {
     dc = MakeVisibleDC(w, origin);
   } else {
-    IntersectVisible(upd, w);
-    dc = MakeDC(w, origin, upd);
+    TOwnedRgn clip = upd.Copy();
+    clip.Offset(wo.X, wo.Y);
+    IntersectVisible(clip, w);
+    dc = MakeDC(w, origin, clip);
   }
   ps->hdc = dc;
   if (!box.IsEmpty()) OffsetRect(box, -w->Client.Left, -w->Client.Top);

@@ -3,10 +3,125 @@
 // their parent.
 #include <utility>
 
-#include "platform/windows/Wnd_p.h"
+#include "platform/windows/Paint_p.h"
 
 namespace velmora {
 namespace wnd {
+
+// ---- TUpdateArea
+
+TRect TUpdateArea::Box() const {
+  return FRgn ? FRgn.Box() : FBox;
+}
+
+void TUpdateArea::MakeRegion() {
+  if (!FRgn) FRgn = TOwnedRgn(FBox);
+  FBox = {};
+}
+
+void TUpdateArea::Settle() {
+  TRect box;
+  const int kind = GetRgnBox(FRgn.Get(), &box);
+  if (kind == COMPLEXREGION) return;
+  FRgn.Reset();
+  FBox = kind == SIMPLEREGION ? box : TRect{};
+}
+
+void TUpdateArea::Union(const TRect& r) {
+  if (r.IsEmpty()) return;
+  if (FRgn) {
+    FRgn.Union(r);
+    return Settle();
+  }
+  if (FBox.IsEmpty() || Inside(FBox, r)) {
+    FBox = r;
+  } else if (!Inside(r, FBox)) {
+    MakeRegion();
+    FRgn.Union(r);
+    Settle();
+  }
+}
+
+void TUpdateArea::Union(HRGN r) {
+  TRect box;
+  const int kind = GetRgnBox(r, &box);
+  if (kind == SIMPLEREGION) return Union(box);
+  if (kind != COMPLEXREGION) return;
+  MakeRegion();
+  FRgn.Union(r);
+  Settle();
+}
+
+void TUpdateArea::Union(TOwnedRgn r) {
+  if (!*this && r && RegionComplexity(r.Get()) == COMPLEXREGION) {
+    FRgn = std::move(r);
+    return;
+  }
+  Union(r.Get());
+}
+
+void TUpdateArea::Subtract(const TRect& r) {
+  if (FRgn) {
+    FRgn.Subtract(r);
+    return Settle();
+  }
+  TRect overlap;
+  if (!IntersectRect(overlap, FBox, r)) return;
+  if (Inside(FBox, r)) {
+    FBox = {};
+    return;
+  }
+  MakeRegion();
+  FRgn.Subtract(r);
+  Settle();
+}
+
+void TUpdateArea::Subtract(HRGN r) {
+  if (!*this || !r) return;
+  MakeRegion();
+  FRgn.Subtract(r);
+  Settle();
+}
+
+void TUpdateArea::Intersect(const TRect& r) {
+  if (FRgn) {
+    FRgn.Intersect(r);
+    return Settle();
+  }
+  if (!IntersectRect(FBox, FBox, r)) FBox = {};
+}
+
+TOwnedRgn TUpdateArea::Copy() const {
+  return FRgn ? FRgn.Copy() : TOwnedRgn(FBox);
+}
+
+// ---- invalidation
+
+// Only a rectangle reaching outside the client touches the frame.
+static void NoteFrameTouched(TWnd* w, const TRect& r) {
+  TRect inClient;
+  if (!IntersectRect(inClient, r, w->Client) || inClient != r) SetNcPaint(w, true);
+}
+
+// InvalidateShown of a rectangle (window coordinates): no region is made for
+// the window or for the children it reaches.
+static void InvalidateShownRect(TWnd* w, TRect r, bool erase, bool children) {
+  if (!IntersectRect(r, r, WindowBoundsInOwnCoords(w))) return;
+  NoteFrameTouched(w, r);
+  w->Update.Union(r);
+  NotePaint(w);
+  if (erase) w->EraseNeeded = true;
+  if (!children) return;
+  for (TWnd* c : w->Children) {
+    if (!c->Visible()) continue;
+    // Children away from the rectangle keep their update areas as they are.
+    TRect cb = c->Rect, overlap;
+    OffsetRect(cb, w->Client.Left, w->Client.Top);
+    if (!IntersectRect(overlap, cb, r)) continue;
+    OffsetRect(overlap, -(w->Client.Left + c->Rect.Left), -(w->Client.Top + c->Rect.Top));
+    InvalidateShownRect(c, overlap, erase, children);
+  }
+}
 
 // InvalidateTaking of a window known to be really visible (a visible child
 // of one is too).
@@ -15,6 +130,7 @@ static void InvalidateShown(TWnd* w, TOwnedRgn r, bool erase, bool children) {
   TRect box;
   const int kind = GetRgnBox(r.Get(), &box);
   if (kind == NULLREGION || kind == ERROR) return;
+  if (kind == SIMPLEREGION) return InvalidateShownRect(w, box, erase, children);
   // Only a region reaching outside the client touches the frame.
   TRect inClient;
   if (!IntersectRect(inClient, box, w->Client) || inClient != box) {
@@ -23,30 +139,21 @@ static void InvalidateShown(TWnd* w, TOwnedRgn r, bool erase, bool children) {
     if (!nc.IsEmpty()) SetNcPaint(w, true);
   }
   const bool descend = children && !w->Children.empty();
-  if (!w->Update)
-    w->Update = descend ? r.Copy() : std::move(r);
-  else if (kind == SIMPLEREGION)
-    w->Update.Union(box);
-  else
+  if (descend)
     w->Update.Union(r.Get());
+  else
+    w->Update.Union(std::move(r));
   NotePaint(w);
   if (erase) w->EraseNeeded = true;
   if (!descend) return;
   for (TWnd* c : w->Children) {
     if (!c->Visible()) continue;
-    // Children away from the region keep their update regions as they are.
+    // Children away from the region keep their update areas as they are.
     TRect cb = c->Rect, overlap;
     OffsetRect(cb, w->Client.Left, w->Client.Top);
     if (!IntersectRect(overlap, cb, box)) continue;
-    const int dx = -(w->Client.Left + c->Rect.Left), dy = -(w->Client.Top + c->Rect.Top);
-    if (kind == SIMPLEREGION) {
-      // A rectangle reaches the child as its part over the child, made at once.
-      OffsetRect(overlap, dx, dy);
-      InvalidateShown(c, TOwnedRgn(overlap), erase, children);
-      continue;
-    }
     TOwnedRgn cr = r.Copy();
-    cr.Offset(dx, dy);
+    cr.Offset(-(w->Client.Left + c->Rect.Left), -(w->Client.Top + c->Rect.Top));
     InvalidateShown(c, std::move(cr), erase, children);
   }
 }
@@ -115,12 +222,9 @@ bool ValidateRect(HWND hwnd, const TRect* rect) {
     w->EraseNeeded = false;
     return true;
   }
-  if (w->Update) {
-    TRect r = *rect;
-    OffsetRect(r, w->Client.Left, w->Client.Top);
-    w->Update.Subtract(r);
-    if (w->Update.IsEmpty()) w->Update.Reset();
-  }
+  TRect r = *rect;
+  OffsetRect(r, w->Client.Left, w->Client.Top);
+  w->Update.Subtract(r);
   return true;
 }
 
@@ -132,7 +236,6 @@ bool ValidateRgn(HWND hwnd, HRGN rgn) {
     TOwnedRgn r(DuplicateRgn(rgn));
     r.Offset(w->Client.Left, w->Client.Top);
     w->Update.Subtract(r.Get());
-    if (w->Update.IsEmpty()) w->Update.Reset();
   }
   return true;
 }
@@ -141,12 +244,14 @@ bool GetUpdateRect(HWND hwnd, TRect* rect, bool /*erase*/) {
   TWnd* w = Find(hwnd);
   if (!w) return false;
   TRect b;
-  if (w->Update) {
+  if (w->Update.IsRect()) {
+    if (!IntersectRect(b, w->Update.Box(), w->Client)) b = {};
+  } else {
     TOwnedRgn r = w->Update.Copy();
     r.Intersect(w->Client);
     b = r.Box();
-    if (!b.IsEmpty()) OffsetRect(b, -w->Client.Left, -w->Client.Top);
   }
+  if (!b.IsEmpty()) OffsetRect(b, -w->Client.Left, -w->Client.Top);
   if (rect) *rect = b;
   return !b.IsEmpty();
 }
@@ -167,10 +272,7 @@ int GetUpdateRgn(HWND hwnd, HRGN rgn, bool /*erase*/) {
 // Takes rgn (window coordinates) out of the update regions of w and, with
 // children, of its descendants.
 static void ValidateTree(TWnd* w, HRGN rgn, bool children, bool frame) {
-  if (w->Update) {
-    w->Update.Subtract(rgn);
-    if (w->Update.IsEmpty()) w->Update.Reset();
-  }
+  w->Update.Subtract(rgn);
   if (frame) w->NcPaintNeeded = false;
   if (!children) return;
   for (TWnd* c : w->Children) {

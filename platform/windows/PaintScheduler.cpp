@@ -141,7 +141,7 @@ static void PrefetchSiblingsAfter(const TWnd* w) {
     for (const void* field : fields) PrefetchForRead(field);
   }
   if (i + 1 < list.size()) {
-    PrefetchRegion(list[i + 1]->Update.Get());
+    PrefetchRegion(list[i + 1]->Update.Region());
     PrefetchRegion(list[i + 1]->VisCache.Get());
   }
 }
@@ -199,10 +199,7 @@ TWnd* PaintFrameThenClientUpdate(TWnd* w) {
     SendMessage(h, WM_NCPAINT, 1);
     if (!(w = Find(h))) return nullptr;
   }
-  if (w->Update) {
-    w->Update.Intersect(w->Client);
-    if (w->Update.IsEmpty()) w->Update.Reset();
-  }
+  w->Update.Intersect(w->Client);
   return w->Update ? w : nullptr;
 }
 

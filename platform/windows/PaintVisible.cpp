@@ -124,7 +124,7 @@ TOwnedRgn VisibleRegion(const TWnd* w, bool clientOnly, bool clipChildren) {
 size_t SiblingIndex(const TWnd* w, const std::vector<TWnd*>& list) {
   if (w->SiblingHint < list.size() && list[w->SiblingHint] == w) return w->SiblingHint;
   auto it = std::find(list.begin(), list.end(), w);
-  w->SiblingHint = static_cast<size_t>(it - list.begin());
+  w->SiblingHint = static_cast<uint32_t>(it - list.begin());
   return w->SiblingHint;
 }
 

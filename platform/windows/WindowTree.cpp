@@ -185,7 +185,6 @@ HWND CreateWindowEx(DWORD exStyle, const String& className, const String& window
   w->Proc = cit->second->wc.lpfnWndProc;
   w->ExStyle = exStyle;
   w->Text = windowName;
-  w->Cursor = cit->second->wc.hCursor;
   const bool child = (style & WS_CHILD) && parentWnd;
   // The visible bit is set by showing the window after creation.
   w->Style = style & ~WS_VISIBLE;

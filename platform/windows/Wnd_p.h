@@ -54,6 +54,41 @@ struct TClass {
   bool System = false;
 };
 
+// What a window has left to paint, in window coordinates: nothing, one
+// rectangle, kept as it is (most invalidations are one, and a rectangle needs
+// no region object), or a region of more than one rectangle.
+class TUpdateArea {
+ public:
+  explicit operator bool() const noexcept { return FRgn || !FBox.IsEmpty(); }
+  bool IsEmpty() const noexcept { return !*this; }
+  // One rectangle (Box), or nothing.
+  bool IsRect() const noexcept { return !FRgn; }
+  TRect Box() const;
+  // The region when the area is not one rectangle, else null.
+  HRGN Region() const noexcept { return FRgn.Get(); }
+  void Reset() noexcept {
+    FRgn.Reset();
+    FBox = {};
+  }
+  void Union(const TRect& r);
+  void Union(HRGN r);
+  // Union with a region given over (taken as it is when nothing is there yet).
+  void Union(TOwnedRgn r);
+  void Subtract(const TRect& r);
+  void Subtract(HRGN r);
+  void Intersect(const TRect& r);
+  // A region of its own holding the area (an empty one for nothing).
+  TOwnedRgn Copy() const;
+
+ private:
+  // From one rectangle to a region, to combine with another region.
+  void MakeRegion();
+  // Back to one rectangle, or nothing, when the region became one.
+  void Settle();
+  TRect FBox;
+  TOwnedRgn FRgn;
+};
+
 // What few windows use, made the first time one of its parts is set: the
 // scroll information, the bounds kept while maximised or minimised, the
 // system menu and the window's properties.
@@ -82,7 +117,7 @@ struct TWnd {
   TRect Rect;                   // child: parent client coordinates; top-level: screen
   TRect Client;                 // window coordinates
   TOwnedRgn WindowRgn;          // window coordinates; empty handle = the full window
-  TOwnedRgn Update;             // window coordinates; empty handle = nothing to paint
+  TUpdateArea Update;           // window coordinates
   bool EraseNeeded = false;
   bool NcPaintNeeded = false;
   bool Maximized = false;
@@ -107,11 +142,10 @@ struct TWnd {
   mutable bool VisMarksBox = true;
   mutable int VisKind = 0;
   mutable TRect VisBox;
-  mutable size_t SiblingHint = 0;
   mutable std::unique_ptr<THitGrid> HitGrid;  // made once the window has many children
+  mutable uint32_t SiblingHint = 0;
   int MenuRows = 0;
   HMENU__* Menu = nullptr;  // the menu line's menu (not owned)
-  HCURSOR Cursor = 0;
   std::unique_ptr<TTopLevel> Top;
   std::unique_ptr<TWndExtras> Extras;  // null until one of its parts is set
   TWndExtras& MakeExtras() {

@@ -1,6 +1,7 @@
 // Paint order, clipping by siblings, children and window regions, read back
 // from the window's surface and from the desktop picture.
 #include "WindowTestUtil.h"
+#include "platform/graphics/OwnedRgn.h"
 
 namespace velmora::test {
 namespace {
@@ -54,6 +55,60 @@ TEST_F(PaintTest, InvalidationsMergeIntoOnePaint) {
   Log().clear();
   ProcessPendingMessages();
   EXPECT_EQ(CountOf(a, WM_PAINT), 0);
+}
+
+// An update area goes from one rectangle to a region and back as parts are
+// added and taken away; what is left is what the window is told to paint.
+TEST_F(PaintTest, UpdateAreasFollowInvalidationAndValidation) {
+  HWND a = MakeChild(Top, 0, 0, 50, 50, clRed);
+  ProcessPendingMessages();
+  auto area = [&](std::vector<TRect>* rects) {
+    TOwnedRgn rgn(0, 0, 0, 0);
+    const int kind = GetUpdateRgn(a, rgn.Get(), false);
+    *rects = GetRegionRects(rgn.Get());
+    return kind;
+  };
+  std::vector<TRect> rects;
+  const TRect big{5, 5, 30, 30}, inner{10, 10, 20, 20}, apart{40, 40, 45, 45};
+  InvalidateRect(a, &inner, false);
+  InvalidateRect(a, &inner, false);
+  EXPECT_EQ(area(&rects), SIMPLEREGION);
+  InvalidateRect(a, &big, false);
+  EXPECT_EQ(area(&rects), SIMPLEREGION);
+  EXPECT_EQ(rects, std::vector<TRect>{big});
+  InvalidateRect(a, &inner, false);
+  EXPECT_EQ(area(&rects), SIMPLEREGION) << "a part of the rectangle adds nothing";
+  InvalidateRect(a, &apart, false);
+  EXPECT_EQ(area(&rects), COMPLEXREGION);
+  EXPECT_EQ(rects, (std::vector<TRect>{big, apart}));
+  TRect box;
+  EXPECT_TRUE(GetUpdateRect(a, &box, false));
+  EXPECT_EQ(box, (TRect{5, 5, 45, 45}));
+  ValidateRect(a, &apart);
+  EXPECT_EQ(area(&rects), SIMPLEREGION);
+  EXPECT_EQ(rects, std::vector<TRect>{big});
+  const TRect left{0, 0, 15, 50};
+  ValidateRect(a, &left);
+  EXPECT_EQ(area(&rects), SIMPLEREGION);
+  EXPECT_EQ(rects, (std::vector<TRect>{{15, 5, 30, 30}}));
+  ValidateRect(a, &inner);
+  EXPECT_EQ(area(&rects), COMPLEXREGION) << "a bite out of it makes a region";
+  TOwnedRgn rest(15, 5, 30, 30);
+  ValidateRgn(a, rest.Get());
+  EXPECT_EQ(area(&rects), NULLREGION);
+  EXPECT_FALSE(GetUpdateRect(a, &box, false));
+  Log().clear();
+  ProcessPendingMessages();
+  EXPECT_EQ(CountOf(a, WM_PAINT), 0);
+  // A region given whole, then painted: the paint is told its box.
+  TOwnedRgn two(0, 0, 5, 5);
+  two.Union(TRect{20, 20, 25, 25});
+  InvalidateRgn(a, two.Get(), false);
+  EXPECT_EQ(area(&rects), COMPLEXREGION);
+  EXPECT_EQ(rects, (std::vector<TRect>{{0, 0, 5, 5}, {20, 20, 25, 25}}));
+  ProcessPendingMessages();
+  EXPECT_EQ(CountOf(a, WM_PAINT), 1);
+  EXPECT_EQ(area(&rects), NULLREGION);
 }
 
 TEST_F(PaintTest, OverlappingSiblingsClipByZOrder) {
