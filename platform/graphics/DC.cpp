@@ -244,6 +244,23 @@ void SetDCSystemClip(HDC dc, HRGN systemClip) {
   dc->ClipChanged();
 }
 
+void SetDCSystemClip(HDC dc, const TRect& systemClip) {
+  if (!dc) return;
+  dc->HasSystemClip = true;
+  dc->SystemClip = PixRegion(systemClip);
+  dc->ClipChanged();
+}
+
+void SetDCSystemClip(HDC dc, HRGN systemClip, TPoint offset) {
+  if (!dc) return;
+  dc->HasSystemClip = systemClip != nullptr;
+  if (systemClip) {
+    pixman_region32_copy(dc->SystemClip.Get(), &systemClip->Rgn);
+    dc->SystemClip.Translate(offset.X, offset.Y);
+  }
+  dc->ClipChanged();
+}
+
 TPoint GetDCDeviceOrigin(HDC dc) {
   return dc ? dc->DeviceOrigin : TPoint{};
 }

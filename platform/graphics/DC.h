@@ -36,6 +36,9 @@ HDC CreateSurfaceDC(const TSurface& surface, TPoint deviceOrigin = {}, HRGN syst
 void SetDCSurface(HDC dc, const TSurface& surface);
 void SetDCDeviceOrigin(HDC dc, TPoint deviceOrigin);
 void SetDCSystemClip(HDC dc, HRGN systemClip);  // copied; null = no limit beyond the surface
+// The same with a rectangle, or with a region moved by offset on the way.
+void SetDCSystemClip(HDC dc, const TRect& systemClip);
+void SetDCSystemClip(HDC dc, HRGN systemClip, TPoint offset);
 TPoint GetDCDeviceOrigin(HDC dc);
 // A memory DC; it draws nothing until a bitmap is selected. `dc` is ignored.
 HDC CreateCompatibleDC(HDC dc);

@@ -24,6 +24,21 @@ static HDC OpenDC(TWnd* top, TPoint originInTop, HRGN clip) {
   return dc;
 }
 
+// OpenDC clipped to w's kept visible region: its box, the kept region, or
+// the window's own region moved to where the window stands (windowOrigin).
+static HDC OpenVisibleDC(TWnd* top, TPoint originInTop, const TWnd* w, TPoint windowOrigin) {
+  bool own = false;
+  HRGN kept = KeptVisibleRegion(w, &own);
+  if (kept && !own) return OpenDC(top, originInTop, kept);
+  HDC dc = OpenDC(top, originInTop, nullptr);
+  if (!dc) return dc;
+  if (kept)
+    SetDCSystemClip(dc, kept, windowOrigin);
+  else
+    SetDCSystemClip(dc, w->VisKind == SIMPLEREGION ? w->VisBox : TRect{});
+  return dc;
+}
+
 static HDC MakeDC(TWnd* w, TPoint originInTop, const TOwnedRgn& clip) {
   TWnd* top = Root(w);
   HDC dc = OpenDC(top, originInTop, clip.Get());
@@ -33,14 +48,18 @@ static HDC MakeDC(TWnd* w, TPoint originInTop, const TOwnedRgn& clip) {
 
 // MakeDC clipped to w's cached visible region (just brought up to date),
 // marking as its box or its pieces what was worked out with the region.
-static HDC MakeVisibleDC(TWnd* w, TPoint originInTop) {
+// windowOrigin: where w stands in its top-level window.
+static HDC MakeVisibleDC(TWnd* w, TPoint originInTop, TPoint windowOrigin) {
   TWnd* top = Root(w);
-  HDC dc = OpenDC(top, originInTop, w->VisCache.Get());
+  HDC dc = OpenVisibleDC(top, originInTop, w, windowOrigin);
   if (!dc || w->VisKind == NULLREGION || w->VisKind == ERROR) return dc;
-  if (w->VisMarksBox)
+  if (w->VisMarksBox) {
     MarkDirty(top, w->VisBox);
-  else
-    MarkDirty(top, w->VisCache.Get());
+  } else {
+    bool own = false;
+    HRGN kept = KeptVisibleRegion(w, &own);
+    MarkDirty(top, kept, own ? windowOrigin : TPoint{});
+  }
   return dc;
 }
 
@@ -77,11 +96,19 @@ using namespace wnd;
 // A window seen whole has a single rectangle for its visible region: the
 // rectangle form of the intersection then spares a region combination. The
 // kind and box are those kept with w's cached visible region.
-static void IntersectVisible(TOwnedRgn& clip, const TWnd* w) {
-  if (w->VisKind == SIMPLEREGION)
-    clip.Intersect(w->VisBox);
-  else
-    clip.Intersect(w->VisCache.Get());
+static void IntersectVisible(TOwnedRgn& clip, const TWnd* w, TPoint windowOrigin) {
+  bool own = false;
+  HRGN kept = KeptVisibleRegion(w, &own);
+  if (!kept) {
+    clip.Intersect(w->VisKind == SIMPLEREGION ? w->VisBox : TRect{});
+  } else if (!own) {
+    clip.Intersect(kept);
+  } else {
+    // The window's own region stays where it is: the clip comes to it and back.
+    clip.Offset(-windowOrigin.X, -windowOrigin.Y);
+    clip.Intersect(kept);
+    clip.Offset(windowOrigin.X, windowOrigin.Y);
+  }
 }
 
 // Whether the update area (top-level coordinates) is a rectangle holding
@@ -118,11 +145,11 @@ HDC BeginPaint(HWND hwnd, PAINTSTRUCT* ps) {
   OffsetRect(boxInTop, wo.X, wo.Y);
   HDC dc;
   if (UpdateCoversVisible(upd, boxInTop, w)) {
-    dc = MakeVisibleDC(w, origin);
+    dc = MakeVisibleDC(w, origin, wo);
   } else {
     TOwnedRgn clip = upd.Copy();
     clip.Offset(wo.X, wo.Y);
-    IntersectVisible(clip, w);
+    IntersectVisible(clip, w, wo);
     dc = MakeDC(w, origin, clip);
   }
   ps->hdc = dc;
@@ -146,14 +173,16 @@ HDC GetDC(HWND hwnd) {
   TWnd* w = Find(hwnd);
   if (!w) return nullptr;
   CachedVisibleRegion(w, true, (w->Style & WS_CLIPCHILDREN) != 0);
-  return MakeVisibleDC(w, ClientOriginInTop(w));
+  const TPoint o = OriginInTop(w);
+  return MakeVisibleDC(w, {o.X + w->Client.Left, o.Y + w->Client.Top}, o);
 }
 
 HDC GetWindowDC(HWND hwnd) {
   TWnd* w = Find(hwnd);
   if (!w) return nullptr;
   CachedVisibleRegion(w, false, (w->Style & WS_CLIPCHILDREN) != 0);
-  return MakeVisibleDC(w, OriginInTop(w));
+  const TPoint o = OriginInTop(w);
+  return MakeVisibleDC(w, o, o);
 }
 
 HDC GetDCEx(HWND hwnd, HRGN clip, DWORD flags) {

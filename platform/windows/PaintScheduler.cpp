@@ -142,7 +142,8 @@ static void PrefetchSiblingsAfter(const TWnd* w) {
   }
   if (i + 1 < list.size()) {
     PrefetchRegion(list[i + 1]->Update.Region());
-    PrefetchRegion(list[i + 1]->VisCache.Get());
+    const TWnd* next = list[i + 1];
+    PrefetchRegion(next->VisIsShape ? next->WindowRgn.Get() : next->VisCache.Get());
   }
 }
 

@@ -70,6 +70,21 @@ const std::vector<TRect>& PiecesOf(HRGN rgn, const TRect& box, bool& pay) {
   return rects;
 }
 
+void MarkDirty(TWnd* top, HRGN rgn, TPoint offset) {
+  TRect box;
+  const int kind = GetRgnBox(rgn, &box);
+  if (kind == NULLREGION || kind == ERROR) return;
+  OffsetRect(box, offset.X, offset.Y);
+  if (kind == SIMPLEREGION) return MarkDirty(top, box);
+  bool pay = false;
+  const std::vector<TRect>& rects = PiecesOf(rgn, box, pay);
+  if (!pay) return MarkDirty(top, box);
+  for (TRect r : rects) {
+    OffsetRect(r, offset.X, offset.Y);
+    MarkDirty(top, r);
+  }
+}
+
 void MarkDirty(TWnd* top, HRGN rgn) {
   TRect box;
   const int kind = GetRgnBox(rgn, &box);

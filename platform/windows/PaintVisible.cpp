@@ -105,20 +105,48 @@ static TOwnedRgn ComputeVisibleRegion(const TWnd* w, bool clientOnly, bool clipC
   return r;
 }
 
+// Whether r is w's own window region where w stands: nothing hides any of w.
+static bool IsOwnShape(const TWnd* w, bool clientOnly, HRGN r) {
+  if (!w->WindowRgn || (clientOnly && w->Client != WindowBoundsInOwnCoords(w))) return false;
+  TOwnedRgn shape = w->WindowRgn.Copy();
+  const TPoint o = OriginInTop(w);
+  shape.Offset(o.X, o.Y);
+  return EqualRgn(shape.Get(), r);
+}
+
 void UpdateVisibleRegion(const TWnd* w, bool clientOnly, bool clipChildren) {
-  w->VisCache = ComputeVisibleRegion(w, clientOnly, clipChildren);
+  TOwnedRgn r = ComputeVisibleRegion(w, clientOnly, clipChildren);
   // What a paint clipped to all of it marks dirty, worked out once.
-  w->VisKind = GetRgnBox(w->VisCache.Get(), &w->VisBox);
+  w->VisKind = GetRgnBox(r.Get(), &w->VisBox);
   bool piecesPay = false;
-  if (w->VisKind == COMPLEXREGION) PiecesOf(w->VisCache.Get(), w->VisBox, piecesPay);
+  if (w->VisKind == COMPLEXREGION) PiecesOf(r.Get(), w->VisBox, piecesPay);
   w->VisMarksBox = !piecesPay;
+  // A rectangle is kept as its box, and the window's own region is not kept twice.
+  w->VisIsShape = w->VisKind == COMPLEXREGION && IsOwnShape(w, clientOnly, r.Get());
+  if (w->VisKind == COMPLEXREGION && !w->VisIsShape)
+    w->VisCache = std::move(r);
+  else
+    w->VisCache.Reset();
   w->VisEpoch = S().GeometryEpoch;
   w->VisClientOnly = clientOnly;
   w->VisClipChildren = clipChildren;
 }
 
+TOwnedRgn KeptVisibleCopy(const TWnd* w) {
+  bool own = false;
+  HRGN kept = KeptVisibleRegion(w, &own);
+  if (!kept) return TOwnedRgn(w->VisKind == SIMPLEREGION ? w->VisBox : TRect{});
+  TOwnedRgn r(DuplicateRgn(kept));
+  if (own) {
+    const TPoint o = OriginInTop(w);
+    r.Offset(o.X, o.Y);
+  }
+  return r;
+}
+
 TOwnedRgn VisibleRegion(const TWnd* w, bool clientOnly, bool clipChildren) {
-  return CachedVisibleRegion(w, clientOnly, clipChildren).Copy();
+  CachedVisibleRegion(w, clientOnly, clipChildren);
+  return KeptVisibleCopy(w);
 }
 
 size_t SiblingIndex(const TWnd* w, const std::vector<TWnd*>& list) {

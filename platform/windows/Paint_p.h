@@ -31,19 +31,30 @@ bool PiecesPay(const std::vector<TRect>& pieces, const TRect& box);
 // The rectangles of a complex region, in a list kept from call to call; and
 // whether they are worth marking one by one rather than as their box.
 const std::vector<TRect>& PiecesOf(HRGN rgn, const TRect& box, bool& pay);
+// Marks rgn moved by offset dirty, as its box or its pieces.
+void MarkDirty(TWnd* top, HRGN rgn, TPoint offset);
 
 // Visible regions (PaintVisible.cpp).
 // w's kept visible region, worked out again when the geometry changed since
 // or another kind is asked for; its kind and box are kept with it.
 void UpdateVisibleRegion(const TWnd* w, bool clientOnly, bool clipChildren);
-inline const TOwnedRgn& CachedVisibleRegion(const TWnd* w, bool clientOnly, bool clipChildren) {
+inline void CachedVisibleRegion(const TWnd* w, bool clientOnly, bool clipChildren) {
   // Without a frame the client's region is the window's: one entry serves both.
   if (clientOnly && w->Client == WindowBoundsInOwnCoords(w)) clientOnly = false;
-  if (!w->VisCache || w->VisEpoch != S().GeometryEpoch || w->VisClientOnly != clientOnly ||
+  if (w->VisEpoch != S().GeometryEpoch || w->VisClientOnly != clientOnly ||
       w->VisClipChildren != clipChildren)
     UpdateVisibleRegion(w, clientOnly, clipChildren);
-  return w->VisCache;
 }
+// The region of w's kept visible region when it is more than one rectangle:
+// the kept one, or the window's own region, which is to be moved to where
+// the window stands (*own set); null when its box says it all.
+inline HRGN KeptVisibleRegion(const TWnd* w, bool* own) {
+  *own = w->VisKind == COMPLEXREGION && w->VisIsShape;
+  if (w->VisKind != COMPLEXREGION) return nullptr;
+  return *own ? w->WindowRgn.Get() : w->VisCache.Get();
+}
+// A region of its own holding w's kept visible region.
+TOwnedRgn KeptVisibleCopy(const TWnd* w);
 
 // Device contexts (PaintDC.cpp).
 // Points the DCs out on top's surface at its pixels again (they were reallocated).

@@ -132,13 +132,16 @@ struct TWnd {
   // The pump pass of the last paint, and how many in it.
   int PaintsInPass = 0;
   uint64_t PaintPass = 0;
-  // The last visible region computed for this window, valid while the tree's
-  // geometry epoch stays the same; and where it last stood among its siblings.
+  // The last visible region computed for this window (top-level coordinates),
+  // valid while the tree's geometry epoch stays the same; and where it last
+  // stood among its siblings. It is kept as its kind and box, and as a region
+  // only when it is more than one rectangle and not the window's own region
+  // where the window stands (VisIsShape: nothing hides any of the window).
   mutable TOwnedRgn VisCache;
   mutable uint64_t VisEpoch = 0;
   mutable bool VisClientOnly = false, VisClipChildren = false;
-  // The cached region's kind and box, and whether a DC clipped to all of it
-  // marks its box dirty (else its pieces).
+  mutable bool VisIsShape = false;
+  // Whether a DC clipped to all of it marks its box dirty (else its pieces).
   mutable bool VisMarksBox = true;
   mutable int VisKind = 0;
   mutable TRect VisBox;
