@@ -66,10 +66,14 @@ void TqPainting::SetParentColor(bool v) {
 }
 
 void TqPainting::FollowParentColor() {
-  TControl* c = FOwner->Control();
-  if (c == nullptr || c->Parent() == nullptr) return;
+  if (CopyParentColor()) FOwner->SubObjectChanged();
+}
+
+bool TqPainting::CopyParentColor() {
+  TControl* c = FOwner != nullptr ? FOwner->Control() : nullptr;
+  if (c == nullptr || c->Parent() == nullptr) return false;
   FColor = c->Parent()->Color();
-  FOwner->SubObjectChanged();
+  return true;
 }
 
 void TqPainting::Assign(const TPersistent* Source) {
@@ -178,8 +182,7 @@ void TqHotBackground::Assign(const TPersistent* Source) {
 
 // ---- TqPaintStyle
 
-TqPaintStyle::TqPaintStyle(TControl* control, int kindCode)
-    : TqGenStyle(control, kindCode), FPainting(std::make_unique<TqPainting>(this)) {
+TqPaintStyle::TqPaintStyle(TControl* control, int kindCode) : TqGenStyle(control, kindCode) {
   // A control dropped in a designer takes the shadow of its form's manager.
   if (control != nullptr && control->ComponentState().Contains(csDesigning)) {
     TObject* m = FindActiveManager(control, FPaintGroupIndex, false);
@@ -191,12 +194,28 @@ TqPaintStyle::TqPaintStyle(TControl* control, int kindCode)
 }
 TqPaintStyle::~TqPaintStyle() = default;
 
+TqPainting* TqPaintStyle::Painting() const {
+  if (TqPainting* made = FPainting.IfMade()) return made;
+  TqPainting* p = FPainting.Get(const_cast<TqPaintStyle*>(this));
+  p->CopyParentColor();
+  return p;
+}
+
+TColor TqPaintStyle::FaceColor() const {
+  const TqPainting& p = FPainting.Read();
+  if (FPainting.IfMade() == nullptr && p.ParentColor() && FControl != nullptr &&
+      FControl->Parent() != nullptr)
+    return FControl->Parent()->Color();
+  return p.Color();
+}
+
 TqStyleLook TqPaintStyle::OwnLook(bool hot) const {
   TqStyleLook look = TqGenStyle::OwnLook(hot);
-  look.Color = FPainting->Color();
-  look.Bevel = FPainting->Bevel();
+  const TqPainting& painting = FPainting.Read();
+  look.Color = FaceColor();
+  look.Bevel = painting.Bevel();
   look.BevelWidth = 2;
-  look.Transparency = FPainting->Transparency();
+  look.Transparency = painting.Transparency();
   return look;
 }
 
@@ -211,9 +230,13 @@ void TqPaintStyle::PaintBevel(TBitmap* B, const TRect& R, HDC DC) {
 }
 
 bool TqPaintStyle::HandleMessage(TMessage& m) {
-  if ((m.Msg == CM_PARENTCOLORCHANGED || m.Msg == CM_SYSCOLORCHANGE) && FPainting->ParentColor() &&
+  if ((m.Msg == CM_PARENTCOLORCHANGED || m.Msg == CM_SYSCOLORCHANGE) && FPainting.Read().ParentColor() &&
       FControl != nullptr && FControl->Parent() != nullptr) {
-    FPainting->FollowParentColor();
+    // A painting not made reads its parent's colour when the look is made again.
+    if (TqPainting* made = FPainting.IfMade())
+      made->FollowParentColor();
+    else
+      SubObjectChanged();
   }
   return TqGenStyle::HandleMessage(m);
 }
@@ -238,7 +261,7 @@ void TqPaintStyle::HandleControlsManagerMessage(TMessage& m) {
       if (genGroup) SetSoftControl(m.LParam != 0);
       break;
     case QM_CM_PAINTCOLOR:
-      if (m.WParam == FPaintGroupIndex) FPainting->SetColor(TColor(m.LParam));
+      if (m.WParam == FPaintGroupIndex) Painting()->SetColor(TColor(m.LParam));
       break;
     case QM_CM_SHADOWENABLED:
       if (genGroup && (m.LParam == 0 || !shadow->DontUse())) shadow->SetEnabled(m.LParam != 0);
@@ -273,16 +296,16 @@ bool TqPassiveBGStyle::PrepareCache() {
   return true;
 }
 
-TqPassiveBGStyle::TqPassiveBGStyle(TControl* control, int kindCode)
-    : TqPaintStyle(control, kindCode), FBackground(std::make_unique<TqBackground>(this)) {}
+TqPassiveBGStyle::TqPassiveBGStyle(TControl* control, int kindCode) : TqPaintStyle(control, kindCode) {}
 TqPassiveBGStyle::~TqPassiveBGStyle() = default;
 
 TqStyleLook TqPassiveBGStyle::OwnLook(bool hot) const {
   TqStyleLook look = TqPaintStyle::OwnLook(hot);
-  look.GradientPercent = FBackground->ReadGradient().Percent();
-  look.Gradient = FBackground->ReadGradient().Gradient();
-  look.ImagePercent = FBackground->ReadImage().Percent();
-  look.Image = FBackground->ReadImage().Graphic();
+  const TqBackground& background = FBackground.Read();
+  look.GradientPercent = background.ReadGradient().Percent();
+  look.Gradient = background.ReadGradient().Gradient();
+  look.ImagePercent = background.ReadImage().Percent();
+  look.Image = background.ReadImage().Graphic();
   return look;
 }
 
@@ -325,9 +348,9 @@ bool TqPassiveBGStyle::PaintFaceAndBorder(TBitmap* B, int State, bool Shifted, H
 void TqPassiveBGStyle::AssignManager(TObject* manager) {
   TqPaintStyle::AssignManager(manager);
   const auto* source = dynamic_cast<const IqControlsManagerSource*>(manager);
-  if (source == nullptr || !FBackground->ListenMSG() || source->ManagerBackground() == nullptr) return;
+  if (source == nullptr || !FBackground.Read().ListenMSG() || source->ManagerBackground() == nullptr) return;
   try {
-    FBackground->Image()->Image()->Assign(source->ManagerBackground());
+    Background()->Image()->Image()->Assign(source->ManagerBackground());
   } catch (...) {
   }
   SubObjectChanged();
@@ -336,10 +359,10 @@ void TqPassiveBGStyle::AssignManager(TObject* manager) {
 void TqPassiveBGStyle::HandleControlsManagerMessage(TMessage& m) {
   if (m.Msg == QM_CM_BACKGROUND) {
     // A manager's background picture, for the style's group or for all (21).
-    if (FBackground->ListenMSG() && (m.WParam == GroupIndex() || m.WParam == QM_WILDCARD_GROUP)) {
+    if (FBackground.Read().ListenMSG() && (m.WParam == GroupIndex() || m.WParam == QM_WILDCARD_GROUP)) {
       if (auto* p = dynamic_cast<TPersistent*>(reinterpret_cast<TObject*>(m.LParam))) {
         try {
-          FBackground->Image()->Image()->Assign(p);
+          Background()->Image()->Image()->Assign(p);
         } catch (...) {
         }
         SubObjectChanged();

@@ -26,8 +26,10 @@ class TqPainting : public TPersistent {
   void SetColor(TColor v);
   bool ParentColor() const { return FParentColor; }
   void SetParentColor(bool v);
-  // Copies the parent's colour (ParentColor stays set).
+  // Copies the parent's colour (ParentColor stays set) and tells the owner.
   void FollowParentColor();
+  // Copies the parent's colour without telling anyone; false without a parent.
+  bool CopyParentColor();
   void Assign(const TPersistent* Source) override;
 
  private:
@@ -127,7 +129,13 @@ class TqPaintStyle : public TqGenStyle {
   explicit TqPaintStyle(TControl* control, int kindCode = kind::None);
   ~TqPaintStyle() override;
 
-  TqPainting* Painting() const { return FPainting.get(); }
+  // Made when first asked for, with the parent's colour while it follows
+  // it; ReadPainting makes nothing (the shared defaults until then).
+  TqPainting* Painting() const;
+  const TqPainting& ReadPainting() const { return FPainting.Read(); }
+  // The face colour: the painting's, or the parent's while no painting is
+  // made (a painting not made follows its parent's colour).
+  TColor FaceColor() const;
   // Republished with storage of its own: the controls-manager reactions
   // follow it, the skin reactions keep the inherited value.
   int GroupIndex() const { return FPaintGroupIndex; }
@@ -151,7 +159,7 @@ class TqPaintStyle : public TqGenStyle {
   void HandleControlsManagerMessage(TMessage& m) override;
 
  private:
-  std::unique_ptr<TqPainting> FPainting;
+  TMadeOnUse<TqPainting> FPainting;
   int FPaintGroupIndex = 0;
 };
 
@@ -161,7 +169,9 @@ class TqPassiveBGStyle : public TqPaintStyle {
   explicit TqPassiveBGStyle(TControl* control, int kindCode = kind::None);
   ~TqPassiveBGStyle() override;
 
-  TqBackground* Background() const { return FBackground.get(); }
+  // Made when first asked for; ReadBackground makes nothing.
+  TqBackground* Background() const { return FBackground.Get(const_cast<TqPassiveBGStyle*>(this)); }
+  const TqBackground& ReadBackground() const { return FBackground.Read(); }
 
   // The face with transparency over the parent's background into B (the
   // control's size), then, for containers, the shadows of the children.
@@ -187,7 +197,7 @@ class TqPassiveBGStyle : public TqPaintStyle {
   void HandleControlsManagerMessage(TMessage& m) override;
 
  private:
-  std::unique_ptr<TqBackground> FBackground;
+  TMadeOnUse<TqBackground> FBackground;
 };
 
 }  // namespace velmora

@@ -31,14 +31,15 @@ class TqSkinBinding : public IqKindHolder {
   TqSkinBinding& operator=(const TqSkinBinding&) = delete;
 
   // ---- state
+  // The three numbers and the four flags side by side: no padding between them.
   int BorderIndex = -1;  // mask list index of the section's "BORDERSMASK", -1 = none
   int SkinIndex = -1;    // general data row of the section, -1 = none
+  int KindCode = kind::None;
   bool RegionChanged = true;
   bool BGChanged = true;
-  HRGN Region = nullptr;  // the window region under construction (owned until applied)
-  int KindCode = kind::None;
   bool Focused = false;
   bool MouseAbove = false;
+  HRGN Region = nullptr;  // the window region under construction (owned until applied)
 
   TBitmap* CacheBmp() const { return FCacheBmp.get(); }
   int Kind() const override { return KindCode; }
