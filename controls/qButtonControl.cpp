@@ -49,10 +49,11 @@ void TqButtonControl::Loaded() {
 void TqButtonControl::Notification(TComponent* AComponent, TOperation Operation) {
   TqSkinnedControl::Notification(AComponent, Operation);
   if (Operation != opRemove) return;
-  if (AComponent == FDropdownMenu) FDropdownMenu = nullptr;
-  if (AComponent == FImages) SetImages(nullptr);
-  if (AComponent == FImagesGrayed) SetImagesGrayed(nullptr);
-  if (AComponent == FImagesDisabled) SetImagesDisabled(nullptr);
+  if (!FLinks) return;
+  if (AComponent == FLinks->DropdownMenu) FLinks->DropdownMenu = nullptr;
+  if (AComponent == FLinks->Images) SetImages(nullptr);
+  if (AComponent == FLinks->ImagesGrayed) SetImagesGrayed(nullptr);
+  if (AComponent == FLinks->ImagesDisabled) SetImagesDisabled(nullptr);
 }
 
 // ---- properties
@@ -113,25 +114,26 @@ void Rewatch(TComponent* self, TComponent* old, TComponent* v) {
 }
 }  // namespace
 
-void TqButtonControl::SetImages(TImageList* v) {
-  if (FImages == v) return;
-  Rewatch(this, FImages, v);
-  FImages = v;
+template <class T>
+void TqButtonControl::SetLink(T* TLinks::*field, T* v) {
+  T* old = FLinks ? (*FLinks).*field : nullptr;
+  if (old == v) return;
+  Rewatch(this, old, v);
+  if (!FLinks) FLinks = std::make_unique<TLinks>();
+  (*FLinks).*field = v;
   StyleChanged();
+}
+
+void TqButtonControl::SetImages(TImageList* v) {
+  SetLink(&TLinks::Images, v);
 }
 
 void TqButtonControl::SetImagesGrayed(TImageList* v) {
-  if (FImagesGrayed == v) return;
-  Rewatch(this, FImagesGrayed, v);
-  FImagesGrayed = v;
-  StyleChanged();
+  SetLink(&TLinks::ImagesGrayed, v);
 }
 
 void TqButtonControl::SetImagesDisabled(TImageList* v) {
-  if (FImagesDisabled == v) return;
-  Rewatch(this, FImagesDisabled, v);
-  FImagesDisabled = v;
-  StyleChanged();
+  SetLink(&TLinks::ImagesDisabled, v);
 }
 
 void TqButtonControl::SetImageIndex(int v) {
@@ -159,10 +161,7 @@ void TqButtonControl::SetSpacing(int v) {
 }
 
 void TqButtonControl::SetDropdownMenu(TComponent* v) {
-  if (FDropdownMenu == v) return;
-  Rewatch(this, FDropdownMenu, v);
-  FDropdownMenu = v;
-  StyleChanged();
+  SetLink(&TLinks::DropdownMenu, v);
 }
 
 void TqButtonControl::SetGrayed(bool v) {
@@ -223,8 +222,8 @@ int TqButtonControl::DropDownWidth() const {
 }
 
 TImageList* TqButtonControl::CurrentImages() const {
-  if (Enabled()) return FImagesGrayed && !IsHot() ? FImagesGrayed : FImages;
-  return FImagesDisabled ? FImagesDisabled : FImages;
+  if (Enabled()) return ImagesGrayed() && !IsHot() ? ImagesGrayed() : Images();
+  return ImagesDisabled() ? ImagesDisabled() : Images();
 }
 
 // ---- clicks, fades and groups
@@ -286,14 +285,14 @@ void TqButtonControl::MouseDown(TMouseButtonKind Button, TShiftState Shift, int 
       FJustPressed = true;
       break;
     case tbsDropDown:
-      if (X >= FWidth - DropDownWidth() && FDropdownMenu) {
+      if (X >= FWidth - DropDownWidth() && DropdownMenu()) {
         if (gDropDownOpen) break;
         FDropDownPressed = true;
         FLook->BGChanged = true;
         Repaint();
         gDropDownOpen = true;
         try {
-          if (DropDownRunner()) DropDownRunner()(FDropdownMenu, ClientToScreen({0, FHeight + 1}));
+          if (DropDownRunner()) DropDownRunner()(DropdownMenu(), ClientToScreen({0, FHeight + 1}));
         } catch (...) {
           gDropDownOpen = false;
           throw;

@@ -68,11 +68,11 @@ class TqButtonControl : public TqSkinnedControl<TCustomControl, TqActiveBGStyle>
   bool HasGlyph() const;
   int NumGlyphs() const { return FNumGlyphs; }
   void SetNumGlyphs(int v);
-  TImageList* Images() const { return FImages; }
+  TImageList* Images() const { return FLinks ? FLinks->Images : nullptr; }
   void SetImages(TImageList* v);
-  TImageList* ImagesGrayed() const { return FImagesGrayed; }
+  TImageList* ImagesGrayed() const { return FLinks ? FLinks->ImagesGrayed : nullptr; }
   void SetImagesGrayed(TImageList* v);
-  TImageList* ImagesDisabled() const { return FImagesDisabled; }
+  TImageList* ImagesDisabled() const { return FLinks ? FLinks->ImagesDisabled : nullptr; }
   void SetImagesDisabled(TImageList* v);
   int ImageIndex() const { return FImageIndex; }
   void SetImageIndex(int v);
@@ -84,7 +84,7 @@ class TqButtonControl : public TqSkinnedControl<TCustomControl, TqActiveBGStyle>
   void SetShowCaption(bool v);
   int Spacing() const { return FSpacing; }
   void SetSpacing(int v);
-  TComponent* DropdownMenu() const { return FDropdownMenu; }
+  TComponent* DropdownMenu() const { return FLinks ? FLinks->DropdownMenu : nullptr; }
   void SetDropdownMenu(TComponent* v);
   bool Grayed() const { return FGrayed; }
   void SetGrayed(bool v);
@@ -150,7 +150,10 @@ class TqButtonControl : public TqSkinnedControl<TCustomControl, TqActiveBGStyle>
   bool ShapesWindow() const override { return !IsSeparatorLike(); }
   // While a fade runs its timer draws; a paint only copies.
   bool RebuildsOnPaint() const override;
-  void TextChanged() override { StyleChanged(); }
+  void TextChanged() override {
+    FCaptionMeasure.Valid = false;
+    StyleChanged();
+  }
   // The face and the borders (a border mask or a bevel; a divider's bevel,
   // nothing for a separator); Region (when not null) loses the border
   // mask's key colour.
@@ -174,15 +177,16 @@ class TqButtonControl : public TqSkinnedControl<TCustomControl, TqActiveBGStyle>
   // What Placement measures of the caption, kept with the inputs it was
   // measured for and measured again only when one of them differs. The
   // control's font is known by its change stamp, which names one value of
-  // it for good.
+  // it for good; a caption change drops the measure (TextChanged), so the
+  // caption itself needs no copy here.
   struct TCaptionMeasure {
-    String Caption;
     uint64_t FontStamp = 0;
     TFontStyles Style;  // of the caption as drawn
     int GlyphWidth = 0, Spacing = 0, Width = 0, Margin = 0;
     TSize Block{};
     int LineHeight = 0;
     bool ShowCaption = false;
+    bool HasCaption = false;
     bool Valid = false;
   };
   const TCaptionMeasure& CaptionMeasure();
@@ -195,10 +199,18 @@ class TqButtonControl : public TqSkinnedControl<TCustomControl, TqActiveBGStyle>
   mutable std::unique_ptr<TBitmap> FGlyph;
   std::unique_ptr<TBitmap> FFadeBmp;  // the picture of the state a fade leaves
   std::unique_ptr<TFadeTimer> FFadeTimer;
-  TImageList* FImages = nullptr;
-  TImageList* FImagesGrayed = nullptr;
-  TImageList* FImagesDisabled = nullptr;
-  TComponent* FDropdownMenu = nullptr;
+  // The components a button points at, in a side record made when the
+  // first of them is set: most buttons point at none.
+  struct TLinks {
+    TImageList* Images = nullptr;
+    TImageList* ImagesGrayed = nullptr;
+    TImageList* ImagesDisabled = nullptr;
+    TComponent* DropdownMenu = nullptr;
+  };
+  // Points `field` at v, watching v for its removal instead of the old one.
+  template <class T>
+  void SetLink(T* TLinks::*field, T* v);
+  std::unique_ptr<TLinks> FLinks;
   TqDisabledGlyphKind FDisabledGlyphKind{dgBlended};
   int FBevelWidth = 2;
   int FMargin = 0;

@@ -91,8 +91,7 @@ const TqButtonControl::TCaptionMeasure& TqButtonControl::CaptionMeasure() {
   const int GW = GlyphWidth();
   const TFontStyles style = CaptionStyle();
   if (m.Valid && m.ShowCaption == FShowCaption && m.GlyphWidth == GW && m.Spacing == FSpacing &&
-      m.Width == FWidth && m.Margin == FMargin && m.Style == style && m.FontStamp == f.ChangeStamp() &&
-      m.Caption == Caption())
+      m.Width == FWidth && m.Margin == FMargin && m.Style == style && m.FontStamp == f.ChangeStamp())
     return m;
   m.Valid = false;
   TCanvas& c = MeasureCanvas();
@@ -100,7 +99,7 @@ const TqButtonControl::TCaptionMeasure& TqButtonControl::CaptionMeasure() {
   AssignFontIfChanged(c.Font(), f);
   m.LineHeight = c.TextHeight("T");
   m.ShowCaption = FShowCaption;
-  m.Caption = Caption();
+  m.HasCaption = !Caption().empty();
   m.FontStamp = f.ChangeStamp();
   m.Style = style;
   m.GlyphWidth = GW;
@@ -122,7 +121,7 @@ TqButtonPlacement TqButtonControl::Placement() {
   g.GlyphHeight = GlyphHeight();
   g.TextWidth = m.Block.cx;
   g.TextHeight = m.Block.cy;
-  g.HasCaption = !m.Caption.empty();
+  g.HasCaption = m.HasCaption;
   g.Down = FDown;
   g.Layout = FLayout;
   TqButtonPlacement p = PlaceButtonParts(g);
@@ -202,8 +201,8 @@ void TqButtonControl::PaintImageListGlyph(TBitmap* B, const TRect& R) {
   glyph.Canvas().Brush().SetColor(list->BkColor() != clNone ? list->BkColor() : kListBackground);
   glyph.Canvas().FillRect({0, 0, glyph.Width(), glyph.Height()});
   list->Draw(glyph.Canvas(), 0, 0, FImageIndex, true);
-  const bool disabledList = !Enabled() && list == FImagesDisabled;
-  const bool normalList = list == FImages;
+  const bool disabledList = !Enabled() && list == ImagesDisabled();
+  const bool normalList = list == Images();
   if (Enabled() || disabledList) {
     if (!IsHot() && FGrayed && normalList) MakeGrayExcept(&glyph, BottomLeftPixel(&glyph));
   }

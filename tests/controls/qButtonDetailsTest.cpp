@@ -117,6 +117,29 @@ TEST_F(qButtonDetailsTest, HotCaptionIsMeasuredInTheHotFont) {
   EXPECT_EQ(b->Placement().Block, bold);
 }
 
+// A face nobody set is read from the shared defaults and takes its
+// parent's colour as it changes; made, it starts from the parent's colour
+// and keeps its own once one is set.
+TEST_F(qButtonDetailsTest, AFaceNotMadeFollowsItsParentsColour) {
+  TForm* form = MakeForm();
+  form->SetColor(TColor(0x203040));
+  auto* button = Make<TqButton>(form, 10, 10, 72, 24, "Button");
+  TqActiveBGStyle* s = button->qLook();
+  EXPECT_EQ(&s->ReadPainting(), &TMadeOnUse<TqPainting>::Defaults());
+  EXPECT_EQ(&s->ReadBackground(), &TMadeOnUse<TqBackground>::Defaults());
+  EXPECT_EQ(s->Look().Color, TColor(0x203040));
+  form->SetColor(TColor(0x405060));
+  EXPECT_EQ(s->Look().Color, TColor(0x405060)) << "the kept look is dropped";
+  EXPECT_EQ(&s->ReadPainting(), &TMadeOnUse<TqPainting>::Defaults()) << "following made nothing";
+  EXPECT_EQ(s->Painting()->Color(), TColor(0x405060)) << "made with the parent's colour";
+  EXPECT_TRUE(s->Painting()->ParentColor());
+  form->SetColor(TColor(0x506070));
+  EXPECT_EQ(s->Look().Color, TColor(0x506070));
+  s->Painting()->SetColor(TColor(0x112233));
+  form->SetColor(TColor(0x778899));
+  EXPECT_EQ(s->Look().Color, TColor(0x112233));
+}
+
 // The caption is measured once and kept between paints: after any input of
 // the measure changes, a button places and paints its caption as a new
 // button made with that value does.
@@ -129,6 +152,7 @@ TEST_F(qButtonDetailsTest, KeptCaptionMeasureFollowsEveryInput) {
   const Case cases[] = {
       {"caption", [](TqSpeedButton* b) { b->SetCaption("Longer text"); }},
       {"wrapped caption", [](TqSpeedButton* b) { b->SetCaption("one two three four five"); }},
+      {"empty caption", [](TqSpeedButton* b) { b->SetCaption(""); }},
       {"font size", [](TqSpeedButton* b) { b->Font().SetSize(13); }},
       {"font style", [](TqSpeedButton* b) { b->Font().SetStyle(TFontStyles{fsBold}); }},
       {"font name", [](TqSpeedButton* b) { b->Font().SetName("DejaVu Serif"); }},
