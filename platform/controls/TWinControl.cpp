@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <map>
-#include <unordered_map>
 
 #include "platform/base/Exceptions.h"
 #include "platform/controls/Controls_p.h"
@@ -12,11 +11,6 @@
 namespace velmora {
 
 namespace {
-
-std::unordered_map<HWND, TWinControl*>& Bindings() {
-  static std::unordered_map<HWND, TWinControl*> map;
-  return map;
-}
 
 // The bindings looked up lately, one slot per low bits of the handle. Window
 // handles are never reused, so a slot is exact until its window is unbound.
@@ -45,12 +39,13 @@ std::map<String, WNDPROC>& ClassDefProcs() {
 
 namespace detail {
 
+// The window keeps its control (SetWindowObject): no table of bindings.
 void BindWindow(HWND hwnd, TWinControl* control) {
-  Bindings()[hwnd] = control;
+  SetWindowObject(hwnd, control);
   SlotOf(hwnd) = {hwnd, control};
 }
 void UnbindWindow(HWND hwnd) {
-  Bindings().erase(hwnd);
+  SetWindowObject(hwnd, nullptr);
   if (SlotOf(hwnd).Hwnd == hwnd) SlotOf(hwnd) = {};
 }
 
@@ -60,10 +55,10 @@ TWinControl* FindWinControl(HWND hwnd) {
   if (!hwnd) return nullptr;
   TBindingSlot& slot = SlotOf(hwnd);
   if (slot.Hwnd == hwnd) return slot.Control;
-  auto it = Bindings().find(hwnd);
-  if (it == Bindings().end()) return nullptr;
-  slot = {hwnd, it->second};
-  return it->second;
+  auto* control = static_cast<TWinControl*>(GetWindowObject(hwnd));
+  if (control == nullptr) return nullptr;
+  slot = {hwnd, control};
+  return control;
 }
 
 TControl* FindControl(HWND hwnd) {
@@ -213,7 +208,8 @@ void TWinControl::CreateWnd() {
     wc.hbrBackground = P.ClassBackground;
     wc.lpszClassName = P.WinClassName;
     if (registered) UnregisterClass(P.WinClassName);
-    if (!RegisterClass(wc)) throw EOutOfResources("The window class could not be registered: " + P.WinClassName);
+    if (!RegisterClass(wc))
+      throw EOutOfResources("The window class could not be registered: " + P.WinClassName);
   }
   ClassDefProcs()[P.WinClassName] = P.DefWndProc ? P.DefWndProc : &DefWindowProc;
   FDefWndProc = P.DefWndProc ? P.DefWndProc : &DefWindowProc;

@@ -101,10 +101,10 @@ bool RegisterClass(const WNDCLASS& wc) {
   EnsureInit();
   String key = Upper(wc.lpszClassName);
   if (key.empty() || S().Classes.count(key)) return false;
-  auto c = std::make_shared<TClass>();
+  TClassRef c(new TClass);
   c->wc = wc;
   if (!c->wc.lpfnWndProc) c->wc.lpfnWndProc = DefWindowProc;
-  S().Classes[key] = c;
+  S().Classes[key] = std::move(c);
   return true;
 }
 
@@ -112,7 +112,7 @@ bool UnregisterClass(const String& className) {
   EnsureInit();
   auto it = S().Classes.find(Upper(className));
   if (it == S().Classes.end() || it->second->System) return false;
-  // Windows of the class keep their shared copy.
+  // Windows of the class keep it until the last of them goes.
   S().Classes.erase(it);
   return true;
 }
@@ -193,7 +193,7 @@ HWND CreateWindowEx(DWORD exStyle, const String& className, const String& window
     w->Owner = parentWnd ? Root(parentWnd) : nullptr;
     parentWnd = nullptr;
   }
-  w->CtrlId = child ? menuOrId : 0;
+  if (child && menuOrId != 0) w->MakeExtras().CtrlId = menuOrId;
   // Default placement of top-level windows: a cascade from (40, 40).
   const TSize screen = Backend().ScreenSize();
   if (x == CW_USEDEFAULT) x = child ? 0 : 40 + int(s.TopLevels.size() % 8) * 24;
@@ -502,9 +502,9 @@ intptr_t GetWindowLongPtr(HWND hwnd, int index) {
     case GWL_EXSTYLE:
       return static_cast<intptr_t>(w->ExStyle);
     case GWLP_USERDATA:
-      return w->UserData;
+      return w->UserData();
     case GWLP_ID:
-      return w->CtrlId;
+      return w->CtrlId();
     case GWLP_HWNDPARENT:
       return HwndToInt(w->Owner ? w->Owner->Handle() : nullptr);
     default:
@@ -538,10 +538,10 @@ intptr_t SetWindowLongPtr(HWND hwnd, int index, intptr_t value) {
       break;
     }
     case GWLP_USERDATA:
-      w->UserData = value;
+      if (value != 0 || w->Extras) w->MakeExtras().UserData = value;
       break;
     case GWLP_ID:
-      w->CtrlId = value;
+      if (value != 0 || w->Extras) w->MakeExtras().CtrlId = value;
       break;
     case GWLP_HWNDPARENT: {
       TWnd* o = Find(value);
@@ -585,15 +585,24 @@ int GetWindowTextLength(HWND hwnd) {
 
 int GetDlgCtrlID(HWND hwnd) {
   TWnd* w = Find(hwnd);
-  return w ? static_cast<int>(w->CtrlId) : 0;
+  return w ? static_cast<int>(w->CtrlId()) : 0;
 }
 
 HWND GetDlgItem(HWND parent, int id) {
   TWnd* w = Find(parent);
   if (!w) return nullptr;
   for (TWnd* c : w->Children)
-    if (c->CtrlId == id) return c->Handle();
+    if (c->CtrlId() == id) return c->Handle();
   return nullptr;
+}
+
+void SetWindowObject(HWND hwnd, void* object) {
+  if (TWnd* w = Find(hwnd)) w->Object = object;
+}
+
+void* GetWindowObject(HWND hwnd) {
+  TWnd* w = Find(hwnd);
+  return w ? w->Object : nullptr;
 }
 
 bool SetProp(HWND hwnd, const String& name, intptr_t value) {

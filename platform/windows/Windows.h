@@ -475,6 +475,11 @@ int GetWindowTextLength(HWND hwnd);
 int GetDlgCtrlID(HWND hwnd);
 HWND GetDlgItem(HWND parent, int id);
 
+// The class library's object behind a window (null: none; not owned), kept
+// by the window so that no table is needed to find it.
+void SetWindowObject(HWND hwnd, void* object);
+void* GetWindowObject(HWND hwnd);
+
 // Named values attached to a window (removed with it).
 bool SetProp(HWND hwnd, const String& name, intptr_t value);
 intptr_t GetProp(HWND hwnd, const String& name);

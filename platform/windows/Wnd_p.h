@@ -52,6 +52,33 @@ struct THitGrid {
 struct TClass {
   WNDCLASS wc;
   bool System = false;
+  int Refs = 0;  // the references of TClassRef
+};
+
+// A counted reference to a window class: the registry and every window of
+// the class hold one, so that a class unregistered while windows of it live
+// stays until the last of them goes. One pointer, where a shared pointer
+// would take two in every window.
+class TClassRef {
+ public:
+  TClassRef() = default;
+  explicit TClassRef(TClass* c) noexcept : FClass(c) {
+    if (c) ++c->Refs;
+  }
+  TClassRef(const TClassRef& o) noexcept : TClassRef(o.FClass) {}
+  TClassRef(TClassRef&& o) noexcept : FClass(o.FClass) { o.FClass = nullptr; }
+  TClassRef& operator=(TClassRef o) noexcept {
+    std::swap(FClass, o.FClass);
+    return *this;
+  }
+  ~TClassRef() {
+    if (FClass && --FClass->Refs == 0) delete FClass;
+  }
+  TClass* operator->() const noexcept { return FClass; }
+  explicit operator bool() const noexcept { return FClass != nullptr; }
+
+ private:
+  TClass* FClass = nullptr;
 };
 
 // What a window has left to paint, in window coordinates: nothing, one
@@ -99,17 +126,18 @@ struct TWndExtras {
   TRect Restore;               // bounds before maximising or minimising
   HMENU__* SysMenu = nullptr;  // the system menu, made on first use (owned)
   std::map<String, intptr_t> Props;
+  intptr_t UserData = 0;  // GWLP_USERDATA
+  intptr_t CtrlId = 0;    // GWLP_ID: a child's number among its siblings
 };
 
 struct TWnd {
   uintptr_t Id = 0;
   HWND Handle() const { return reinterpret_cast<HWND>(Id); }
-  std::shared_ptr<TClass> Class;
+  TClassRef Class;
   WNDPROC Proc = nullptr;
   DWORD Style = 0;
   DWORD ExStyle = 0;
-  intptr_t UserData = 0;
-  intptr_t CtrlId = 0;
+  void* Object = nullptr;  // the class library's object behind the window (not owned)
   String Text;
   TWnd* Parent = nullptr;       // null for top-level windows
   TWnd* Owner = nullptr;        // top-level windows only
@@ -156,6 +184,8 @@ struct TWnd {
     return *Extras;
   }
   HMENU__* SysMenu() const { return Extras ? Extras->SysMenu : nullptr; }
+  intptr_t UserData() const { return Extras ? Extras->UserData : 0; }
+  intptr_t CtrlId() const { return Extras ? Extras->CtrlId : 0; }
   bool Visible() const { return (Style & WS_VISIBLE) != 0; }
   bool Enabled() const { return (Style & WS_DISABLED) == 0; }
   bool IsChild() const { return Parent != nullptr; }
@@ -201,8 +231,8 @@ struct TState {
   // reused, so a window's slot is cleared only when it goes.
   TFindSlot FindCache[kFindSlots];
   uintptr_t NextId = 0x10000;
-  std::map<String, std::shared_ptr<TClass>> Classes;  // upper-case names
-  std::vector<TWnd*> TopLevels;                       // bottom to top
+  std::map<String, TClassRef> Classes;  // upper-case names
+  std::vector<TWnd*> TopLevels;         // bottom to top
   std::deque<MSG> Posted;
   std::deque<MSG> Input;
   std::vector<TTimer> Timers;

@@ -38,6 +38,55 @@ TEST_F(WindowTest, SendGoesThroughReplacedProceduresInOrder) {
   EXPECT_EQ(SendMessage(h, WM_USER + 1), 21);
 }
 
+// A class unregistered while a window of it lives stays that window's class
+// until the window goes; a class registered again under the name serves the
+// windows made from then on.
+TEST_F(WindowTest, AWindowKeepsItsClassPastUnregistering) {
+  WNDCLASS wc;
+  wc.lpfnWndProc = Answering;
+  wc.lpszClassName = "TestRetired";
+  ASSERT_TRUE(RegisterClass(wc));
+  HWND old = CreateWindowEx(0, "TestRetired", "", WS_POPUP, 0, 0, 10, 10, nullptr, 0, nullptr);
+  ASSERT_TRUE(old);
+  EXPECT_TRUE(UnregisterClass("TestRetired"));
+  EXPECT_FALSE(GetClassInfo("TestRetired", nullptr));
+  EXPECT_EQ(GetClassName(old), "TestRetired");
+  EXPECT_EQ(SendMessage(old, WM_USER + 1), 21);
+  wc.lpfnWndProc = DefWindowProc;
+  ASSERT_TRUE(RegisterClass(wc));
+  HWND fresh = CreateWindowEx(0, "TestRetired", "", WS_POPUP, 0, 0, 10, 10, nullptr, 0, nullptr);
+  EXPECT_EQ(SendMessage(fresh, WM_USER + 1), 0);
+  EXPECT_EQ(SendMessage(old, WM_USER + 1), 21);
+  DestroyWindow(old);  // the last holder of the first class frees it
+  EXPECT_EQ(GetClassName(fresh), "TestRetired");
+  DestroyWindow(fresh);
+  EXPECT_TRUE(UnregisterClass("TestRetired"));
+}
+
+// What few windows carry (a child's number, the user's value) reads as 0
+// until set; a window's object is the class library's, none for a bare one.
+TEST_F(WindowTest, RarelySetValuesOfAWindowReadAsNoneUntilSet) {
+  RegisterTestClasses();
+  HWND top = CreateWindowEx(0, "TestLog", "", WS_POPUP, 0, 0, 50, 50, nullptr, 0, nullptr);
+  HWND numbered = CreateWindowEx(0, "TestLog", "", WS_CHILD, 0, 0, 5, 5, top, 7, nullptr);
+  HWND plain = CreateWindowEx(0, "TestLog", "", WS_CHILD, 0, 0, 5, 5, top, 0, nullptr);
+  EXPECT_EQ(GetDlgCtrlID(numbered), 7);
+  EXPECT_EQ(GetDlgCtrlID(plain), 0);
+  EXPECT_EQ(GetDlgItem(top, 7), numbered);
+  EXPECT_EQ(GetWindowLongPtr(plain, GWLP_USERDATA), 0);
+  EXPECT_EQ(SetWindowLongPtr(plain, GWLP_USERDATA, 99), 0);
+  EXPECT_EQ(GetWindowLongPtr(plain, GWLP_USERDATA), 99);
+  SetWindowLongPtr(plain, GWLP_ID, 8);
+  EXPECT_EQ(GetDlgItem(top, 8), plain);
+  EXPECT_EQ(GetWindowObject(plain), nullptr);
+  int object = 0;
+  SetWindowObject(plain, &object);
+  EXPECT_EQ(GetWindowObject(plain), &object);
+  EXPECT_EQ(GetWindowObject(numbered), nullptr);
+  DestroyWindow(top);
+  EXPECT_EQ(GetWindowObject(plain), nullptr) << "a stale handle has none";
+}
+
 TEST_F(WindowTest, ExceptionsTravelBackToTheSender) {
   WNDCLASS wc;
   wc.lpfnWndProc = Throwing;
