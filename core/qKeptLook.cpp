@@ -101,7 +101,19 @@ TqSharedLooks& SharedLooks() {
   return *looks;
 }
 
-std::shared_ptr<TqKeptLook> TqSharedLooks::Share(TqStyleLook&& look, const String& sectionName) {
+TqKeptLookRef::TqKeptLookRef(TqKeptLook* look) noexcept : FLook(look) {
+  if (look != nullptr) ++look->FRefs;
+}
+
+void TqKeptLookRef::Reset() noexcept {
+  if (FLook != nullptr && --FLook->FRefs == 0) {
+    SharedLooks().Forget(FLook);
+    delete FLook;
+  }
+  FLook = nullptr;
+}
+
+TqKeptLookRef TqSharedLooks::Share(TqStyleLook&& look, const String& sectionName) {
   const uint64_t generation = SkinData.Generation();
   if (generation != FGeneration) {
     // A new generation: no look of the former one is handed out again.
@@ -111,13 +123,9 @@ std::shared_ptr<TqKeptLook> TqSharedLooks::Share(TqStyleLook&& look, const Strin
   const size_t hash = HashOfLook(look);
   auto [first, last] = FLooks.equal_range(hash);
   for (auto it = first; it != last; ++it)
-    if (SameLook(it->second->Look(), look)) return it->second->shared_from_this();
-  std::shared_ptr<TqKeptLook> kept(new TqKeptLook(std::move(look), generation, sectionName),
-                                   [](TqKeptLook* l) {
-                                     SharedLooks().Forget(l);
-                                     delete l;
-                                   });
-  FLooks.emplace(hash, kept.get());
+    if (SameLook(it->second->Look(), look)) return TqKeptLookRef(it->second);
+  TqKeptLookRef kept(new TqKeptLook(std::move(look), generation, sectionName));
+  FLooks.emplace(hash, kept.Get());
   return kept;
 }
 

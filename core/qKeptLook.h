@@ -16,6 +16,7 @@
 #include <memory>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "foundation/qConst.h"
@@ -63,7 +64,33 @@ struct TqStyleLook {
 bool SameLook(const TqStyleLook& a, const TqStyleLook& b) noexcept;
 size_t HashOfLook(const TqStyleLook& look) noexcept;
 
-class TqKeptLook : public std::enable_shared_from_this<TqKeptLook> {
+class TqKeptLook;
+
+// A holder's reference to a shared look, counted in the look itself: one
+// pointer a holder, where a shared pointer takes two. The last reference to
+// go takes the look off the shared list and frees it.
+class TqKeptLookRef {
+ public:
+  TqKeptLookRef() = default;
+  explicit TqKeptLookRef(TqKeptLook* look) noexcept;
+  TqKeptLookRef(const TqKeptLookRef& o) noexcept : TqKeptLookRef(o.FLook) {}
+  TqKeptLookRef(TqKeptLookRef&& o) noexcept : FLook(o.FLook) { o.FLook = nullptr; }
+  TqKeptLookRef& operator=(TqKeptLookRef o) noexcept {
+    std::swap(FLook, o.FLook);
+    return *this;
+  }
+  ~TqKeptLookRef() { Reset(); }
+  void Reset() noexcept;
+  TqKeptLook* Get() const noexcept { return FLook; }
+  TqKeptLook* operator->() const noexcept { return FLook; }
+  TqKeptLook& operator*() const noexcept { return *FLook; }
+  explicit operator bool() const noexcept { return FLook != nullptr; }
+
+ private:
+  TqKeptLook* FLook = nullptr;
+};
+
+class TqKeptLook {
  public:
   TqKeptLook(TqStyleLook look, uint64_t generation, String sectionName);
   TqKeptLook(const TqKeptLook&) = delete;
@@ -85,6 +112,8 @@ class TqKeptLook : public std::enable_shared_from_this<TqKeptLook> {
   TBitmap* SectionPicture(std::string_view key);
 
  private:
+  friend class TqKeptLookRef;
+  int FRefs = 0;  // the TqKeptLookRef holding it
   TqStyleLook FLook;
   uint64_t FGeneration;
   String FSectionName;
@@ -100,11 +129,12 @@ class TqKeptLook : public std::enable_shared_from_this<TqKeptLook> {
 // generation never are. A look leaves the list when its last holder drops it.
 class TqSharedLooks {
  public:
-  std::shared_ptr<TqKeptLook> Share(TqStyleLook&& look, const String& sectionName);
+  TqKeptLookRef Share(TqStyleLook&& look, const String& sectionName);
   // The looks of the current generation held now (tests).
   size_t Count() const noexcept { return FLooks.size(); }
 
  private:
+  friend class TqKeptLookRef;
   void Forget(const TqKeptLook* look) noexcept;
   uint64_t FGeneration = 0;
   std::unordered_multimap<size_t, TqKeptLook*> FLooks;  // by HashOfLook

@@ -168,13 +168,13 @@ TPersistent* TqPassivePaintStyle::GetOwner() const {
 }
 
 void TqPassivePaintStyle::SubObjectChanged() {
-  FKept[0].reset();
-  FKept[1].reset();
+  FKept[0].Reset();
+  FKept[1].Reset();
   if (OnChange) OnChange(this);
 }
 
 TqKeptLook& TqPassivePaintStyle::KeptLook(bool hot) const {
-  std::shared_ptr<TqKeptLook>& kept = FKept[hot ? 1 : 0];
+  TqKeptLookRef& kept = FKept[hot ? 1 : 0];
   if (!kept || kept->Generation() != SkinData.Generation())
     kept = SharedLooks().Share(OwnLook(hot), String());
   return *kept;

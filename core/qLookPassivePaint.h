@@ -159,7 +159,7 @@ class TqPassivePaintStyle : public TPersistent, public IqLookOwner {
   std::unique_ptr<TqPassiveShadow> FShadow;
   std::unique_ptr<TqPassivePainting> FPainting;
   std::unique_ptr<TBitmap> FCacheBmp;
-  mutable std::shared_ptr<TqKeptLook> FKept[2];  // normal, hot
+  mutable TqKeptLookRef FKept[2];  // normal, hot
   int FGroupIndex = 0;
   String FSkinSection;
 };

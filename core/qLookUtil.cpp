@@ -98,13 +98,13 @@ void TqGenStyle::ResolveSkin() {
 }
 
 void TqGenStyle::LooksChanged() noexcept {
-  FKept[0].reset();
-  FKept[1].reset();
+  FKept[0].Reset();
+  FKept[1].Reset();
 }
 
 TqKeptLook& TqGenStyle::KeptLook(bool hot) const {
   hot = hot && HasHotVariant();  // without a hot face one look serves both states
-  std::shared_ptr<TqKeptLook>& kept = FKept[hot ? 1 : 0];
+  TqKeptLookRef& kept = FKept[hot ? 1 : 0];
   if (!kept || kept->Generation() != SkinData.Generation())
     kept = SharedLooks().Share(ResolveLook(hot), SectionName());
   return *kept;

@@ -300,7 +300,7 @@ class TqGenStyle : public TPersistent, public TqSkinBinding, public IqLookOwner 
   IqStyleHost* FHost = nullptr;
   TWinControl* FWinControl = nullptr;
   // The looks of the normal [0] and the hot [1] state (see KeptLook).
-  mutable std::shared_ptr<TqKeptLook> FKept[2];
+  mutable TqKeptLookRef FKept[2];
   bool FSoftControl = true;
   int FGroupIndex = 0;
   String FSkinSection;
