@@ -155,22 +155,28 @@ size_t HeapInUse() {
 // A skinned 72 x 24 TqButton's heap, measured over `count` of them made on
 // a shown form under the skin and painted once: its window, its style and
 // everything they own. "cache_bytes" is the cache bitmap's pixels alone,
-// "beyond_cache" the rest.
+// "beyond_cache" the rest. One button is made and painted first, so that
+// what the program makes once (the caption's font face, the skin's shared
+// looks) is not counted as every button's share, whichever benchmark ran
+// before this one.
 void BM_MemoryPerControl(benchmark::State& state) {
   const int count = int(state.range(0));
   double perControl = 0, cacheBytes = 0;
+  auto place = [](TButtonForm& f, int i) {
+    auto* b = new TqButton(f.form);
+    b->SetParent(f.form);
+    b->SetBounds(4 + (i % 20) * 76, 4 + (i / 20) * 28, 72, 24);
+    b->SetCaption("Button");
+    f.buttons.push_back(b);
+  };
   for (auto _ : state) {
     TButtonForm f(0);
-    f.form->SetClientSize(8 + 20 * 76, 8 + (count + 19) / 20 * 28);
+    f.form->SetClientSize(8 + 20 * 76, 8 + (count + 20) / 20 * 28);
+    f.buttons.reserve(size_t(count) + 1);
+    place(f, count);
     f.session.Flush();
     const size_t before = HeapInUse();
-    for (int i = 0; i < count; ++i) {
-      auto* b = new TqButton(f.form);
-      b->SetParent(f.form);
-      b->SetBounds(4 + (i % 20) * 76, 4 + (i / 20) * 28, 72, 24);
-      b->SetCaption("Button");
-      f.buttons.push_back(b);
-    }
+    for (int i = 0; i < count; ++i) place(f, i);
     f.session.Flush();
     const size_t after = HeapInUse();
     if (!f.Skinned(state)) return;
