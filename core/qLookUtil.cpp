@@ -62,8 +62,13 @@ TqGenStyle::~TqGenStyle() {
   FControl = nullptr;
 }
 
+const String& TqGenStyle::SkinSection() const {
+  static const String none;
+  return FSkinSection ? *FSkinSection : none;
+}
+
 String TqGenStyle::SectionName() const {
-  if (!FSkinSection.empty()) return FSkinSection;
+  if (FSkinSection) return *FSkinSection;
   return FControl != nullptr ? FControl->ClassName() : String();
 }
 
@@ -79,8 +84,8 @@ void TqGenStyle::SetSoftControl(bool v) {
 }
 
 void TqGenStyle::SetSkinSection(const String& v) {
-  if (FSkinSection == v) return;
-  FSkinSection = v;
+  if (SkinSection() == v) return;
+  FSkinSection = v.empty() ? nullptr : std::make_unique<String>(v);
   const String name = SectionName();
   SkinIndex = FindSectionIndex(name);
   BorderIndex = FindMaskIndex(SkinIndex, name, "BORDERSMASK");

@@ -201,7 +201,7 @@ class TqGenStyle : public TPersistent, public TqSkinBinding, public IqLookOwner 
   // style republishes GroupIndex with storage of its own.
   int GroupIndex() const { return FGroupIndex; }
   void SetGroupIndex(int v) { FGroupIndex = v; }
-  const String& SkinSection() const { return FSkinSection; }
+  const String& SkinSection() const;
   void SetSkinSection(const String& v);
 
   TControl* Control() const { return FControl; }
@@ -303,7 +303,8 @@ class TqGenStyle : public TPersistent, public TqSkinBinding, public IqLookOwner 
   mutable TqKeptLookRef FKept[2];
   bool FSoftControl = true;
   int FGroupIndex = 0;
-  String FSkinSection;
+  // A section of its own, null for the control's class name (most styles).
+  std::unique_ptr<String> FSkinSection;
 };
 
 }  // namespace velmora
