@@ -83,20 +83,21 @@ void TqButtonControl::SetMargin(int v) {
 }
 
 TBitmap* TqButtonControl::Glyph() const {
-  if (!FGlyph) FGlyph = std::make_unique<TBitmap>();
-  return FGlyph.get();
+  if (!FLinks) FLinks = std::make_unique<TLinks>();
+  if (!FLinks->Glyph) FLinks->Glyph = std::make_unique<TBitmap>();
+  return FLinks->Glyph.get();
 }
 
 void TqButtonControl::SetGlyph(const TBitmap* v) {
   if (v && !v->Empty())
     Glyph()->Assign(*v);
-  else if (FGlyph)
-    FGlyph->SetSize(0, 0);
+  else if (HasGlyph())
+    FLinks->Glyph->SetSize(0, 0);
   StyleChanged();
 }
 
 bool TqButtonControl::HasGlyph() const {
-  return FGlyph && !FGlyph->Empty();
+  return FLinks && FLinks->Glyph && !FLinks->Glyph->Empty();
 }
 
 void TqButtonControl::SetNumGlyphs(int v) {
@@ -206,13 +207,13 @@ void TqButtonControl::SetLayout(TButtonLayout v) {
 // ---- values
 
 int TqButtonControl::GlyphWidth() const {
-  if (HasGlyph()) return FGlyph->Width() / FNumGlyphs;
+  if (HasGlyph()) return FLinks->Glyph->Width() / FNumGlyphs;
   TImageList* list = CurrentImages();
   return list && FImageIndex >= 0 ? list->Width() : 0;
 }
 
 int TqButtonControl::GlyphHeight() const {
-  if (HasGlyph()) return FGlyph->Height();
+  if (HasGlyph()) return FLinks->Glyph->Height();
   TImageList* list = CurrentImages();
   return list && FImageIndex >= 0 ? list->Height() : 0;
 }

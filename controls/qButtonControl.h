@@ -196,12 +196,12 @@ class TqButtonControl : public TqSkinnedControl<TCustomControl, TqActiveBGStyle>
   virtual int FocusFrameMargin() const { return -1; }
   bool IsSeparatorLike() const { return FButtonStyle == tbsSeparator || FButtonStyle == tbsDivider; }
 
-  mutable std::unique_ptr<TBitmap> FGlyph;
   std::unique_ptr<TBitmap> FFadeBmp;  // the picture of the state a fade leaves
   std::unique_ptr<TFadeTimer> FFadeTimer;
-  // The components a button points at, in a side record made when the
-  // first of them is set: most buttons point at none.
+  // What few buttons have, in a side record made when the first of it is
+  // set: the glyph picture and the components a button points at.
   struct TLinks {
+    std::unique_ptr<TBitmap> Glyph;
     TImageList* Images = nullptr;
     TImageList* ImagesGrayed = nullptr;
     TImageList* ImagesDisabled = nullptr;
@@ -210,7 +210,7 @@ class TqButtonControl : public TqSkinnedControl<TCustomControl, TqActiveBGStyle>
   // Points `field` at v, watching v for its removal instead of the old one.
   template <class T>
   void SetLink(T* TLinks::*field, T* v);
-  std::unique_ptr<TLinks> FLinks;
+  mutable std::unique_ptr<TLinks> FLinks;
   TqDisabledGlyphKind FDisabledGlyphKind{dgBlended};
   int FBevelWidth = 2;
   int FMargin = 0;

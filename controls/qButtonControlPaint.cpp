@@ -182,7 +182,7 @@ void TqButtonControl::PaintGlyph(TBitmap* B, TCanvas&, const TRect& R) {
 void TqButtonControl::PaintBitmapGlyph(TBitmap* B, const TRect& R) {
   if (FNumGlyphs != 1 && FNumGlyphs != 2) return;
   TBitmap copy;
-  copy.Assign(*FGlyph);
+  copy.Assign(*Glyph());
   copy.SetPixelFormat(pf24bit);
   if (FNumGlyphs == 1) {
     if (Enabled() && !IsHot() && FGrayed) MakeGrayExcept(&copy, BottomLeftPixel(&copy));

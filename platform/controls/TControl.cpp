@@ -334,8 +334,8 @@ void TControl::Notification(TComponent* AComponent, TOperation Operation) {
 }
 
 void TControl::SetBiDiMode(TBiDiMode v) {
-  if (FBiDiMode == v) return;
-  FBiDiMode = v;
+  if (BiDiMode() == v) return;
+  Rare().BiDiMode = v;
   FParentBiDiMode = false;
   Perform(CM_BIDIMODECHANGED, 0, 0);
 }

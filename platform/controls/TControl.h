@@ -228,7 +228,7 @@ class TControl : public TComponent {
   // Made on first use: without them a size is not limited.
   TSizeConstraints* Constraints() const;
 
-  TBiDiMode BiDiMode() const { return FBiDiMode; }
+  TBiDiMode BiDiMode() const { return FRare ? FRare->BiDiMode : bdLeftToRight; }
   void SetBiDiMode(TBiDiMode v);
   bool ParentBiDiMode() const { return FParentBiDiMode; }
   void SetParentBiDiMode(bool v) { FParentBiDiMode = v; }
@@ -351,12 +351,12 @@ class TControl : public TComponent {
     TComponent* PopupMenu = nullptr;
     std::unique_ptr<TControlActionLink> ActionLink;
     std::unique_ptr<TSizeConstraints> Constraints;
+    TBiDiMode BiDiMode = bdLeftToRight;
     ~TRarelyUsed();
   };
   mutable std::unique_ptr<TRarelyUsed> FRare;
   TRarelyUsed& Rare() const;
   static const String& NoText();
-  TBiDiMode FBiDiMode = bdLeftToRight;
   bool FParentColor = true;
   bool FParentFont = true;
   bool FUpdatingFont = false;
