@@ -96,7 +96,7 @@ TCacheCanvasLender& Lender() {
 
 }  // namespace
 
-TqCacheCanvas::TqCacheCanvas(TBitmap* cache) {
+TqCacheCanvas::TqCacheCanvas(TBitmap* cache) : FCache(cache) {
   TCacheCanvasLender& l = Lender();
   if (l.Lent) {
     FCanvas = &cache->Canvas();
@@ -111,9 +111,11 @@ TqCacheCanvas::TqCacheCanvas(TBitmap* cache) {
 TqCacheCanvas::~TqCacheCanvas() {
   if (!FLent) return;
   TCacheCanvasLender& l = Lender();
-  // The cache leaves the context: it may go before the next rebuild.
+  // The cache leaves the context: it may go before the next rebuild, and
+  // needs no handle until then.
   SelectObject(l.Canvas->BlitHandle(), l.Idle.Handle());
   l.Lent = false;
+  FCache->ReleaseHandle();
 }
 
 }  // namespace velmora

@@ -82,8 +82,8 @@ bool CopyParentBackground(const TControl& control, const TqCacheInfo& parent, TC
 // The canvas a rebuild draws its texts and lines with: one canvas over a
 // memory context into which the cache being rebuilt is selected, so that a
 // cache needs no canvas and context of its own (they cost about as much as
-// a small cache's pixels). A rebuild inside a rebuild draws with the cache's
-// own canvas.
+// a small cache's pixels), nor a handle between rebuilds. A rebuild inside
+// a rebuild draws with the cache's own canvas.
 class TqCacheCanvas {
  public:
   explicit TqCacheCanvas(TBitmap* cache);
@@ -94,6 +94,7 @@ class TqCacheCanvas {
 
  private:
   TCanvas* FCanvas;
+  TBitmap* FCache;
   bool FLent = false;
 };
 

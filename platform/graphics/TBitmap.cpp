@@ -174,6 +174,12 @@ HBITMAP TBitmap::Handle() {
   return FHandle.get();
 }
 
+void TBitmap::ReleaseHandle() {
+  if (!FHandle || FHandle->SelectedIn != nullptr) return;
+  if (FHandle->AlsoSelectedIn && !FHandle->AlsoSelectedIn->empty()) return;
+  FHandle.reset();
+}
+
 TCanvas& TBitmap::Canvas() {
   if (!FCanvas) {
     HDC dc = CreateCompatibleDC(nullptr);

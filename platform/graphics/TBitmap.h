@@ -73,6 +73,9 @@ class TBitmap : public TGraphic {
 
   TCanvas& Canvas();
   HBITMAP Handle();
+  // Frees the handle when no DC holds it (selected or saved): a picture
+  // painted only now and then through a borrowed DC needs none between.
+  void ReleaseHandle();
   // A memory DC with this bitmap selected (the canvas's).
   HDC DCHandle();
 

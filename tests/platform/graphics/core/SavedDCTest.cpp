@@ -70,5 +70,34 @@ TEST_F(SavedDC, NoDCNothingSaved) {
   none.Restore();
 }
 
+// A bitmap's handle goes only when no DC holds it, selected or in a saved
+// state: a DC drawing after a release never reaches the released pixels.
+TEST(BitmapHandle, IsReleasedOnlyWhenNoDCHoldsIt) {
+  TBitmap b, idle;
+  test::White(b, 3, 1);
+  test::White(idle, 3, 1);
+  HDC dc = CreateCompatibleDC(nullptr);
+  auto fill = [&] { FillRect(dc, Rect(0, 0, 3, 1), static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH))); };
+  SelectObject(dc, b.Handle());
+  b.ReleaseHandle();
+  SaveDC(dc);
+  SelectObject(dc, idle.Handle());
+  b.ReleaseHandle();  // still in the saved state
+  RestoreDC(dc, -1);
+  fill();
+  EXPECT_EQ(Grid(b, clBlack), Rows({"###"}));
+  test::White(b, 3, 1);
+  SelectObject(dc, idle.Handle());
+  b.ReleaseHandle();
+  fill();
+  EXPECT_EQ(Grid(b, clBlack), Rows({"..."}));
+  EXPECT_EQ(Grid(idle, clBlack), Rows({"###"}));
+  SelectObject(dc, b.Handle());  // a new handle, drawn through as the first
+  test::White(b, 3, 1);
+  fill();
+  EXPECT_EQ(Grid(b, clBlack), Rows({"###"}));
+  DeleteDC(dc);
+}
+
 }  // namespace
 }  // namespace velmora
