@@ -54,7 +54,7 @@ void TqCheckedControl::PaintParts(TBitmap* B, TCanvas& c, HRGN) {
   c.Font().Assign(Font());
   if (!CopyParentBackground(*this, FLook->GetParentCache(), c)) {
     c.Brush().SetStyle(bsSolid);
-    c.Brush().SetColor(ColorToRGB(FLook->Painting()->Color()));
+    c.Brush().SetColor(ColorToRGB(FLook->FaceColor()));
     c.FillRect({0, 0, FWidth, FHeight});
   }
   if (!Caption().empty()) {
