@@ -166,6 +166,12 @@ bool TqSkinProvider::HandleMessage(TMessage& m) {
     case WM_NCACTIVATE:
       Activation(m);
       return true;
+    case WM_SETICON:
+      // The title band in the cache shows the icon: it is painted again.
+      PassOn(m);
+      BGChanged = true;
+      InvalidateFrame();
+      return true;
     case WM_SETTEXT:
     case CM_TEXTCHANGED:
     case WM_GETTEXT:

@@ -197,7 +197,7 @@ void TqSkinProvider::PaintFrame(TBitmap* cache, const TqFormGeometry& g) {
 
 void TqSkinProvider::PaintIcon(TBitmap* cache, const TqFormGeometry& g) {
   const TRect r = g.IconRect();
-  DrawIconEx(cache->Canvas().Handle(), r.Left, r.Top, FForm->Icon(), r.Width(), r.Height());
+  DrawIconEx(cache->Canvas().Handle(), r.Left, r.Top, FForm->IconHandle(), r.Width(), r.Height());
 }
 
 void TqSkinProvider::PaintTitleButtons(TBitmap* cache, const TqFormGeometry& g) {

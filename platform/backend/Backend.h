@@ -156,6 +156,9 @@ class IBackend {
   // The stacking order of all our native windows, bottom to top.
   virtual void RestackNativeWindows(const std::vector<TNativeWindow>& bottomToTop) = 0;
   virtual void SetNativeTitle(TNativeWindow w, const std::string& title) = 0;
+  // The picture the desktop shows for the window (task bar, window list):
+  // 0xAARRGGBB with straight alpha. An empty picture changes nothing.
+  virtual void SetNativeIcon(TNativeWindow /*w*/, const TPixelImage& /*icon*/) {}
   // The window's shape as rectangles in window coordinates; empty = the full rectangle.
   virtual void SetNativeShape(TNativeWindow w, const std::vector<TRect>& rects) = 0;
   // Copies the rectangle `dirty` (window coordinates) of `surface` to the screen.

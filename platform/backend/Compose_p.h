@@ -12,6 +12,7 @@ struct TNativeState {
   uint32_t Flags = 0;
   bool Visible = false;
   std::string Title;
+  TPixelImage Icon;         // 0xAARRGGBB, straight alpha; empty = none given
   TNativeWindow Owner = 0;  // the desktop keeps the window above its owner
   bool Modal = false;
   TSize MinSize, MaxSize;    // what the desktop may size it to; equal = fixed

@@ -130,6 +130,10 @@ void THeadlessBackend::SetNativeTitle(TNativeWindow w, const std::string& title)
   if (Native* n = Find(w)) n->Title = title;
 }
 
+void THeadlessBackend::SetNativeIcon(TNativeWindow w, const TPixelImage& icon) {
+  if (Native* n = Find(w); n && icon.Width > 0 && icon.Height > 0) n->Icon = icon;
+}
+
 void THeadlessBackend::SetNativeShape(TNativeWindow w, const std::vector<TRect>& rects) {
   if (Native* n = Find(w)) n->Shape = rects;
 }
@@ -393,6 +397,11 @@ bool THeadlessBackend::NativeVisible(TNativeWindow w) const {
 std::string THeadlessBackend::NativeTitle(TNativeWindow w) const {
   const Native* n = Find(w);
   return n ? n->Title : std::string();
+}
+
+TPixelImage THeadlessBackend::NativeIcon(TNativeWindow w) const {
+  const Native* n = Find(w);
+  return n ? n->Icon : TPixelImage();
 }
 
 TNativeWindow THeadlessBackend::NativeOwner(TNativeWindow w) const {

@@ -33,6 +33,7 @@ class THeadlessBackend : public IBackend {
   void MinimizeNativeWindow(TNativeWindow w) override { ShowNativeWindow(w, false, false); }
   void RestackNativeWindows(const std::vector<TNativeWindow>& bottomToTop) override;
   void SetNativeTitle(TNativeWindow w, const std::string& title) override;
+  void SetNativeIcon(TNativeWindow w, const TPixelImage& icon) override;
   void SetNativeShape(TNativeWindow w, const std::vector<TRect>& rects) override;
   void Present(TNativeWindow w, const TSurface32& surface, const TRect& dirty) override;
   void PresentRects(TNativeWindow w, const TSurface32& surface, const std::vector<TRect>& dirty) override;
@@ -99,6 +100,7 @@ class THeadlessBackend : public IBackend {
   TRect NativeBounds(TNativeWindow w) const;
   bool NativeVisible(TNativeWindow w) const;
   std::string NativeTitle(TNativeWindow w) const;
+  TPixelImage NativeIcon(TNativeWindow w) const;      // 0xAARRGGBB; empty when none was given
   TNativeWindow NativeWindowAt(TPoint screen) const;  // honours shapes
   TNativeWindow NativeOwner(TNativeWindow w) const;
   bool NativeModal(TNativeWindow w) const;

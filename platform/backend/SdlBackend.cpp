@@ -191,6 +191,19 @@ class TSdlBackend : public IBackend {
     FState[id].Title = title;
   }
 
+  // SDL copies the picture into the window's icon property (_NET_WM_ICON
+  // under X11), so the surface may go at once.
+  void SetNativeIcon(TNativeWindow id, const TPixelImage& icon) override {
+    SDL_Window* w = Win(id);
+    if (!w || icon.Width <= 0 || icon.Height <= 0) return;
+    SDL_Surface* s =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(icon.Pixels.data()), icon.Width, icon.Height,
+                                           32, icon.Width * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return;
+    SDL_SetWindowIcon(w, s);
+    SDL_FreeSurface(s);
+  }
+
   void SetNativeShape(TNativeWindow id, const std::vector<TRect>& rects) override {
     auto it = FState.find(id);
     if (it == FState.end()) return;

@@ -3,6 +3,7 @@
 #include "platform/base/Properties.h"
 #include "platform/controls/ActnList.h"
 #include "platform/controls/Controls.h"
+#include "platform/graphics/TIcon.h"
 
 namespace velmora {
 
@@ -101,6 +102,7 @@ VELMORA_REGISTER_CLASS(
     Publish::Enum("Position", &TCustomForm::Position, &TCustomForm::SetPosition, poDefaultPosOnly),
     Publish::Enum("WindowState", &TCustomForm::WindowState, &TCustomForm::SetWindowState, wsNormal),
     Publish::Bool("KeyPreview", &TCustomForm::KeyPreview, &TCustomForm::SetKeyPreview, false),
+    Publish::Object("Icon", &TCustomForm::Icon).StoredIf(Publish::StoredBy(&TCustomForm::HasIcon)),
     Publish::Component("ActiveControl", &TCustomForm::ActiveControl, &TCustomForm::SetActiveControl),
     Publish::Component("Menu", &TCustomForm::Menu, &TCustomForm::SetMenu),
     Publish::Event("OnCreate", &TCustomForm::OnCreate), Publish::Event("OnDestroy", &TCustomForm::OnDestroy),

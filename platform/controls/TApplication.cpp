@@ -14,6 +14,7 @@
 #include "platform/controls/TForm.h"
 #include "platform/controls/THintWindow.h"
 #include "platform/controls/TScreen.h"
+#include "platform/graphics/TIcon.h"
 
 namespace velmora {
 
@@ -42,8 +43,21 @@ String GetLongHint(const String& hint) {
   return bar == String::npos ? hint : hint.substr(bar + 1);
 }
 
-TApplication::TApplication(TComponent* AOwner) : TComponent(AOwner) {
+TApplication::TApplication(TComponent* AOwner) : TComponent(AOwner), FIcon(std::make_unique<TIcon>()) {
   FTitle = "Velmora";
+  FIcon->OnChange = [](TObject*) {
+    if (!Screen) return;
+    for (int i = 0; i < Screen->FormCount(); ++i)
+      if (!Screen->Forms(i)->HasIcon()) Screen->Forms(i)->UpdateIcon();
+  };
+}
+
+void TApplication::SetIcon(TIcon* v) {
+  FIcon->Assign(v);
+}
+
+HICON TApplication::IconHandle() const {
+  return FIcon->Empty() ? 0 : FIcon->Handle();
 }
 
 TApplication::~TApplication() {

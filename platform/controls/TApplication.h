@@ -17,6 +17,7 @@ namespace velmora {
 
 class TCustomForm;
 class THintWindow;
+class TIcon;
 
 // What a hint about to show looks like; OnShowHint and CM_HINTSHOW may change it.
 struct THintInfo {
@@ -87,6 +88,13 @@ class TApplication : public TComponent {
   String ExeName() const;
   bool Active() const { return FActive; }
   HWND Handle() const;
+  // The program's icon (owned; empty unless set): the title icon of every
+  // form without one of its own. SetIcon copies v's pictures in (null
+  // empties it); the forms follow at once.
+  TIcon* Icon() const { return FIcon.get(); }
+  void SetIcon(TIcon* v);
+  // The icon's handle, 0 (the platform's default) while it is empty.
+  HICON IconHandle() const;
   void Minimize();
   void Restore();
   int ModalLevel() const { return FModalLevel; }
@@ -175,6 +183,7 @@ class TApplication : public TComponent {
   int FHintHidePause = 2500;
   int FHintShortPause = 50;
   TColor FHintColor = clInfoBk;
+  std::unique_ptr<TIcon> FIcon;
   String FHint;
   TControl* FHintControl = nullptr;
   TControl* FMouseHintControl = nullptr;

@@ -7,13 +7,17 @@
 #include "platform/controls/TApplication.h"
 #include "platform/controls/TCustomControl.h"
 #include "platform/controls/TScreen.h"
+#include "platform/graphics/TIcon.h"
 #include "platform/streaming/FormData.h"
 #include "resources/Resources.h"
 
 namespace velmora {
 
 TCustomForm::TCustomForm(TComponent* AOwner)
-    : TScrollingWinControl(AOwner), FCanvas(std::make_unique<TControlCanvas>(this)) {
+    : TScrollingWinControl(AOwner),
+      FIcon(std::make_unique<TIcon>()),
+      FCanvas(std::make_unique<TControlCanvas>(this)) {
+  FIcon->OnChange = [this](TObject*) { UpdateIcon(); };
   FControlStyle = {csAcceptsControls, csCaptureMouse, csClickEvents, csSetCaption, csDoubleClicks};
   FColor = clBtnFace;
   FVisible = false;
@@ -153,9 +157,30 @@ void TCustomForm::CreateWnd() {
                        r.Width(), r.Height(), FHandle, 0, &ccs);
   }
   if (FMenu) AttachFormMenu(this, FHandle, static_cast<TMenu*>(FMenu));
+  UpdateIcon();
   // A visible form whose window is made again shows at once; a form being
   // shown shows once its window is complete and placed.
   if (FVisible && !FFormState.Contains(fsShowing)) ShowWindow(FHandle, SW_SHOWNA);
+}
+
+void TCustomForm::SetIcon(TIcon* v) {
+  FIcon->Assign(v);
+}
+
+bool TCustomForm::HasIcon() const {
+  return !FIcon->Empty();
+}
+
+HICON TCustomForm::IconHandle() const {
+  if (!FIcon->Empty()) return FIcon->Handle();
+  return Application ? Application->IconHandle() : 0;
+}
+
+void TCustomForm::UpdateIcon() {
+  if (!FHandle) return;
+  const HICON icon = IconHandle();
+  SendMessage(FHandle, WM_SETICON, ICON_SMALL, icon);
+  SendMessage(FHandle, WM_SETICON, ICON_BIG, icon);
 }
 
 void TCustomForm::SetMenu(TComponent* v) {

@@ -16,6 +16,7 @@
 namespace velmora {
 
 class TControlCanvas;
+class TIcon;
 
 enum TBorderIcon { biSystemMenu, biMinimize, biMaximize, biHelp };
 using TBorderIcons = TSet<TBorderIcon>;
@@ -100,9 +101,20 @@ class TCustomForm : public TScrollingWinControl {
   // The default or cancel button behaviour of Enter and Escape go through
   // CM_DIALOGKEY; Tab and the arrows move the focus.
 
-  // ---- placeholders of later parts
-  HICON Icon() const { return FIcon; }
-  void SetIcon(HICON v) { FIcon = v; }
+  // ---- icon
+  // The form's own icon (owned; empty unless set or read from form data).
+  TIcon* Icon() const { return FIcon.get(); }
+  // Copies v's pictures in; null empties the form's icon.
+  void SetIcon(TIcon* v);
+  bool HasIcon() const;
+  // The icon the form's title shows: its own, else the application's, else
+  // 0, which draws as the platform's default application icon.
+  HICON IconHandle() const;
+  // Hands IconHandle() to the form's window (WM_SETICON, both sizes): done
+  // when the window is made and whenever the form's or the application's
+  // icon changes.
+  void UpdateIcon();
+
   // The main menu (a TMainMenu) shown in the form's menu line.
   TComponent* Menu() const { return FMenu; }
   void SetMenu(TComponent* v);
@@ -170,7 +182,7 @@ class TCustomForm : public TScrollingWinControl {
   bool FPlaced = false;
   TModalResult FModalResult = mrNone;
   TFormState FFormState;
-  HICON FIcon = 0;
+  std::unique_ptr<TIcon> FIcon;
   TComponent* FMenu = nullptr;
   HWND FClientHandle = nullptr;
   std::unique_ptr<TControlCanvas> FCanvas;

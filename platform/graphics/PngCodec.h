@@ -1,6 +1,6 @@
 #pragma once
 // PNG over libpng: writing (screenshots, pictures for the docs, golden
-// images of tests) and reading (golden images). Written files are 8-bit
+// images of tests) and reading (golden images, icons). Written files are 8-bit
 // RGB, non-interlaced, with fixed compression settings, so the same pixels
 // give the same bytes. Reading accepts every PNG colour type and depth and
 // gives 24-bit pixels: palettes and grey are expanded, 16-bit samples cut
@@ -25,6 +25,24 @@ std::vector<uint8_t> EncodePng(const uint8_t* pixels, int width, int height, ptr
                                int bytesPerPixel = 3);
 std::vector<uint8_t> EncodePng(const TRgbImage& image);
 TRgbImage DecodePng(std::span<const uint8_t> data, const String& sourceName);
+
+// Pictures with straight (not premultiplied) alpha, for icons: rows
+// top-down, Width * 4 bytes each, pixels B, G, R, A. Reading gives opaque
+// pixels (A = 255) for a PNG without alpha; writing stores 8-bit RGBA.
+struct TBgraImage {
+  int Width = 0;
+  int Height = 0;
+  std::vector<uint8_t> Pixels;
+
+  bool Empty() const { return Width <= 0 || Height <= 0; }
+  size_t RowBytes() const { return size_t(Width) * 4; }
+  uint8_t* Row(int y) { return Pixels.data() + size_t(y) * RowBytes(); }
+  const uint8_t* Row(int y) const { return Pixels.data() + size_t(y) * RowBytes(); }
+};
+std::vector<uint8_t> EncodePngBgra(const uint8_t* pixels, int width, int height, ptrdiff_t stride);
+// A side above maxSide is refused before any pixel is read.
+TBgraImage DecodePngBgra(std::span<const uint8_t> data, const String& sourceName,
+                         int maxSide = int(kMaxImageSide));
 
 // Files. Reading a missing or unreadable file raises EInvalidGraphic
 // "<file>: the file does not exist" or "<file>: the file cannot be read:

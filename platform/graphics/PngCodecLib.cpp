@@ -129,22 +129,25 @@ void OnRead(png_structp png, png_bytep data, size_t length) {
 
 // ---- guarded steps
 
-bool GuardedWrite(Writer* w, png_bytepp rows, int width, int height, bool fourBytes) {
+// kind: 3 (B, G, R), 4 (B, G, R, X: X dropped) or 5 (B, G, R, A: alpha kept).
+bool GuardedWrite(Writer* w, png_bytepp rows, int width, int height, int kind) {
   if (setjmp(png_jmpbuf(w->Png))) return false;
   png_set_write_fn(w->Png, w, OnWrite, OnFlush);
-  png_set_IHDR(w->Png, w->Info, png_uint_32(width), png_uint_32(height), 8, PNG_COLOR_TYPE_RGB,
-               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_set_IHDR(w->Png, w->Info, png_uint_32(width), png_uint_32(height), 8,
+               kind == 5 ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_set_compression_level(w->Png, 6);
   png_write_info(w->Png, w->Info);
   png_set_bgr(w->Png);
-  if (fourBytes) png_set_filler(w->Png, 0, PNG_FILLER_AFTER);  // X is dropped on output
+  if (kind == 4) png_set_filler(w->Png, 0, PNG_FILLER_AFTER);  // X is dropped on output
   png_write_image(w->Png, rows);
   png_write_end(w->Png, nullptr);
   return true;
 }
 
-// Reads the header and sets up the transforms to 8-bit B, G, R.
-bool GuardedReadHeader(Reader* r, png_uint_32* width, png_uint_32* height) {
+// Reads the header and sets up the transforms to 8-bit B, G, R, or with
+// `alpha` to B, G, R, A (opaque pictures get A = 255).
+bool GuardedReadHeader(Reader* r, png_uint_32* width, png_uint_32* height, bool alpha) {
   if (setjmp(png_jmpbuf(r->Png))) return false;
   png_set_read_fn(r->Png, r, OnRead);
   png_read_info(r->Png, r->Info);
@@ -152,7 +155,10 @@ bool GuardedReadHeader(Reader* r, png_uint_32* width, png_uint_32* height) {
   *height = png_get_image_height(r->Png, r->Info);
   png_set_expand(r->Png);
   png_set_strip_16(r->Png);
-  png_set_strip_alpha(r->Png);
+  if (alpha)
+    png_set_add_alpha(r->Png, 0xFF, PNG_FILLER_AFTER);
+  else
+    png_set_strip_alpha(r->Png);
   png_set_gray_to_rgb(r->Png);
   png_set_bgr(r->Png);
   png_set_interlace_handling(r->Png);
@@ -173,8 +179,9 @@ bool IsPngData(std::span<const uint8_t> data) {
   return data.size() >= 8 && png_sig_cmp(data.data(), 0, 8) == 0;
 }
 
-std::vector<uint8_t> EncodePng(const uint8_t* pixels, int width, int height, ptrdiff_t stride,
-                               int bytesPerPixel) {
+// kind as for GuardedWrite.
+static std::vector<uint8_t> EncodeRows(const uint8_t* pixels, int width, int height, ptrdiff_t stride,
+                                       int kind) {
   CheckImageSize(width, height, "");
   if (width == 0 || height == 0) throw EInvalidGraphic("a PNG picture cannot be written without pixels");
   Writer w;
@@ -183,9 +190,18 @@ std::vector<uint8_t> EncodePng(const uint8_t* pixels, int width, int height, ptr
   if (!w.Info) throw EOutOfResources("there is not enough memory to write a PNG picture");
   std::vector<png_bytep> rows(static_cast<size_t>(height));
   for (int y = 0; y < height; ++y) rows[size_t(y)] = const_cast<png_bytep>(pixels + y * stride);
-  if (!GuardedWrite(&w, rows.data(), width, height, bytesPerPixel == 4))
+  if (!GuardedWrite(&w, rows.data(), width, height, kind))
     throw EInvalidGraphic(String("the PNG picture cannot be written: ") + w.Message);
   return std::move(w.Out);
+}
+
+std::vector<uint8_t> EncodePng(const uint8_t* pixels, int width, int height, ptrdiff_t stride,
+                               int bytesPerPixel) {
+  return EncodeRows(pixels, width, height, stride, bytesPerPixel == 4 ? 4 : 3);
+}
+
+std::vector<uint8_t> EncodePngBgra(const uint8_t* pixels, int width, int height, ptrdiff_t stride) {
+  return EncodeRows(pixels, width, height, stride, 5);
 }
 
 std::vector<uint8_t> EncodePng(const TRgbImage& image) {
@@ -207,7 +223,9 @@ static bool ChunksFit(std::span<const uint8_t> data) {
   return true;  // what is missing, libpng reports
 }
 
-TRgbImage DecodePng(std::span<const uint8_t> data, const String& sourceName) {
+// Decodes into rows of `channels` bytes per pixel (3: B, G, R; 4: B, G, R, A).
+template <class Image>
+static Image DecodeRows(std::span<const uint8_t> data, const String& sourceName, int channels, int maxSide) {
   if (data.empty()) RaiseInvalidGraphic(sourceName, "the file is empty");
   if (!IsPngData(data))
     RaiseInvalidGraphic(sourceName, "no PNG picture: the file does not start with the PNG signature");
@@ -228,10 +246,14 @@ TRgbImage DecodePng(std::span<const uint8_t> data, const String& sourceName) {
   png_set_chunk_malloc_max(r.Png, png_alloc_size_t(8) << 20);
   png_set_user_limits(r.Png, png_uint_32(kMaxImageSide), png_uint_32(kMaxImageSide));
   png_uint_32 width = 0, height = 0;
-  if (!GuardedReadHeader(&r, &width, &height)) RaiseInvalidGraphic(sourceName, r.Message);
+  if (!GuardedReadHeader(&r, &width, &height, channels == 4)) RaiseInvalidGraphic(sourceName, r.Message);
   CheckImageSize(width, height, sourceName);
+  if (width > png_uint_32(maxSide) || height > png_uint_32(maxSide))
+    RaiseInvalidGraphic(sourceName, "the picture is " + std::to_string(width) + " x " +
+                                        std::to_string(height) + " pixels; it may be at most " +
+                                        std::to_string(maxSide) + " x " + std::to_string(maxSide));
 
-  TRgbImage image;
+  Image image;
   image.Width = int(width);
   image.Height = int(height);
   if (png_get_rowbytes(r.Png, r.Info) != image.RowBytes())
@@ -241,6 +263,14 @@ TRgbImage DecodePng(std::span<const uint8_t> data, const String& sourceName) {
   for (int y = 0; y < image.Height; ++y) rows[size_t(y)] = image.Row(y);
   if (!GuardedReadImage(&r, rows.data())) RaiseInvalidGraphic(sourceName, r.Message);
   return image;
+}
+
+TRgbImage DecodePng(std::span<const uint8_t> data, const String& sourceName) {
+  return DecodeRows<TRgbImage>(data, sourceName, 3, int(kMaxImageSide));
+}
+
+TBgraImage DecodePngBgra(std::span<const uint8_t> data, const String& sourceName, int maxSide) {
+  return DecodeRows<TBgraImage>(data, sourceName, 4, maxSide);
 }
 
 std::vector<uint8_t> ReadImageFile(const String& fileName) {

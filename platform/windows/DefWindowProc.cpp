@@ -314,8 +314,10 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       // Invalidations still collect; they paint once redrawing is back on.
       w->NoRedraw = wParam == 0;
       return 0;
+    case WM_SETICON:
+      return SetWindowIcon(w, wParam, lParam);
     case WM_GETICON:
-      return 0;
+      return GetWindowIcon(w, wParam);
     default:
       return 0;
   }

@@ -99,6 +99,10 @@ constexpr uint32_t WM_STYLECHANGING = 0x007C;
 constexpr uint32_t WM_STYLECHANGED = 0x007D;
 constexpr uint32_t WM_GETICON = 0x007F;
 constexpr uint32_t WM_SETICON = 0x0080;
+// WM_SETICON / WM_GETICON WParam: which of the window's two icons.
+constexpr intptr_t ICON_SMALL = 0;   // the title bar's
+constexpr intptr_t ICON_BIG = 1;     // the task bar's and the window list's
+constexpr intptr_t ICON_SMALL2 = 2;  // WM_GETICON: the small icon, else the big one
 constexpr uint32_t WM_NCCREATE = 0x0081;
 constexpr uint32_t WM_NCDESTROY = 0x0082;
 constexpr uint32_t WM_NCCALCSIZE = 0x0083;

@@ -150,7 +150,7 @@ void PaintCaption(TWnd* w, HDC dc, const TNcLayout& l) {
   const bool active = w->NcActive;
   FillSolid(dc, l.Caption, active ? clActiveCaption : clInactiveCaption);
   if (!l.Icon.IsEmpty())
-    DrawIconEx(dc, l.Icon.Left, l.Icon.Top, w->Class->wc.hIcon, l.Icon.Width(), l.Icon.Height());
+    DrawIconEx(dc, l.Icon.Left, l.Icon.Top, TitleIcon(w), l.Icon.Width(), l.Icon.Height());
   TRect text = l.Caption;
   text.Left = (l.Icon.IsEmpty() ? l.Caption.Left + 2 : l.Icon.Right + 3);
   for (const TRect* b : {&l.Help, &l.Min, &l.Max, &l.Close})
@@ -226,19 +226,3 @@ void PaintNonClient(TWnd* w, HRGN /*update*/) {
 }
 
 }  // namespace velmora::wnd
-
-namespace velmora {
-
-bool DrawIconEx(HDC dc, int x, int y, HICON /*icon*/, int width, int height) {
-  if (!dc || width <= 0 || height <= 0) return false;
-  // Every icon is the default one: a little window.
-  const TRect r{x, y, x + width, y + height};
-  wnd::FillSolid(dc, r, clWindow);
-  HBRUSH frame = CreateSolidBrush(clWindowFrame);
-  FrameRect(dc, r, frame);
-  DeleteObject(frame);
-  wnd::FillSolid(dc, {r.Left + 1, r.Top + 1, r.Right - 1, r.Top + std::max(2, height / 4)}, clActiveCaption);
-  return true;
-}
-
-}  // namespace velmora

@@ -159,6 +159,7 @@ void CreateNative(TWnd* w) {
   w->Top = std::make_unique<TTopLevel>();
   w->Top->Native = Backend().CreateNativeWindow(w->Rect, flags);
   Backend().SetNativeTitle(w->Top->Native, w->Text);
+  SyncNativeIcon(w);
   SyncNativeOwner(w);
   EnsureSurface(w);
   RestackNatives();

@@ -14,6 +14,7 @@
 #include "platform/base/Colors.h"
 #include "platform/base/Types.h"
 #include "platform/graphics/DC.h"
+#include "platform/graphics/Icons.h"
 #include "platform/graphics/Region.h"
 #include "platform/windows/Messages.h"
 
@@ -31,7 +32,6 @@ using UINT = uint32_t;
 using DWORD = uint32_t;
 using ATOM = uint16_t;
 using HCURSOR = intptr_t;  // a cursor id (IDC_*)
-using HICON = intptr_t;    // 0 = the default icon
 
 using WNDPROC = LRESULT (*)(HWND, UINT, WPARAM, LPARAM);
 using TIMERPROC = void (*)(HWND, UINT, uintptr_t, DWORD);
@@ -621,8 +621,6 @@ bool LockWindowUpdate(HWND hwnd);
 int SetWindowRgn(HWND hwnd, HRGN rgn, bool redraw);
 // Copies the window's region into `rgn`; ERROR when it has none.
 int GetWindowRgn(HWND hwnd, HRGN rgn);
-// Draws an icon (0 = the default one) into width x height at (x, y).
-bool DrawIconEx(HDC dc, int x, int y, HICON icon, int width, int height);
 // Presents every surface whose pixels changed (the loop does it when idle).
 void FlushWindowSurfaces();
 // The top-level window's surface (tests, the backend); null for a child.

@@ -128,6 +128,7 @@ struct TWndExtras {
   std::map<String, intptr_t> Props;
   intptr_t UserData = 0;  // GWLP_USERDATA
   intptr_t CtrlId = 0;    // GWLP_ID: a child's number among its siblings
+  HICON Icons[2] = {};    // WM_SETICON's, by ICON_SMALL and ICON_BIG; 0 = none set
 };
 
 struct TWnd {
@@ -186,6 +187,7 @@ struct TWnd {
   HMENU__* SysMenu() const { return Extras ? Extras->SysMenu : nullptr; }
   intptr_t UserData() const { return Extras ? Extras->UserData : 0; }
   intptr_t CtrlId() const { return Extras ? Extras->CtrlId : 0; }
+  HICON Icon(WPARAM kind) const { return Extras ? Extras->Icons[kind] : 0; }
   bool Visible() const { return (Style & WS_VISIBLE) != 0; }
   bool Enabled() const { return (Style & WS_DISABLED) == 0; }
   bool IsChild() const { return Parent != nullptr; }
@@ -347,6 +349,13 @@ void RestoreWindow(TWnd* w);
 void ReleaseAllDCs();
 void DetachDCs(TWnd* top);
 void FillSolid(HDC dc, const TRect& r, TColor c);
+// Icons: WM_SETICON and WM_GETICON, the icon of the title bar (small, else
+// big, else the class's) and the icon handed to the desktop (big, else
+// small, else the class's), sent again whenever one is set.
+LRESULT SetWindowIcon(TWnd* w, WPARAM kind, HICON icon);
+LRESULT GetWindowIcon(const TWnd* w, WPARAM kind);
+HICON TitleIcon(const TWnd* w);
+void SyncNativeIcon(TWnd* w);
 void ActivateAfterLoss(HWND lost);
 // Tells the backend what owns a top-level window and whether the owner waits
 // for it (a modal window), and the sizes the desktop may give it.
