@@ -24,6 +24,7 @@
 #include "controls/qButtonControl.h"
 #include "controls/qControlsRegistry.h"
 #include "demo/DemoForm.h"
+#include "demo/DemoIcon.h"
 #include "demo/GalleryForm.h"
 #include "demo/PlatformEditsForm.h"
 #include "demo/PlatformMenusForm.h"
@@ -131,6 +132,7 @@ struct TOptions {
 int RunHeadless(const TOptions& options) {
   SetBackend(std::make_unique<THeadlessBackend>(TSize{1024, 768}));
   Application->Initialize();
+  UseDemoIcon();
   // Errors go to the error stream: nobody is there to answer a box.
   Application->OnException = [](TObject*, const Exception& e) {
     std::fprintf(stderr, "velmora-demo: %s\n", e.Message().c_str());
@@ -174,6 +176,7 @@ void TraceClicks(TCustomForm* form) {
 
 int RunInteractive(const TOptions& options) {
   Application->Initialize();
+  UseDemoIcon();
   auto* form = Application->CreateForm<TDemoForm>();
   if (!options.SkinsDir.empty()) form->SetSkinsFolder(options.SkinsDir);
   bool trace = std::getenv("VELMORA_E2E") != nullptr;

@@ -13,6 +13,7 @@
 #include <filesystem>
 
 #include "controls/qControlsRegistry.h"
+#include "demo/DemoIcon.h"
 #include "demo/GalleryForm.h"
 #include "demo/Screenshot.h"
 #include "platform/backend/Backend.h"
@@ -62,7 +63,10 @@ String ReferenceOf(const String& skin) {
 
 class GalleryGolden : public ::testing::Test {
  protected:
-  GalleryGolden() { RegisterControlsClasses(); }
+  GalleryGolden() {
+    RegisterControlsClasses();
+    UseDemoIcon();  // as the demo does
+  }
 
   TGalleryForm* ShowGallery(const String& skin) {
     auto* gallery = new TGalleryForm(Application, kSkinsFolder);
