@@ -127,6 +127,8 @@ HDC BeginPaint(HWND hwnd, PAINTSTRUCT* ps) {
     if (!(w = Find(hwnd))) return nullptr;
   }
   CaretBeforePaint(hwnd);
+  // What is invalidated from here on is a new update area, with a paint of its own.
+  ++w->UpdateTakes;
   TUpdateArea upd = std::move(w->Update);
   w->Update.Reset();
   const bool erase = w->EraseNeeded;

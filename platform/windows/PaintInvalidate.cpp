@@ -217,6 +217,7 @@ bool ValidateRect(HWND hwnd, const TRect* rect) {
   TWnd* w = Find(hwnd);
   if (!w) return false;
   if (!rect) {
+    ++w->UpdateTakes;
     w->Update.Reset();
     w->NcPaintNeeded = false;
     w->EraseNeeded = false;

@@ -21,12 +21,41 @@ static bool Locked(const TWnd* w) {
   return false;
 }
 
-// A window that invalidates itself from its own paint would keep one pass of
-// the pump busy forever; after a few paints in a pass it waits for the next.
-static bool PaintedEnough(const TWnd* w) {
-  constexpr int kPaintsPerPass = 8;
-  return S().PumpPass && w->PaintPass == S().PumpPass && w->PaintsInPass >= kPaintsPerPass;
+// A window whose paints keep asking for repaints, of itself or of another
+// window that asks back, would keep one pass of the pump busy forever. Once
+// a few of its paints in a pass asked, what it asks further waits for the
+// next pass. Repaints asked from elsewhere (a child uncovering its parent)
+// never count, however many.
+constexpr int kAskingPaintsPerPass = 8;
+
+static bool Held(const TWnd* w) {
+  return S().PumpPass && w->HeldPass == S().PumpPass;
 }
+
+// w was given something to paint while the painter's paint ran.
+static void AskedByPainter(TWnd* w) {
+  TState& s = S();
+  TWnd* p = Find(reinterpret_cast<HWND>(s.Painter));
+  if (!p) return;
+  if (p->AskPass != s.PumpPass) {
+    p->AskPass = s.PumpPass;
+    p->AsksInPass = 0;
+  }
+  if (!p->PaintAsked) {
+    p->PaintAsked = true;
+    ++p->AsksInPass;
+  }
+  if (p->AsksInPass >= kAskingPaintsPerPass) w->HeldPass = s.PumpPass;
+}
+
+// The painter of the scheduler's paint, for as long as its message runs.
+struct TPainterScope {
+  explicit TPainterScope(const TWnd* w) : Outer(S().Painter) { S().Painter = w->Id; }
+  ~TPainterScope() { S().Painter = Outer; }
+  TPainterScope(const TPainterScope&) = delete;
+  TPainterScope& operator=(const TPainterScope&) = delete;
+  uintptr_t Outer;
+};
 
 // Whether paints may go into w's subtree: a hidden window, a minimised
 // top-level one or one told not to redraw keeps all of it waiting.
@@ -36,7 +65,7 @@ static bool PaintsReach(const TWnd* w) {
 
 static TWnd* FirstDirty(TWnd* w) {
   if (!PaintsReach(w)) return nullptr;
-  if ((w->NcPaintNeeded || !w->Update.IsEmpty()) && !Locked(w) && !PaintedEnough(w)) return w;
+  if ((w->NcPaintNeeded || !w->Update.IsEmpty()) && !Locked(w) && !Held(w)) return w;
   for (TWnd* c : w->Children)
     if (TWnd* d = FirstDirty(c)) return d;
   return nullptr;
@@ -89,7 +118,7 @@ static bool HasPaint(const TWnd* w) {
 
 // What the scan asks on its way down to w, and of w itself.
 static bool Paintable(const TWnd* w) {
-  if (!HasPaint(w) || Locked(w) || PaintedEnough(w)) return false;
+  if (!HasPaint(w) || Locked(w) || Held(w)) return false;
   for (const TWnd* a = w; a; a = a->Parent)
     if (!PaintsReach(a)) return false;
   return true;
@@ -120,6 +149,7 @@ static void PruneCandidates() {
 }
 
 void NotePaint(TWnd* w) {
+  if (S().Painter && S().PumpPass) AskedByPainter(w);
   if (w->PaintListed) return;
   w->PaintListed = true;
   S().PaintCandidates.push_back(w->Id);
@@ -136,8 +166,8 @@ static void PrefetchSiblingsAfter(const TWnd* w) {
   if (i + 2 < list.size()) {
     const TWnd* a = list[i + 2];
     // The fields the scan and BeginPaint read, from the start of the window to its cached region.
-    const void* fields[] = {&a->Id,        &a->Style,  &a->Children,   &a->Update,
-                            &a->PaintPass, &a->VisBox, &a->SiblingHint};
+    const void* fields[] = {&a->Id,       &a->Style,  &a->Children,   &a->Update,
+                            &a->HeldPass, &a->VisBox, &a->SiblingHint};
     for (const void* field : fields) PrefetchForRead(field);
   }
   if (i + 1 < list.size()) {
@@ -186,18 +216,17 @@ TWnd* NextWindowToPaint() {
 void CountPaint(TWnd* w) {
   S().PaintCursor = w->Id;
   S().CursorEpoch = S().DirtyEpoch;
-  if (w->PaintPass != S().PumpPass) {
-    w->PaintPass = S().PumpPass;
-    w->PaintsInPass = 0;
-  }
-  ++w->PaintsInPass;
+  w->PaintAsked = false;
 }
 
 TWnd* PaintFrameThenClientUpdate(TWnd* w) {
   if (w->NcPaintNeeded) {
     const HWND h = w->Handle();
     w->NcPaintNeeded = false;
-    SendMessage(h, WM_NCPAINT, 1);
+    {
+      TPainterScope painter(w);
+      SendMessage(h, WM_NCPAINT, 1);
+    }
     if (!(w = Find(h))) return nullptr;
   }
   w->Update.Intersect(w->Client);
@@ -208,10 +237,25 @@ TWnd* PaintFrameThenClientUpdate(TWnd* w) {
 void PaintOne(TWnd* w) {
   CountPaint(w);
   if (!(w = PaintFrameThenClientUpdate(w))) return;
-  const HWND h = w->Handle();
-  SendMessage(h, WM_PAINT);
-  // A procedure that ignored the paint must not be asked again forever.
-  if ((w = Find(h))) w->Update.Reset(), w->EraseNeeded = false;
+  SendPaint(w->Handle(), 0, 0);
+}
+
+LRESULT SendPaint(HWND h, WPARAM wParam, LPARAM lParam) {
+  TWnd* w = Find(h);
+  if (!w) return 0;
+  // Also when the procedure fails: what it left untaken is not asked for again.
+  struct TUntakenValidated {
+    HWND H;
+    uint32_t Takes;
+    ~TUntakenValidated() {
+      TWnd* w = Find(H);
+      if (!w || w->UpdateTakes != Takes) return;
+      w->Update.Reset();
+      w->EraseNeeded = false;
+    }
+  } untaken{h, w->UpdateTakes};
+  TPainterScope painter(w);
+  return SendMessage(h, WM_PAINT, wParam, lParam);
 }
 
 }  // namespace wnd

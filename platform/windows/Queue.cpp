@@ -265,18 +265,7 @@ LRESULT DispatchMessage(const MSG* msg) {
   }
   if (!Find(msg->hwnd)) return 0;
   if (msg->message != WM_PAINT) return SendMessage(msg->hwnd, msg->message, msg->wParam, msg->lParam);
-  // A procedure that ignored the paint, or failed in it, must not be asked
-  // again forever: what it left invalid is validated.
-  struct TValidate {
-    HWND H;
-    ~TValidate() {
-      if (TWnd* w = Find(H)) {
-        w->Update.Reset();
-        w->EraseNeeded = false;
-      }
-    }
-  } validate{msg->hwnd};
-  return SendMessage(msg->hwnd, msg->message, msg->wParam, msg->lParam);
+  return SendPaint(msg->hwnd, msg->wParam, msg->lParam);
 }
 
 DWORD GetMessageTime() {

@@ -158,9 +158,16 @@ struct TWnd {
   bool NcActive = false;
   bool NoRedraw = false;     // WM_SETREDRAW(false): paints wait
   bool PaintListed = false;  // in TState::PaintCandidates
-  // The pump pass of the last paint, and how many in it.
-  int PaintsInPass = 0;
-  uint64_t PaintPass = 0;
+  // Paints that ask for repaints: the pump pass of the last one that asked,
+  // how many of this window's paints asked in it, and whether the one
+  // running now did. HeldPass: the pass whose paints of this window wait for
+  // the next one. UpdateTakes counts BeginPaint and whole validations, which
+  // take the update area from the window.
+  bool PaintAsked = false;
+  int AsksInPass = 0;
+  uint64_t AskPass = 0;
+  uint64_t HeldPass = 0;
+  uint32_t UpdateTakes = 0;
   // The last visible region computed for this window (top-level coordinates),
   // valid while the tree's geometry epoch stays the same; and where it last
   // stood among its siblings. It is kept as its kind and box, and as a region
@@ -284,6 +291,9 @@ struct TState {
   uint64_t CursorEpoch = 0;
   uint64_t PumpPass = 0;  // nonzero while ProcessPendingMessages runs
   uint64_t PumpPasses = 0;
+  // The window whose WM_NCPAINT or WM_PAINT from the scheduler runs now
+  // (0: none): what is invalidated meanwhile was asked by its paint.
+  uintptr_t Painter = 0;
   // Counts changes of window rectangles, clients, regions, styles, stacking
   // and the tree; cached visible regions older than this are recomputed.
   uint64_t GeometryEpoch = 1;
@@ -380,6 +390,11 @@ inline void SetPaintScheduler(TPaintScheduler s) {
 }
 void PaintOne(TWnd* w);
 void CountPaint(TWnd* w);
+// WM_PAINT to h, as the scheduler's paint of it: what is invalidated while
+// it runs counts as asked by h's paint, and when the procedure never took
+// its update area (no BeginPaint, no whole validation) that area is
+// validated, so that a window ignoring its paints is not asked forever.
+LRESULT SendPaint(HWND h, WPARAM wParam, LPARAM lParam);
 // A window's paint up to its client: the frame (WM_NCPAINT, at once) when it
 // waits, then the update region trimmed to the client. Answers the window
 // when its client has anything to paint, null when not (or when the frame's
