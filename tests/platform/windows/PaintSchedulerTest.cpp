@@ -1,7 +1,8 @@
 // The candidate list that finds the next window to paint must agree with the
 // plain scan of the whole tree. Over random window trees (nesting, sizes and
 // positions, WS_CLIPCHILDREN and WS_CLIPSIBLINGS, frames, window regions,
-// hidden windows, paints that invalidate other windows or themselves) and
+// hidden windows, paints that invalidate other windows or themselves, before
+// or after EndPaint and without end, paints that resize their window) and
 // random invalidations, both deliver the same paints in the same order with
 // the same update regions, and leave the same pixels on every surface.
 #include <random>
@@ -33,11 +34,19 @@ struct TRun {
   std::vector<std::vector<uint32_t>> Surfaces;  // per round, the surfaces of every top-level window
 };
 
-// How a window of the scenario paints: its colour, and whom its paints invalidate.
+// When a paint invalidates: the update area BeginPaint took is gone by
+// then, so what is invalidated is a paint of its own, unless it comes first.
+enum class TAskWhen { BeforeBeginPaint, BeforeEndPaint, AfterEndPaint };
+
+// How a window of the scenario paints: its colour, whom its paints
+// invalidate and when, and how often its paints change its size (which
+// asks its parent to paint what it uncovers).
 struct TWindowPlan {
   TColor Color = clBlack;
   int Invalidates = -1;  // the window index its first paints invalidate, or -1
   int InvalidationsLeft = 0;
+  TAskWhen When = TAskWhen::AfterEndPaint;
+  int ResizesLeft = 0;
 };
 
 struct TScenarioState {
@@ -64,6 +73,14 @@ LRESULT RecordingProc(HWND h, UINT m, WPARAM w, LPARAM l) {
       return 0;  // not erased: BeginPaint's caller is told to
     case WM_PAINT: {
       TPaintEvent e(i, m);
+      TWindowPlan& plan = sc.Plans[size_t(i)];
+      auto ask = [&](TAskWhen when) {
+        if (plan.When != when || plan.Invalidates < 0 || plan.InvalidationsLeft <= 0) return;
+        --plan.InvalidationsLeft;
+        TRect part = Rect(0, 0, 12, 9);
+        InvalidateRect(sc.Windows[size_t(plan.Invalidates)], &part, plan.InvalidationsLeft % 2 == 0);
+      };
+      ask(TAskWhen::BeforeBeginPaint);
       TOwnedRgn upd(0, 0, 0, 0);
       GetUpdateRgn(h, upd.Get(), false);
       e.Update = GetRegionRects(upd.Get());
@@ -72,6 +89,7 @@ LRESULT RecordingProc(HWND h, UINT m, WPARAM w, LPARAM l) {
       e.PaintBox = ps.rcPaint;
       e.Erase = ps.fErase;
       sc.Run->Events.push_back(e);
+      ask(TAskWhen::BeforeEndPaint);
       // A fill that shows the clip, a stripe that shows whether the erase was asked for.
       TRect r;
       GetClientRect(h, &r);
@@ -84,11 +102,14 @@ LRESULT RecordingProc(HWND h, UINT m, WPARAM w, LPARAM l) {
         DeleteObject(stripe);
       }
       EndPaint(h, &ps);
-      TWindowPlan& plan = sc.Plans[size_t(i)];
-      if (plan.Invalidates >= 0 && plan.InvalidationsLeft > 0) {
-        --plan.InvalidationsLeft;
-        TRect part = Rect(0, 0, 12, 9);
-        InvalidateRect(sc.Windows[size_t(plan.Invalidates)], &part, plan.InvalidationsLeft % 2 == 0);
+      ask(TAskWhen::AfterEndPaint);
+      if (plan.ResizesLeft > 0 && GetParent(h)) {
+        --plan.ResizesLeft;
+        TRect wr;
+        GetWindowRect(h, &wr);
+        const int d = plan.ResizesLeft % 2 ? -2 : 2;
+        SetWindowPos(h, nullptr, 0, 0, std::max(1, wr.Width() + d), std::max(1, wr.Height() + d),
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
       }
       return 0;
     }
@@ -172,11 +193,16 @@ TRun RunScenario(unsigned seed, wnd::TPaintScheduler scheduler) {
     add(child);
     if (rng() % 5 == 0) SetWindowRgn(child, RandomShape(rng, w, h), false);
   }
-  for (TWindowPlan& plan : sc.Plans)
+  for (TWindowPlan& plan : sc.Plans) {
     if (rng() % 8 == 0) {
       plan.Invalidates = int(rng() % sc.Windows.size());
-      plan.InvalidationsLeft = 1 + int(rng() % 12);  // more than a pass allows, for a few
+      // More than a pass allows, for a few; without end for fewer still.
+      plan.InvalidationsLeft = rng() % 6 == 0 ? 1 << 30 : 1 + int(rng() % 12);
+      plan.When = TAskWhen(rng() % 3);
     }
+    // Many children changing size at once: their parents repaint often.
+    if (rng() % 3 == 0) plan.ResizesLeft = 1 + int(rng() % 3);
+  }
   ProcessPendingMessages();
   for (int round = 0; round < 10; ++round) {
     const int ops = 1 + int(rng() % 8);
