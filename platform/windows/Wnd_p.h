@@ -158,16 +158,16 @@ struct TWnd {
   bool NcActive = false;
   bool NoRedraw = false;     // WM_SETREDRAW(false): paints wait
   bool PaintListed = false;  // in TState::PaintCandidates
-  // Paints that ask for repaints: the pump pass of the last one that asked,
-  // how many of this window's paints asked in it, and whether the one
-  // running now did. HeldPass: the pass whose paints of this window wait for
-  // the next one. UpdateTakes counts BeginPaint and whole validations, which
-  // take the update area from the window.
+  // Paints that ask for repaints: whether the one running now did, how many
+  // of this window's paints asked in the pump pass AskPass, and the pass
+  // whose paints of this window wait for the next one (HeldPass).
+  // UpdateTakes counts BeginPaint and whole validations, which take the
+  // update area from the window.
   bool PaintAsked = false;
   int AsksInPass = 0;
+  uint32_t UpdateTakes = 0;
   uint64_t AskPass = 0;
   uint64_t HeldPass = 0;
-  uint32_t UpdateTakes = 0;
   // The last visible region computed for this window (top-level coordinates),
   // valid while the tree's geometry epoch stays the same; and where it last
   // stood among its siblings. It is kept as its kind and box, and as a region
