@@ -167,13 +167,15 @@ void TqSkinProvider::SetSkinManager(TqSkinManager* m) {
 
 void TqSkinProvider::Notification(TComponent* AComponent, TOperation Operation) {
   TComponent::Notification(AComponent, Operation);
-  auto* manager = dynamic_cast<TqSkinManager*>(AComponent);
-  if (!manager) return;
-  if (Operation == opInsert && !FSkinManager) SetSkinManager(manager);
-  if (Operation == opRemove && manager == FSkinManager) {
+  // A manager freed elsewhere says so from its last destructor, when it is a
+  // mere component already: it is known by its address.
+  if (Operation == opRemove && FSkinManager && AComponent == static_cast<TComponent*>(FSkinManager)) {
     FSkinManager = nullptr;
     if (FShowsSkin) RestorePlatformLook();
+    return;
   }
+  auto* manager = dynamic_cast<TqSkinManager*>(AComponent);
+  if (manager && Operation == opInsert && !FSkinManager) SetSkinManager(manager);
 }
 
 void TqSkinProvider::ResolveButtonImages() {

@@ -306,4 +306,24 @@ TEST_F(ProviderTest, TheFrameFollowsTheBorderStyle) {
   EXPECT_EQ(WindowPixel(0, 0), TSkinColours::Pattern(0, 0));
 }
 
+// A provider using the manager of another form, which goes first: the
+// provider hears of it and lets go, and the form paints on unskinned.
+TEST_F(ProviderTest, AManagerOfAnotherFormThatGoesFirstIsLetGo) {
+  skins.Write("Plain");
+  auto* other = new TForm(Application);
+  auto* elsewhere = new TqSkinManager(other);
+  elsewhere->SetSkinDirectory(skins.Folder());
+  elsewhere->SetSkinName("Plain");
+  elsewhere->SetActive(true);
+  MakeForm();  // its provider takes the manager in use
+  ASSERT_EQ(provider->SkinManager(), elsewhere);
+  Show();
+  delete other;
+  EXPECT_EQ(provider->SkinManager(), nullptr);
+  form->Invalidate();
+  session.Flush();
+  delete form;  // lets go of nothing freed
+  form = nullptr;
+}
+
 }  // namespace velmora::test
