@@ -158,14 +158,12 @@ HDC BeginPaint(HWND hwnd, PAINTSTRUCT* ps) {
   if (!box.IsEmpty()) OffsetRect(box, -w->Client.Left, -w->Client.Top);
   ps->rcPaint = box;
   ps->fErase = false;
-  w->InPaint = true;
   if (erase && dc && !box.IsEmpty())
     ps->fErase = SendMessage(hwnd, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc)) == 0;
   return dc;
 }
 
 bool EndPaint(HWND hwnd, const PAINTSTRUCT* ps) {
-  if (TWnd* w = Find(hwnd)) w->InPaint = false;
   if (!ps || !ps->hdc) return false;
   ReleaseDC(hwnd, ps->hdc);
   return true;

@@ -154,7 +154,6 @@ struct TWnd {
   bool Destroying = false;
   bool Created = false;
   bool AcceptFiles = false;
-  bool InPaint = false;
   bool NcActive = false;
   bool NoRedraw = false;     // WM_SETREDRAW(false): paints wait
   bool PaintListed = false;  // in TState::PaintCandidates
