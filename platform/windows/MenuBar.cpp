@@ -75,21 +75,8 @@ void PaintMenuBar(TWnd* w, HDC dc, const TRect& line) {
     if (static_cast<int>(i) == hot || (e.State & MFS_HILITE)) state |= ODS_SELECTED;
     if (e.Disabled()) state |= ODS_GRAYED | ODS_DISABLED;
     if (e.State & MFS_DEFAULT) state |= ODS_DEFAULT;
-    if (e.Type & MFT_OWNERDRAW) {
-      DRAWITEMSTRUCT di;
-      di.CtlType = ODT_MENU;
-      di.itemID = e.Id;
-      di.itemAction = ODA_DRAWENTIRE;
-      di.itemState = state;
-      di.hwndItem = reinterpret_cast<HWND>(menu);
-      di.hDC = dc;
-      di.rcItem = rects[i];
-      di.itemData = e.Data;
-      SendDrawItem(h, di);
-      if (!Find(h)) return;
-    } else {
-      DrawMenuItemFace(dc, menu, static_cast<int>(i), rects[i], state, true);
-    }
+    DrawMenuEntry(dc, menu, static_cast<int>(i), e, rects[i], state, h, true);
+    if ((e.Type & MFT_OWNERDRAW) && !Find(h)) return;  // the owner's handler destroyed the window
   }
 }
 

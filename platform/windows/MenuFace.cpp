@@ -5,6 +5,7 @@
 //   menu line:   the caption centred in its slot
 #include <algorithm>
 
+#include "platform/windows/CommCtrl_p.h"
 #include "platform/windows/Menus_p.h"
 
 namespace velmora {
@@ -82,6 +83,21 @@ TSize MeasureMenuItemFace(HDC dc, HMENU menu, int position, bool menuBar) {
   }
   SelectObject(dc, old);
   return size;
+}
+
+void wnd::DrawMenuEntry(HDC dc, HMENU menu, int position, const wnd::TMenuEntry& e, const TRect& rect,
+                        UINT odsState, HWND owner, bool menuBar) {
+  if (!(e.Type & MFT_OWNERDRAW)) return DrawMenuItemFace(dc, menu, position, rect, odsState, menuBar);
+  DRAWITEMSTRUCT di;
+  di.CtlType = ODT_MENU;
+  di.itemID = e.Id;
+  di.itemAction = ODA_DRAWENTIRE;
+  di.itemState = odsState;
+  di.hwndItem = reinterpret_cast<HWND>(menu);
+  di.hDC = dc;
+  di.rcItem = rect;
+  di.itemData = e.Data;
+  wnd::SendDrawItem(owner, di);
 }
 
 void DrawMenuItemFace(HDC dc, HMENU menu, int position, const TRect& rect, UINT odsState, bool menuBar,

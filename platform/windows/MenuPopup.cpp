@@ -150,20 +150,7 @@ void PaintPopupItems(HDC dc, HMENU menu, HWND owner, const std::vector<TRect>& r
     if (e.Disabled()) state |= ODS_GRAYED | ODS_DISABLED;
     if (e.State & MFS_CHECKED) state |= ODS_CHECKED;
     if (e.State & MFS_DEFAULT) state |= ODS_DEFAULT;
-    if (e.Type & MFT_OWNERDRAW) {
-      DRAWITEMSTRUCT di;
-      di.CtlType = ODT_MENU;
-      di.itemID = e.Id;
-      di.itemAction = ODA_DRAWENTIRE;
-      di.itemState = state;
-      di.hwndItem = reinterpret_cast<HWND>(menu);
-      di.hDC = dc;
-      di.rcItem = rects[i];
-      di.itemData = e.Data;
-      SendDrawItem(owner, di);
-    } else {
-      DrawMenuItemFace(dc, menu, static_cast<int>(i), rects[i], state, false);
-    }
+    DrawMenuEntry(dc, menu, static_cast<int>(i), e, rects[i], state, owner, false);
   }
 }
 

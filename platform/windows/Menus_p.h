@@ -62,6 +62,10 @@ std::vector<TRect> PopupItemRects(TMenuRec* m, HWND owner, TSize* client);
 void RegisterMenuClass();
 int PopupFrame();  // the width of a popup window's frame
 void PaintPopupItems(HDC dc, HMENU menu, HWND owner, const std::vector<TRect>& rects, int hot);
+// One item of the menu line or of a popup: an owner-drawn item is sent to its
+// owner, any other takes the common look.
+void DrawMenuEntry(HDC dc, HMENU menu, int position, const TMenuEntry& e, const TRect& rect, UINT odsState,
+                   HWND owner, bool menuBar);
 
 // ---- the loop
 bool MenuTracking();
